@@ -1,0 +1,10 @@
+# Sets `result` to the .cpp files below the given folders of the current directory.
+function(sources_in result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    if(NOT files)
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+        set(files "${PROJECT_BINARY_DIR}/empty.cpp")
+    endif()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
