@@ -1,4 +1,4 @@
-// The names that everything on the play field shares: collision bits, drawing depths and the ground line.
+// The names that everything on the play field shares: collision bits and drawing depths.
 #pragma once
 
 // Collision categories. Two bodies meet only when each one's mask holds the other's category.
@@ -38,6 +38,3 @@ struct Depth {
     static constexpr int foreground = 0;
     static constexpr int effect = 1000;
 };
-
-// The height on which the animal stands and the shadows lie, in the map's pixels.
-float getGroundLine();

@@ -1,0 +1,284 @@
+// The field of one round: the physics world with the hunter and the animal, the round's counters and its
+// rules.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/kThemeColorData.h"
+#include "data/kWeaponData.h"
+#include "play/Field.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
+
+class ActorBase;
+class ActorWeapon;
+class ClipActorAnimal;
+class ClipActorHunter;
+class GameLayer;
+class ScrollingStrip;
+class XQBodyData;
+class XQClipData;
+class XQDisplayData;
+class XQJointData;
+class XQMapData;
+class XQSprite;
+struct MapRules;
+struct StrikeWindow;
+
+// A map type supplies its rules, its animal, the animal's opening moves and its scenery; all else is shared.
+// The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
+class MapLayer : public XQWorldLayer {
+public:
+    ~MapLayer() override;
+
+    // Fails, with a line in the log, when the day's map, a clip or a creature's trunk is missing.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void pauseProcess() override;
+    void resumeProcess() override;
+    void executePhysical(float seconds) override;
+    void removeWorldActor(XQActor* actor) override;
+
+    // The course of a round.
+    void start();
+    // Ends the player's control. The result follows after `delay` seconds, once everything has landed.
+    void finishHunting(float delay);
+
+    bool getIsGameStarted() const { return isGameStarted; }
+    void setIsGameStarted(bool value) { isGameStarted = value; }
+    bool getIsGameFinished() const { return isGameFinished; }
+    void setIsGameFinished(bool value) { isGameFinished = value; }
+    bool getIsCompletedLevel() const { return isCompletedLevel; }
+    void setIsCompletedLevel(bool value) { isCompletedLevel = value; }
+    // Whether the dead animal has hit the ground.
+    bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
+    void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
+
+    int getTotalTime() const { return totalTime; }
+    int getTotalWeaponCount() const { return totalWeaponCount; }
+    int getTotalGauge() const { return totalGauge; }
+    int getTotalWeakCount() const { return totalWeakCount; }
+    int getTotalLiveCount() const { return totalLiveCount; }
+    int getPlayedTime() const { return playedTime; }
+    int getPlayedWeaponCount() const { return playedWeaponCount; }
+    int getPlayedGauge() const { return playedGauge; }
+    int getPlayedWeakCount() const { return playedWeakCount; }
+    int getPlayedLiveCount() const { return playedLiveCount; }
+    // The combo: how many projectiles in a row have hit.
+    int getPlayedHitCount() const { return playedHitCount; }
+    int getPlayedDamage() const { return playedDamage; }
+
+    // What the creatures ask about the field.
+    const MapRules& getRules() const { return rules; }
+    float getAnimalScale() const { return animalScale; }
+    float getAnimalMaxScale() const { return animalMaxScale; }
+    ClipActorHunter* getClipHunter() const;
+    ClipActorAnimal* getClipAnimal() const;
+    XQSprite* getShadowHunter() const { return shadowHunter; }
+    XQSprite* getShadowAnimal() const { return shadowAnimal; }
+    int getAnimalHeadWeapon() const { return static_cast<int>(animalHeadWeaponVec.size()); }
+    int getAnimalBodyWeapon() const { return static_cast<int>(animalBodyWeaponVec.size()); }
+    int getThrowWeapon() const { return static_cast<int>(throwWeaponVec.size()); }
+    float getBothDistance() const;
+    // Whether a weapon sticks in the ground ahead of the animal, from a third of `distance` to all of it.
+    bool getIsGroundBlock(float distance) const;
+    int getAnimalDepth(std::string_view bodyID) const;
+    std::string getNewDisplayID();
+
+    // A finger on the hunter aims; a finger anywhere else walks him backwards.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // Launches one projectile. `shotNumber` counts the projectiles of a throw from 1.
+    void throwWeapon(float power, float angle, int shotNumber);
+    // Replaces a weapon that has come loose by a copy that falls freely.
+    void dropWeapon(ActorWeapon* weapon);
+    // Knocks one stuck weapon off the animal, at `velocity` metres and `spin` radians a second.
+    void shakeAndDropWeapon(engine::Vec2 velocity, float spin);
+
+    // Effects remove themselves when they have played.
+    void effectDamagePoint(engine::Vec2 position, int damage);
+    void effectDamageParticle(engine::Vec2 position);
+    void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame = 1);
+    void effectHornTwinkle(engine::Vec2 position);
+    void effectBodyTwinkle(engine::Vec2 position);
+    void effectWeakTwinkle(engine::Vec2 position);
+    // Jolts the whole scene upwards by `height` pixels.
+    void effectGroundQuake(float height);
+
+    void listenerBeginCollision(xqContactData& contact) override;
+    void listenerPreSolveCollision(xqContactData& contact) override;
+
+protected:
+    explicit MapLayer(const MapRules& rules);
+
+    virtual ClipActorAnimal* createAnimal(XQClipData* clip) = 0;
+    // Queues the moves with which the animal enters, before it starts to think.
+    virtual void queueOpening() = 0;
+    virtual void createScenery() {}
+    // A projectile has come down without hitting the animal.
+    virtual void countMiss(ActorWeapon& weapon);
+    virtual void checkLanding(const xqContactData& contact);
+    // Queues what the animal does once it has the hunter in its jaws; `label` is the move that caught him.
+    virtual void queueCarryingOff(const std::string& /*label*/) {}
+    virtual void updateGameUI();
+
+    void addStrip(ScrollingStrip* strip, int depth);
+    bool touchesMainGround(const xqContactData& contact) const;
+
+    int totalLiveCount = 0;
+    int playedLiveCount = 0;
+
+private:
+    using WeaponList = std::vector<engine::Retained<ActorWeapon>>;
+    using GroundPair = std::array<b2Body*, 2>;
+    struct Hit;
+    struct JointEnd;
+
+    // MapLayer.cpp
+    bool initSetting();
+    bool buildField();
+    void initMotion();
+    void countDown();
+    void clearOldestWeapon(WeaponList& weapons, float shadowDelay, float fadeDelay);
+    void completeLevel(bool isWon);
+    GameLayer* getGameLayer();
+
+    // MapLayerBuild.cpp
+    void createActor(XQMapData* map);
+    void readRule(const std::string& bodyID);
+    void placeItem(XQDisplayData& item);
+    XQBodyData* dressActor(ActorBase& actor, XQDisplayData& item, XQBodyData* record) const;
+    int takeDepth(const std::string& bodyID);
+    void enlistActor(ActorBase* actor);
+    void changeCollisionLogic(ActorBase* actor);
+    std::string getSafeDisplayID(const std::string& displayID);
+    int getSafeZOrder(int depth);
+    void createWorldAnchor();
+    void createBackground();
+    GroundPair createGroundPair(float top, int category, int mask);
+
+    // MapLayerJoints.cpp
+    void createJoint(XQMapData* map);
+    JointEnd findJointEnd(const std::string& name);
+    void createRevoluteJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    void limitToAnatomy(XQJointData& joint, XQActor& start, XQActor& end);
+    void createPrismaticJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    void createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    void carryOffHunter();
+    void hangHunterFromJaws();
+
+    // MapLayerThrowing.cpp
+    engine::Vec2 getAimPoint(const engine::Touch& touch) const;
+    void releaseTouches();
+    void takeWeaponBack();
+    ActorWeapon* addWeapon(std::string_view kind, engine::Vec2 position, float rotation, int depth);
+    void spendWeapon();
+
+    // MapLayerHits.cpp
+    void touchWithThrownWeapon(const xqContactData& contact, ActorWeapon& weapon);
+    bool touchesHardPart(const xqContactData& contact) const;
+    void turnAway(ActorWeapon& weapon, std::string_view sound);
+    void hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part);
+    void stickInto(Hit& hit);
+    void takeWeakPoint(const Hit& hit);
+    int dealDamage(const Hit& hit);
+    void showDamage(engine::Vec2 position, int damage);
+    bool killIfSpent(engine::Vec2 position);
+    void repeatDamage(ActorWeapon& weapon, int damage);
+    void glanceOff(const Hit& hit);
+    void flyOn(ActorWeapon& weapon);
+    void hitGround(ActorWeapon& weapon, b2Body* ground, bool isTip, bool isBlade);
+    void kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon);
+    void touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon);
+    void strikeHunter(const xqContactData& contact);
+    bool landAnimal(const xqContactData& contact);
+    void landHunterHead(const xqContactData& contact);
+
+    // MapLayerFinish.cpp
+    void removeSensor(ActorBase*& sensor);
+    void bringHunterToRest(bool isAnimalDead);
+    void walkToKill();
+    void awaitLanding(float delay);
+    void finishCheckWeaponAndComplete(float delay);
+    void decideRound();
+
+    // MapLayerCamera.cpp
+    void initCamera();
+    void updateBackgroud();
+    void followHunter();
+    void updateGround(b2Body* ground);
+    void activeAnimalGroundBody(bool isActive);
+
+    // MapLayerEffects.cpp
+    void effectHunterSoul(engine::Vec2 position);
+
+    const MapRules& rules;
+    kThemeColorData themeColorData;
+    kWeaponData weaponData;
+    float animalMaxScale = 2.4f;
+    float animalScale = 1.0f;
+
+    bool isGameStarted = false;
+    bool isFinishing = false;
+    bool isCompleting = false;
+    bool isGameFinished = false;
+    bool isCompletedLevel = false;
+    bool isAnimalHowlDrop = false;
+    bool isHunterHeadDrop = false;
+
+    int totalTime = 0;
+    int totalWeaponCount = 0;
+    int totalGauge = 0;
+    int totalWeakCount = 0;
+    int playedTime = 0;
+    int playedWeaponCount = 0;
+    int playedGauge = 0;
+    int playedWeakCount = 0;
+    int playedHitCount = 0;
+    int playedDamage = 0;
+
+    engine::Retained<ClipActorHunter> clipHunter;
+    engine::Retained<ClipActorAnimal> clipAnimal;
+    engine::Retained<XQSprite> hunterTrunk;  // The trunks' skins, which the shadows and the camera follow.
+    engine::Retained<XQSprite> animalTrunk;
+    XQSprite* shadowHunter = nullptr;
+    XQSprite* shadowAnimal = nullptr;
+    ActorBase* hunterDragSensor = nullptr;  // Null once the player has lost control.
+    ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
+    std::vector<ScrollingStrip*> strips;
+
+    b2Body* worldAnchor = nullptr;
+    GroundPair mainGrounds{};
+    std::array<GroundPair, 3> laneGrounds{};  // Far, middle, near.
+    bool isAnimalGroundActive = false;
+
+    // A weapon is in at most one of these, oldest first.
+    WeaponList throwWeaponVec;
+    WeaponList animalHeadWeaponVec;
+    WeaponList animalBodyWeaponVec;
+    WeaponList groundWeaponVec;      // Stuck in the ground.
+    WeaponList dropGroundWeaponVec;  // Lying on the ground.
+
+    // A touch keeps its address from down to up. These are only ever compared.
+    const engine::Touch* walkBackTouchID = nullptr;
+    const engine::Touch* aimTouchID = nullptr;
+    engine::Vec2 dragStartLocation;
+    bool isDragging = false;
+
+    bool isCameraFollow = false;
+    engine::Vec2 cameraOrigin;  // Where on the screen the hunter's shadow is held.
+    engine::Vec2 cameraFocus;
+    engine::Rect cameraRect;  // The dead zone, within which the hunter does not move the view.
+
+    int displayIDCount = 0;
+    int buildCount = 0;
+    std::map<std::string, std::string> safeDisplayIDs;  // Of the record being built.
+    std::map<int, int> depthCounts;
+};
