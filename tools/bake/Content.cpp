@@ -1,0 +1,21 @@
+#include "bake/Content.h"
+
+#include "bake/core/Files.h"
+
+namespace bake {
+namespace {
+
+void readPictures(Content& content) {
+    for (const std::string& path : listFiles(content.bakery.getContentFolder() + "/pictures", ".svg")) {
+        for (Picture& picture : content.drawings.readPictures(path)) content.gallery.add(std::move(picture));
+    }
+}
+
+}  // namespace
+
+void Content::read() {
+    readPictures(*this);
+    gallery.addJobs(bakery);
+}
+
+}  // namespace bake
