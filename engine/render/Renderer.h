@@ -1,0 +1,67 @@
+// The drawing back end. The silent one, in use until a host installs another, only knows sizes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/core/Colour.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/BlendMode.h"
+
+namespace engine {
+
+using TextureId = unsigned;
+constexpr TextureId kNoTexture = 0;
+
+struct TextureHandle {
+    TextureId id = kNoTexture;
+    int width = 0;
+    int height = 0;
+};
+
+struct Vertex {
+    Vec2 position;  // Pixels of the target, from its lower-left corner.
+    Vec2 texel;     // 0 to 1, from the texture's first row.
+    Rgba colour;
+};
+
+enum class Primitive { triangles, lines };
+
+// What the vertices of one batch have in common.
+struct DrawState {
+    Primitive primitive = Primitive::triangles;
+    TextureId texture = kNoTexture;
+    BlendMode blendMode = BlendMode::premultiplied;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Premultiplied pixels, the top row first; none gives an undefined picture to draw into.
+    virtual TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) = 0;
+    virtual std::optional<TextureHandle> loadTexture(const std::string& path) = 0;
+
+    // White text. An empty font path means the system's bold sans.
+    virtual TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) = 0;
+
+    virtual void createMipmaps(TextureId /*texture*/) {}
+    virtual void destroyTexture(TextureId /*texture*/) {}
+
+    // Clears a texture, or the host's surface for kNoTexture, and draws into it from now on.
+    virtual void beginTarget(TextureId /*target*/, Size /*pixels*/, Rgba /*clearColour*/) {}
+    virtual void setClip(const Rect& /*pixels*/) {}
+    virtual void draw(const DrawState& /*state*/, std::span<const Vertex> /*vertices*/) {}
+};
+
+Renderer& renderer();
+
+// Null goes back to the silent one. Textures do not carry over, so install it before the launch.
+void setRenderer(std::unique_ptr<Renderer> backEnd);
+
+}  // namespace engine
