@@ -19,6 +19,11 @@ int randomBelow(int bound) {
     return bound > 0 ? static_cast<int>(randomBits() % static_cast<std::uint32_t>(bound)) : 0;
 }
 
+float randomUnit() {
+    // Only as many bits as a float holds, or the largest values would round up to 1.
+    return static_cast<float>(randomBits() >> 8) * 0x1p-24F;
+}
+
 void seedRandom(std::uint64_t seed) {
     seeded.emplace(seed);
 }

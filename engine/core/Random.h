@@ -11,6 +11,9 @@ std::uint32_t randomBits();
 // A number from 0 to bound - 1; 0 when the bound is not positive.
 int randomBelow(int bound);
 
+// A number from 0 up to, but never, 1.
+float randomUnit();
+
 void seedRandom(std::uint64_t seed);
 
 }  // namespace engine

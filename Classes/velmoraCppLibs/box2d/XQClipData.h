@@ -1,0 +1,41 @@
+// The labelled timelines of one creature, shared by all of its players. Clip, frame and prop records
+// have no create(): they are built on loader threads, away from the release pool.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "velmoraCppLibs/box2d/XQFrameData.h"
+
+using XQFrameDataVec = std::vector<engine::Retained<XQFrameData>>;
+using XQFramesMp = std::map<std::string, XQFrameDataVec, std::less<>>;
+
+class XQClipData : public engine::Object {
+public:
+    bool init() { return true; }
+
+    int getLabelCount() const { return labelCount; }
+    void setLabelCount(int value) { labelCount = value; }
+    float getRate() const { return rate; }
+    void setRate(float value) { rate = value; }
+    const std::string& getID() const { return id; }
+    void setID(const std::string& value) { id = value; }
+    XQFramesMp& getFramesMp() { return framesMp; }
+    const XQFramesMp& getFramesMp() const { return framesMp; }
+
+    // Empty for a label that the clip does not have.
+    const XQFrameDataVec& getFrames(std::string_view label) const {
+        static const XQFrameDataVec kNoFrames;
+        const auto found = framesMp.find(label);
+        return found == framesMp.end() ? kNoFrames : found->second;
+    }
+
+private:
+    int labelCount = 0;
+    float rate = 0;  // Frames a second. Players set it before they select a label.
+    std::string id;
+    XQFramesMp framesMp;
+};
