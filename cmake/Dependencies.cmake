@@ -10,7 +10,7 @@ find_package(tomlplusplus REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 find_library(LAME_LIBRARY mp3lame REQUIRED)

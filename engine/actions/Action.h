@@ -32,6 +32,9 @@ protected:
     // Shows the action at `elapsed` and tells whether that is its end.
     virtual bool advance();
 
+    // Seconds. Absorbs the rounding of float steps and of durations that are added up.
+    static constexpr double kTolerance = 1e-5;
+
     double elapsed = 0;
 
 private:

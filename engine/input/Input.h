@@ -37,6 +37,8 @@ private:
     using MultiHandler = std::function<void(Touches)> MultiTouchListener::*;
 
     static bool getIsListening(const Listener& listener);
+    template <class Predicate>
+    void removeListenersIf(Predicate isRemoved);
     template <class Kind>
     std::vector<Retained<Kind>> findFromTop() const;
     Finger* moveFinger(int id, Vec2 location);

@@ -33,4 +33,7 @@ private:
 
 Files& files();
 
+// By its path, without any search.
+std::optional<std::string> readWholeFile(const std::string& path);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -23,13 +24,13 @@ public:
     bool getHasUnsavedChanges() const { return hasUnsavedChanges; }
 
 private:
-    void moveAside();
+    std::error_code moveAside() const;
 
     std::map<std::string, std::string, std::less<>> values;
     std::string path;
     bool hasUnsavedChanges = false;
     bool hasReportedFailure = false;
-    bool isDamagedFileInTheWay = false;
+    std::error_code unreadableFileError;  // Why an unreadable file is still in the way.
 };
 
 Preferences& preferences();

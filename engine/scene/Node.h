@@ -24,6 +24,7 @@ public:
 
     static Node* create() { return engine::create<Node>(); }
     bool init() { return true; }
+    Node();
     ~Node() override;
 
     // Where the anchor lies in the parent.
@@ -86,7 +87,7 @@ public:
     Node* getChildByTag(int wanted) const;
     Node* getParent() const { return parent; }
 
-    // Moves the node behind none of its siblings of that z, also when z is unchanged.
+    // Moves the node last among its siblings of that z, also when z is unchanged.
     void setZOrder(int z);
     int getZOrder() const { return zOrder; }
 
@@ -139,7 +140,8 @@ protected:
 private:
     void insertInOrder(Retained<Node> child);
     void takeOut(Node* child, bool cleansUp);
-    void forEachChild(void (Node::*hook)());
+    template <class Hook>
+    void forEachChild(Hook hook);
     void hold(Hold reason);
     void release(Hold reason);
 

@@ -1,0 +1,97 @@
+#include "engine/audio/sdl/MixerDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 32;
+constexpr int kLoopForever = -1;
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+bool MixerDevice::open() {
+    if (state != State::closed) return state == State::open;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        logInfo("No sound device ({}); playing silently.", SDL_GetError());
+        state = State::absent;
+        return false;
+    }
+    state = State::open;
+    Mix_AllocateChannels(kVoices);
+    Mix_VolumeMusic(toMixerVolume(musicVolume));
+    return true;
+}
+
+void MixerDevice::close() {
+    if (state != State::open) return;
+    state = State::closed;
+    Mix_HaltMusic();
+    for (const auto& [path, effect] : std::exchange(effects, {})) Mix_FreeChunk(effect);
+    for (const auto& [path, track] : std::exchange(tracks, {})) Mix_FreeMusic(track);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerDevice::preloadEffect(const std::string& path) {
+    if (!open()) return true;
+    if (!effects.contains(path)) effects[path] = Mix_LoadWAV(path.c_str());
+    return effects[path] != nullptr;
+}
+
+bool MixerDevice::playEffect(const std::string& path, float gain) {
+    if (!preloadEffect(path)) return false;
+    if (state != State::open) return true;
+
+    // The volume is set first, or the sound would start at that of the voice's last one.
+    int voice = Mix_GroupAvailable(-1);
+    if (voice < 0) voice = std::max(Mix_GroupOldest(-1), 0);
+    Mix_Volume(voice, toMixerVolume(gain));
+    Mix_PlayChannel(voice, effects[path], 0);
+    return true;
+}
+
+void MixerDevice::unloadEffect(const std::string& path) {
+    if (const auto effect = effects.extract(path)) Mix_FreeChunk(effect.mapped());
+}
+
+bool MixerDevice::preloadMusic(const std::string& path) {
+    if (!open()) return true;
+    if (!tracks.contains(path)) tracks[path] = Mix_LoadMUS(path.c_str());
+    return tracks[path] != nullptr;
+}
+
+bool MixerDevice::playMusic(const std::string& path) {
+    return preloadMusic(path) && (state != State::open || Mix_PlayMusic(tracks[path], kLoopForever) == 0);
+}
+
+void MixerDevice::stopMusic() {
+    if (state == State::open) Mix_HaltMusic();
+}
+
+void MixerDevice::pauseMusic() {
+    if (state == State::open) Mix_PauseMusic();
+}
+
+void MixerDevice::resumeMusic() {
+    if (state == State::open) Mix_ResumeMusic();
+}
+
+void MixerDevice::setMusicVolume(float volume) {
+    musicVolume = volume;
+    if (state == State::open) Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Pixels on their way into or out of the renderer: premultiplied, the top row first.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "engine/core/Colour.h"
+
+namespace engine {
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    static std::optional<Bitmap> load(const std::string& path);
+
+    // What the painter draws on a clear ground.
+    static Bitmap paint(int width, int height, const std::function<void(cairo_t*)>& painter);
+
+    // For opaque pictures.
+    bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "support/Driving.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+int toTicks(float seconds) {
+    return static_cast<int>(std::lround(seconds / engine::kTickSeconds));
+}
+
+}  // namespace
+
+void runTicks(int count) {
+    for (int i = 0; i < count; ++i) engine::director().tick();
+}
+
+void runFor(float seconds) {
+    runTicks(toTicks(seconds));
+}
+
+bool runUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = toTicks(seconds); !condition(); --left) {
+        if (left == 0) return false;
+        runTicks(1);
+    }
+    return true;
+}
+
+void tap(engine::Vec2 location) {
+    engine::input().beginTouch(0, location);
+    runTicks(1);
+    engine::input().endTouch(0, location);
+}
+
+void drag(engine::Vec2 from, engine::Vec2 to, int ticks) {
+    engine::input().beginTouch(0, from);
+    for (int i = 1; i <= ticks; ++i) {
+        runTicks(1);
+        engine::input().moveTouch(0,
+                                  from + (to - from) * (static_cast<float>(i) / static_cast<float>(ticks)));
+    }
+    engine::input().endTouch(0, to);
+}
+
+void pressBackKey() {
+    engine::input().releaseKey(engine::Key::escape);
+}

@@ -1,0 +1,48 @@
+#include "support/Screenshot.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/gl/GlWindow.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+// Stays open until the process ends, as static objects may hold textures.
+engine::GlWindow* window = nullptr;
+
+[[noreturn]] void fail(const std::string& problem) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::abort();
+}
+
+engine::Bitmap drawFrame(engine::Node* overlay = nullptr) {
+    if (!window) fail("Call useSoftwareGl first.");
+    engine::director().draw(overlay);
+    return window->readPixels();
+}
+
+}  // namespace
+
+// Fontconfig and the graphics driver keep caches that they never free.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\n";
+}
+
+void useSoftwareGl(engine::Size pixels) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    std::string problem;
+    window = engine::GlWindow::open({.size = pixels, .isOffscreen = true}, problem).release();
+    if (!window) fail(problem);
+}
+
+engine::Rgb pixelAt(engine::Vec2 designPoint) {
+    const engine::Bitmap frame = drawFrame();
+    const engine::Vec2 pixel = engine::director().getView()->getDesignToSurface().apply(designPoint);
+    const int row = frame.height - 1 - static_cast<int>(pixel.y);
+    return frame.pixels.at(row * frame.width + static_cast<int>(pixel.x)).rgb();
+}
+
+void saveScreenshot(const std::string& pngPath, engine::Node* overlay) {
+    if (!drawFrame(overlay).savePng(pngPath)) fail("Cannot write " + pngPath);
+}
