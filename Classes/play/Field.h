@@ -1,5 +1,7 @@
-// The names that everything on the play field shares: collision bits and drawing depths.
+// The names that everything on the play field shares: collision bits, drawing depths and the ground line.
 #pragma once
+
+#include "engine/scene/Director.h"
 
 // Collision categories. Two bodies meet only when each one's mask holds the other's category.
 struct Category {
@@ -38,3 +40,10 @@ struct Depth {
     static constexpr int foreground = 0;
     static constexpr int effect = 1000;
 };
+
+constexpr float kAnimalMaxScale = 2.4F;
+
+// The height on which the animal stands and the shadows lie, in the map's pixels.
+inline float getGroundLine() {
+    return engine::windowSize().height / 2 - 92;
+}

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "animals/AnimalField.h"
 #include "data/kThemeColorData.h"
 #include "data/kWeaponData.h"
 #include "play/Field.h"
@@ -27,17 +29,22 @@ class XQMapData;
 class XQSprite;
 struct MapRules;
 struct StrikeWindow;
+enum class Victim;
 
 // A map type supplies its rules, its animal, the animal's opening moves and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
-class MapLayer : public XQWorldLayer {
+class MapLayer : public XQWorldLayer, public AnimalField {
 public:
+    // The hunter aims at this offset from the finger.
+    static constexpr engine::Vec2 kAimOffset{-10, -10};
+
     ~MapLayer() override;
 
     // Fails, with a line in the log, when the day's map, a clip or a creature's trunk is missing.
-    bool init() override;
+    bool init();
     void onEnter() override;
     void onExit() override;
+    void onCleanup() override;
     void pauseProcess() override;
     void resumeProcess() override;
     void executePhysical(float seconds) override;
@@ -70,42 +77,48 @@ public:
     int getPlayedLiveCount() const { return playedLiveCount; }
     // The combo: how many projectiles in a row have hit.
     int getPlayedHitCount() const { return playedHitCount; }
-    int getPlayedDamage() const { return playedDamage; }
+    int getPlayedDamage() const override { return playedDamage; }
 
     // What the creatures ask about the field.
     const MapRules& getRules() const { return rules; }
-    float getAnimalScale() const { return animalScale; }
-    float getAnimalMaxScale() const { return animalMaxScale; }
-    ClipActorHunter* getClipHunter() const;
-    ClipActorAnimal* getClipAnimal() const;
+    float getAnimalScale() const override { return animalScale; }
+    float getAnimalMaxScale() const override { return kAnimalMaxScale; }
+    ClipActorHunter* getClipHunter() const { return clipHunter; }
+    ClipActorAnimal* getClipAnimal() const { return clipAnimal; }
     XQSprite* getShadowHunter() const { return shadowHunter; }
     XQSprite* getShadowAnimal() const { return shadowAnimal; }
-    int getAnimalHeadWeapon() const { return static_cast<int>(animalHeadWeaponVec.size()); }
-    int getAnimalBodyWeapon() const { return static_cast<int>(animalBodyWeaponVec.size()); }
-    int getThrowWeapon() const { return static_cast<int>(throwWeaponVec.size()); }
-    float getBothDistance() const;
+    int getAnimalHeadWeapon() const override { return static_cast<int>(animalHeadWeaponVec.size()); }
+    int getAnimalBodyWeapon() const override { return static_cast<int>(animalBodyWeaponVec.size()); }
+    int getThrowWeapon() const override { return static_cast<int>(throwWeaponVec.size()); }
+    float getBothDistance() const override;
     // Whether a weapon sticks in the ground ahead of the animal, from a third of `distance` to all of it.
-    bool getIsGroundBlock(float distance) const;
+    bool getIsGroundBlock(float distance) const override;
+    HunterState getHunterState() const override;
     int getAnimalDepth(std::string_view bodyID) const;
     std::string getNewDisplayID();
+    // The weapon in his hand counts as one of the hunter's parts.
+    static bool getIsHunterPart(std::string_view bodyID);
 
     // A finger on the hunter aims; a finger anywhere else walks him backwards.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     // Launches one projectile. `shotNumber` counts the projectiles of a throw from 1.
     void throwWeapon(float power, float angle, int shotNumber);
     // Replaces a weapon that has come loose by a copy that falls freely.
     void dropWeapon(ActorWeapon* weapon);
     // Knocks one stuck weapon off the animal, at `velocity` metres and `spin` radians a second.
-    void shakeAndDropWeapon(engine::Vec2 velocity, float spin);
+    void shakeAndDropWeapon(engine::Vec2 velocity, float spin) override;
 
     // Effects remove themselves when they have played.
     void effectDamagePoint(engine::Vec2 position, int damage);
     void effectDamageParticle(engine::Vec2 position);
-    void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame = 1);
+    void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame);
+    void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped) override {
+        effectGroundParticle(position, scale, isFlipped, 1);
+    }
     void effectHornTwinkle(engine::Vec2 position);
     void effectBodyTwinkle(engine::Vec2 position);
     void effectWeakTwinkle(engine::Vec2 position);
@@ -130,7 +143,8 @@ protected:
     virtual void updateGameUI();
 
     void addStrip(ScrollingStrip* strip, int depth);
-    bool touchesMainGround(const xqContactData& contact) const;
+    bool touchesMainGround(const xqContactData& contact) const { return touches(contact, mainGrounds); }
+    static int getCampNumber();
 
     int totalLiveCount = 0;
     int playedLiveCount = 0;
@@ -145,19 +159,21 @@ private:
     bool initSetting();
     bool buildField();
     void initMotion();
+    void clearField();
+    std::array<WeaponList*, 5> getWeaponLists();
     void countDown();
     void clearOldestWeapon(WeaponList& weapons, float shadowDelay, float fadeDelay);
     void completeLevel(bool isWon);
-    GameLayer* getGameLayer();
+    GameLayer* getGameLayer() const;
 
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
     void readRule(const std::string& bodyID);
-    void placeItem(XQDisplayData& item);
-    XQBodyData* dressActor(ActorBase& actor, XQDisplayData& item, XQBodyData* record) const;
-    int takeDepth(const std::string& bodyID);
+    static XQBodyData* findBodyRecord(const std::string& bodyID);
+    void placeItem(const XQDisplayData& item);
+    XQBodyData* dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const;
     void enlistActor(ActorBase* actor);
-    void changeCollisionLogic(ActorBase* actor);
+    void changeCollisionLogic(ActorBase* actor) const;
     std::string getSafeDisplayID(const std::string& displayID);
     int getSafeZOrder(int depth);
     void createWorldAnchor();
@@ -167,38 +183,42 @@ private:
     // MapLayerJoints.cpp
     void createJoint(XQMapData* map);
     JointEnd findJointEnd(const std::string& name);
-    void createRevoluteJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
-    void limitToAnatomy(XQJointData& joint, XQActor& start, XQActor& end);
-    void createPrismaticJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
-    void createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    std::optional<engine::Vec2> getAnatomicalRange(const JointEnd& start, const JointEnd& end) const;
+    bool createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    bool createPrismaticJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
+    bool createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
     void carryOffHunter();
-    void hangHunterFromJaws();
+    void hangHunterFrom(const std::string& jawPart, std::string_view gripPart, float dampingRatio);
 
     // MapLayerThrowing.cpp
     engine::Vec2 getAimPoint(const engine::Touch& touch) const;
+    void walkBack();
     void releaseTouches();
     void takeWeaponBack();
-    ActorWeapon* addWeapon(std::string_view kind, engine::Vec2 position, float rotation, int depth);
+    ActorWeapon* addWeapon(const std::string& kind, engine::Vec2 position, float rotation, int depth);
     void spendWeapon();
 
     // MapLayerHits.cpp
-    void touchWithThrownWeapon(const xqContactData& contact, ActorWeapon& weapon);
+    static bool touches(const xqContactData& contact, const GroundPair& grounds);
+    void touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon);
     bool touchesHardPart(const xqContactData& contact) const;
-    void turnAway(ActorWeapon& weapon, std::string_view sound);
+    void turnAway(ActorWeapon& weapon, WeaponSound::Index sound);
+    void endFlight(ActorWeapon& weapon);
     void hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part);
     void stickInto(Hit& hit);
     void takeWeakPoint(const Hit& hit);
     int dealDamage(const Hit& hit);
-    void showDamage(engine::Vec2 position, int damage);
+    void wound(engine::Vec2 position, int damage);
     bool killIfSpent(engine::Vec2 position);
     void repeatDamage(ActorWeapon& weapon, int damage);
     void glanceOff(const Hit& hit);
     void flyOn(ActorWeapon& weapon);
-    void hitGround(ActorWeapon& weapon, b2Body* ground, bool isTip, bool isBlade);
+    void hitGround(const xqContactData& contact, ActorWeapon& weapon);
+    const StrikeWindow* findOpenWindow(Victim victim) const;
     void kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon);
     void touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon);
     void strikeHunter(const xqContactData& contact);
-    bool landAnimal(const xqContactData& contact);
+    void landAnimal(const xqContactData& contact);
     void landHunterHead(const xqContactData& contact);
 
     // MapLayerFinish.cpp
@@ -208,22 +228,25 @@ private:
     void awaitLanding(float delay);
     void finishCheckWeaponAndComplete(float delay);
     void decideRound();
+    void celebrate();
 
     // MapLayerCamera.cpp
     void initCamera();
     void updateBackgroud();
     void followHunter();
+    static float getGroundLength();
     void updateGround(b2Body* ground);
+    void removeActorsJoinedTo(b2Body* ground);
     void activeAnimalGroundBody(bool isActive);
 
     // MapLayerEffects.cpp
     void effectHunterSoul(engine::Vec2 position);
+    void playLandingSound(bool isBladeFirst, float volume, float cooldown) const;
 
     const MapRules& rules;
     kThemeColorData themeColorData;
     kWeaponData weaponData;
-    float animalMaxScale = 2.4f;
-    float animalScale = 1.0f;
+    float animalScale = 1.0F;
 
     bool isGameStarted = false;
     bool isFinishing = false;
@@ -254,6 +277,7 @@ private:
     ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
     std::vector<ScrollingStrip*> strips;
 
+    std::vector<engine::Retained<XQBodyData>> groundRecords;  // The grounds' fixtures point into them.
     b2Body* worldAnchor = nullptr;
     GroundPair mainGrounds{};
     std::array<GroundPair, 3> laneGrounds{};  // Far, middle, near.

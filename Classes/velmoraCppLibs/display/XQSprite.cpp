@@ -42,6 +42,11 @@ XQSprite* XQSprite::create(std::string_view file) {
     return engine::create<XQSprite>(file);
 }
 
+XQSprite* XQSprite::createOrEmpty(std::string_view file) {
+    XQSprite* sprite = create(file);
+    return sprite ? sprite : create();
+}
+
 XQSprite* XQSprite::create(std::string_view file, engine::Size margin, engine::Vec2 centre,
                            engine::Rgb colour) {
     return getMarginSprite(file, Source::file, margin, centre, colour);

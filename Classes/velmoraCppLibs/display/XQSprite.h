@@ -18,6 +18,8 @@ public:
     // A holder for child sprites, with no picture or bounds of its own.
     static XQSprite* create();
     static XQSprite* create(std::string_view file);
+    // Never null: a missing picture is logged and leaves a gap, so the screen around it still works.
+    static XQSprite* createOrEmpty(std::string_view file);
     // The colour shows only where the picture's edge is smoothed into the margin.
     static XQSprite* create(std::string_view file, engine::Size margin, engine::Vec2 centre = {},
                             engine::Rgb colour = engine::kWhite);

@@ -1,0 +1,69 @@
+#include "play/MapRules.h"
+
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+struct ScaleStep {
+    int lastDay;
+    float scale;
+};
+
+constexpr ScaleStep kScaleSteps[] = {
+    {5, 1.0F},  {10, 1.2F}, {20, 1.35F}, {30, 1.5F}, {40, 1.6F}, {50, 1.7F},
+    {60, 1.8F}, {70, 1.9F}, {80, 2.0F},  {90, 2.1F}, {95, 2.2F},
+};
+
+int lookUp(const std::vector<MapRules::PartRow>& rows, std::string_view bodyID, int otherwise) {
+    for (const MapRules::PartRow& row : rows) {
+        if (XQStringUtils::hasInVector(bodyID, row.names)) return row.value;
+    }
+    return otherwise;
+}
+
+}  // namespace
+
+engine::Vec2 getKnockVelocity(Knock knock, float growFactor) {
+    const float might = growFactor * 0.4F + 1;
+    switch (knock) {
+        case Knock::clipping: return {-5, 5 * might};
+        case Knock::lifting: return {-5, 10 * might};
+        case Knock::strong: return {-5, 17 * might};
+        case Knock::nudge: return {-1, 2 * might};
+        case Knock::toss: return {2, 10 * might};
+        case Knock::low:
+        case Knock::seize: break;
+    }
+    return {-8, -5 * might};
+}
+
+float getAnimalScaleOfDay(int day) {
+    for (const ScaleStep& step : kScaleSteps) {
+        if (day <= step.lastDay) return step.scale;
+    }
+    return kAnimalMaxScale;
+}
+
+int MapRules::getMask(std::string_view bodyID) const {
+    return lookUp(masks, bodyID, otherMask);
+}
+
+int MapRules::getDepth(std::string_view bodyID) const {
+    return bodyID.starts_with("animal") ? lookUp(depths, bodyID, Depth::animal) : Depth::animal;
+}
+
+int MapRules::getStuckDepth(std::string_view bodyID) const {
+    return XQStringUtils::hasPrefixInVector(bodyID, stuckInFront) ? stuckInFrontDepth : getDepth(bodyID);
+}
+
+const StrikeWindow* MapRules::findWindow(Victim victim, std::string_view label, int frame,
+                                         bool isReversed) const {
+    const PlayDirection direction = isReversed ? PlayDirection::reversed : PlayDirection::forward;
+    for (const StrikeWindow& window : windows) {
+        const bool isInFrames = frame >= window.frames.first && frame <= window.frames.last;
+        const bool fitsVictim = window.victim == Victim::both || window.victim == victim;
+        const bool fitsDirection = window.direction == PlayDirection::either || window.direction == direction;
+        if (window.label == label && isInFrames && fitsVictim && fitsDirection) return &window;
+    }
+    return nullptr;
+}

@@ -1,0 +1,103 @@
+// What differs between the map types' rules: the roles of an animal's parts and the frames in which it
+// strikes.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "play/Field.h"
+
+// How a blow sends the hunter, or a weapon in the ground, flying.
+enum class Knock {
+    low,
+    clipping,
+    lifting,
+    strong,
+    nudge,
+    toss,   // Up and back over the animal.
+    seize,  // The animal carries the hunter off.
+};
+
+enum class Victim { both, hunter, weapon };
+enum class PlayDirection { either, forward, reversed };
+
+// Frames count from 1 in playing order. Both ends are included.
+struct FrameRange {
+    int first = 1;
+    int last = std::numeric_limits<int>::max();
+};
+
+constexpr FrameRange kEveryFrame;
+constexpr FrameRange from(int first) {
+    return {.first = first};
+}
+
+// The frames of a label in which a touch of the animal counts as a blow.
+struct StrikeWindow {
+    std::string_view label;
+    FrameRange frames;
+    Knock knock = Knock::low;
+    Victim victim = Victim::both;
+    PlayDirection direction = PlayDirection::either;
+};
+
+// In metres a second. `growFactor` runs from 0 for the smallest animal to 1 for the largest.
+engine::Vec2 getKnockVelocity(Knock knock, float growFactor);
+
+// The scale at which the animal is played on a day from 1 to 100.
+float getAnimalScaleOfDay(int day);
+
+// The mask of a part that strikes and takes hits, and after death comes to rest on `floor`.
+constexpr int solidOn(int floor) {
+    return Category::plain | Category::hunter | Category::weapon | floor;
+}
+// The same for a part that weapons and the hunter pass through.
+constexpr int untouchableOn(int floor) {
+    return Category::plain | floor;
+}
+
+struct MapRules {
+    using Names = std::vector<std::string>;
+
+    // A value for the parts whose identifier contains one of the names. The first row that fits holds.
+    struct PartRow {
+        Names names;
+        int value = 0;
+    };
+
+    int getMask(std::string_view bodyID) const;
+    int getDepth(std::string_view bodyID) const;
+    // The depth of a weapon whose tip is in the part.
+    int getStuckDepth(std::string_view bodyID) const;
+    // The first window that holds, or null.
+    const StrikeWindow* findWindow(Victim victim, std::string_view label, int frame, bool isReversed) const;
+
+    // The key of the animal's clip, with which its parts' identifiers begin.
+    std::string animal;
+    // A wooden target sounds and splinters as wood, never dies and takes damage without a gauge.
+    bool isWooden = false;
+    // How much further to the right the largest animal stands than the smallest, in pixels.
+    int standGrowth = 100;
+
+    std::vector<PartRow> masks;
+    int otherMask = solidOn(Category::middleLane);
+    std::vector<PartRow> depths;
+    Names stuckInFront;  // Prefixes of the parts whose weapons are drawn at stuckInFrontDepth.
+    int stuckInFrontDepth = Depth::nearLimb;
+
+    Names hardParts;    // A weapon is turned away by a part whose identifier contains one of these,
+    Names clawedParts;  // and by the first fixture of these parts.
+
+    // Prefixes.
+    Names headParts;         // Weapons in them are shaken off as head weapons.
+    Names headshotParts;     // Hits on them count three times.
+    Names limbs;             // A fallen weapon that meets one stops tumbling over the animal.
+    Names landingParts;      // With the belly, these tell when the dead animal has hit the ground.
+    std::string bellyPoint;  // The keeping point of the trunk at which it lands.
+    std::string jaws;        // The hunter is carried between the parts that continue it with "A1" and "A2".
+
+    std::vector<StrikeWindow> windows;
+};
