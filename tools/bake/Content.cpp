@@ -1,6 +1,7 @@
 #include "bake/Content.h"
 
 #include "bake/core/Files.h"
+#include "bake/creatures/Creatures.h"
 
 namespace bake {
 namespace {
@@ -15,6 +16,8 @@ void readPictures(Content& content) {
 
 void Content::read() {
     readPictures(*this);
+    readCreatures(*this);
+    bodies.addJob(bakery);
     gallery.addJobs(bakery);
 }
 

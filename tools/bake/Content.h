@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bake/core/Bakery.h"
+#include "bake/creatures/BodyRecord.h"
 #include "bake/pictures/Drawings.h"
 #include "bake/pictures/Gallery.h"
 
@@ -9,7 +10,9 @@ namespace bake {
 
 struct Content {
     explicit Content(Bakery& bakery)
-        : bakery(bakery), drawings(bakery.getContentFolder(), bakery.getProblems()) {}
+        : bakery(bakery),
+          drawings(bakery.getContentFolder(), bakery.getProblems()),
+          bodies(bakery.getProblems()) {}
 
     // Reads every kind. This happens in every bake, so slow work belongs in jobs and painters.
     void read();
@@ -17,6 +20,7 @@ struct Content {
     Bakery& bakery;
     Drawings drawings;
     Gallery gallery;
+    BodyTable bodies;
 };
 
 }  // namespace bake

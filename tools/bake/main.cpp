@@ -9,6 +9,7 @@
 
 #include "bake/Content.h"
 #include "bake/core/Files.h"
+#include "bake/creatures/ContactSheet.h"
 #include "bake/pictures/Overview.h"
 
 namespace {
@@ -42,6 +43,19 @@ void writeOverview(bake::Content& content, const OverviewRequest& request) {
     }
 }
 
+CLI::App* addSheetCommand(CLI::App& app, bake::SheetRequest& request) {
+    CLI::App* command = app.add_subcommand("sheet", "Draw a creature's contact sheets in place of baking");
+    command->add_option("creature", request.creature, "Its folder's name")->required();
+    command->add_option("--out", request.folder, "The folder to write");
+    command->add_option("--label", request.labels, "The labels to draw; all if absent");
+    command->add_option("--look", request.look, "Counting from 1")->check(CLI::PositiveNumber);
+    command->add_option("--every", request.every, "Frames from one picture to the next");
+    command->add_option("--zoom", request.zoom, "Pixels a point")->check(CLI::Range(0.5, 8.0));
+    command->add_option("--ground", request.ground, "The colour behind the creature");
+    command->add_flag("--outlines", request.showsOutlines, "Show fixtures, pivots and points");
+    return command;
+}
+
 // A line for each tenth, which reads well both on a terminal and in a log.
 void showProgress(size_t done, size_t total) {
     constexpr size_t kSteps = 10;
@@ -56,6 +70,7 @@ int main(int argc, char** argv) {
     bake::Bakery::Options options{
         .contentFolder = CONTENT_FOLDER, .resourceFolder = RESOURCE_FOLDER, .onProgress = showProgress};
     OverviewRequest overview;
+    bake::SheetRequest sheet;
 
     CLI::App app("Compiles Spearfall's content into the resource folders.");
     app.option_defaults()->always_capture_default();
@@ -65,13 +80,16 @@ int main(int argc, char** argv) {
     app.add_option("-j,--jobs", options.threadCount, "Threads to use; 0 is one a core")
         ->check(CLI::Range(0, 256));
     const CLI::App* overviewCommand = addOverviewCommand(app, overview);
+    const CLI::App* sheetCommand = addSheetCommand(app, sheet);
     CLI11_PARSE(app, argc, argv);
 
     const auto start = std::chrono::steady_clock::now();
     bake::Bakery bakery(options);
     bake::Content content(bakery);
-    content.read();
-    if (overviewCommand->parsed()) {
+    if (!sheetCommand->parsed()) content.read();
+    if (sheetCommand->parsed()) {
+        bake::writeContactSheets(sheet, content);
+    } else if (overviewCommand->parsed()) {
         writeOverview(content, overview);
     } else if (bakery.run()) {
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
