@@ -1,0 +1,55 @@
+// The game's scene director: its ten scenes with their music, fades and back actions, and the loading
+// at start-up.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "app/SceneKey.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
+
+class XQSprite;
+
+class SceneDirector : public XQSceneDirector {
+public:
+    static SceneDirector* getInstance();
+    bool init();
+
+    // Launch runs these three in turn. The first sets up the scrambler, and so must come before any use
+    // of AppData; the second starts the sign-in; the third loads the data and shows the title screen.
+    void setupInitialData();
+    void loadInitialData();
+    void startScene();
+
+    // The animals' clips are read on two threads while the title screen shows the count.
+    void setupXMLData();
+    int getCountXMLTotal() const { return countXMLTotal; }
+    int getCountXMLLoaded() const { return countXMLLoaded; }
+    void waitForLoaders();
+
+    void changeScene(const std::string& key) override;
+    engine::Scene* getTransitionScene(engine::Scene* scene) override;
+    // Builds the current scene afresh, for a new screen size.
+    void restartScene();
+    void backScene() override;
+
+    void showProcessing() override;
+    void hideProcessing() override;
+
+    void leave() override;
+    void become() override;
+
+private:
+    static constexpr char kSoundGroup[] = "soundFX";
+    static constexpr char kMenuMusic[] = "bgm_main.mp3";
+
+    void registerScenes();
+    void changeMusic(const std::string& from, const std::string& to);
+    void changeMusicForNextDay(bool isFromRound);
+    void goBackFromWeapons();
+    void goBackFromTutorial();
+
+    int countXMLTotal = 0;
+    std::atomic<int> countXMLLoaded = 0;
+    engine::Retained<XQSprite> processingSprite;  // Null when its picture is missing.
+};

@@ -1,0 +1,82 @@
+// The game's scenes, and what the back key does in each.
+#include "app/SceneDirector.h"
+
+#include "data/AppData.h"
+#include "engine/scene/Director.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace {
+
+struct SceneEntry {
+    const char* key;
+    XQScene* (*createScene)();
+    const char* backKey = nullptr;  // Where the back key leads, if always to the same scene.
+};
+
+constexpr SceneEntry kScenes[] = {
+    {SceneKey::intro, nullptr},
+    {SceneKey::title, nullptr},
+    {SceneKey::setting, nullptr, SceneKey::theme},
+    {SceneKey::language, nullptr, SceneKey::setting},
+    {SceneKey::theme, nullptr, SceneKey::title},
+    {SceneKey::weapon, nullptr},
+    {SceneKey::level, nullptr, SceneKey::theme},
+    {SceneKey::game, nullptr},
+    {SceneKey::tutorial, nullptr},
+    {SceneKey::ending, nullptr, SceneKey::level},
+};
+
+const char* findBackKey(const std::string& key) {
+    for (const SceneEntry& scene : kScenes) {
+        if (key == scene.key) return scene.backKey;
+    }
+    return nullptr;
+}
+
+void askToExit() {
+    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    XQSystemUtils::showAlert("", texts.textExitGame, texts.textNo, texts.textYes, [](XQAlertReturn answer) {
+        if (answer == XQAlertReturnOK) engine::director().requestExit();
+    });
+}
+
+}  // namespace
+
+void SceneDirector::registerScenes() {
+    for (const SceneEntry& scene : kScenes) {
+        if (scene.createScene) addSceneMethod(scene.createScene, scene.key);
+    }
+}
+
+void SceneDirector::backScene() {
+    if (getIsProcessing() || getIsLeave() || getIsHoldBackKey()) return;
+    XQAudio::getInstance()->playFX("menu_touch.wav");
+
+    const std::string key = getCurrentSceneKey();
+    if (key == SceneKey::title) {
+        askToExit();
+    } else if (key == SceneKey::weapon) {
+        goBackFromWeapons();
+    } else if (key == SceneKey::tutorial) {
+        goBackFromTutorial();
+    } else if (const char* backKey = findBackKey(key)) {
+        changeScene(backKey);
+    }
+}
+
+void SceneDirector::goBackFromWeapons() {
+    AppData* data = AppData::getInstance();
+    if (getPrevSceneKey() == SceneKey::game && data->getCurrentTheme() > kTrainingTheme) {
+        changeScene(SceneKey::level);
+    } else {
+        data->setCurrentTheme(kTrainingTheme);
+        changeScene(SceneKey::theme);
+    }
+}
+
+void SceneDirector::goBackFromTutorial() {
+    AppData::getInstance()->setIsAutoSelectLevel(false);
+    const std::string origin = getPrevSceneKey();
+    changeScene(origin == SceneKey::level || origin == SceneKey::setting ? origin : SceneKey::theme);
+}

@@ -1,0 +1,40 @@
+// Every sound effect of the game, all of which are preloaded at start-up.
+#pragma once
+
+// clang-format off
+inline constexpr const char* kSoundEffects[] = {
+    "animal_drop1.wav", "animal_drop2.wav", "animal_drop3.wav",
+    "animal_drop4.wav", "animal_drop5.wav", "animal_step1.wav",
+    "animal_step2.wav", "animal_weakPoint1.wav",
+    "animalT0_attack1.wav", "animalT0_camp1.wav", "animalT0_camp2.wav",
+    "animalT0_camp3.wav", "animalT0_camp4.wav", "animalT0_scream1.wav",
+    "animalT0_scream2.wav", "animalT0_scream3.wav", "animalT0_voice1.wav",
+    "animalT0_voice2.wav", "animalT0_voice3.wav",
+    "animalT1_attack1.wav", "animalT1_scream1.wav", "animalT1_scream2.wav",
+    "animalT1_scream3.wav", "animalT1_voice1.wav", "animalT1_voice2.wav",
+    "animalT1_voice3.wav",
+    "animalT2_attack1.wav", "animalT2_scream1.wav", "animalT2_scream2.wav",
+    "animalT2_scream3.wav", "animalT2_voice1.wav", "animalT2_voice2.wav",
+    "animalT2_voice3.wav",
+    "animalT3_attack1.wav", "animalT3_attack2.wav", "animalT3_attack3.wav",
+    "animalT3_scream1.wav", "animalT3_scream2.wav", "animalT3_scream3.wav",
+    "animalT3_voice1.wav", "animalT3_voice2.wav", "animalT3_voice3.wav",
+    "animalT4_attack1.wav", "animalT4_attack2.wav", "animalT4_attack3.wav",
+    "animalT4_scream1.wav", "animalT4_scream2.wav", "animalT4_scream3.wav",
+    "animalT4_voice1.wav", "animalT4_voice2.wav", "animalT4_voice3.wav",
+    "animalT4_voice4.wav",
+    "game_complete1.wav", "game_nextDay.wav",
+    "hunter_scream1.wav", "hunter_step1.wav", "hunter_success1.wav",
+    "item_buy.wav",
+    "menu_bell.wav", "menu_capture.wav", "menu_slide.wav",
+    "menu_touch.wav", "menu_unlock.wav",
+    "score_counting.wav",
+    "timer_alarm.wav", "timer_over.wav",
+    "weapon_drag1.wav", "weapon_drop_axe1.wav", "weapon_drop_axe2.wav",
+    "weapon_drop_spear1.wav", "weapon_drop_spear2.wav", "weapon_hitSkin_axe.wav",
+    "weapon_hitSkin_knife.wav", "weapon_hitSkin_sickle.wav", "weapon_hitSkin_spear.wav",
+    "weapon_hitWood_axe.wav", "weapon_hitWood_boomerang.wav", "weapon_hitWood_spear.wav",
+    "weapon_pull1.wav", "weapon_throw_blowgun.wav", "weapon_throw_boomerang.wav",
+    "weapon_throw_bow.wav", "weapon_throw_shuriken.wav", "weapon_throw_spear.wav",
+};
+// clang-format on

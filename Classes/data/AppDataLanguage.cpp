@@ -1,0 +1,75 @@
+// Choosing the language, and finding its texts and pictures.
+#include "data/AppData.h"
+
+#include <fmt/format.h>
+
+#include "data/LanguageTexts.h"
+#include "data/TextImageXMLParser.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+#include "velmoraCppLibs/utils/XQContainerUtils.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr char kDefaultLanguage[] = "en";
+
+struct DeviceLanguage {
+    const char* prefix;
+    const char* code;
+};
+
+// clang-format off
+constexpr DeviceLanguage kDeviceLanguages[] = {
+    {"ko", "ko"},
+    {"ja", "ja"},
+    {"zh-Hans", "zh-SC"}, {"zh-rCN", "zh-SC"}, {"zh-CN", "zh-SC"}, {"zh_CN", "zh-SC"},
+    {"zh-Hant", "zh-TC"}, {"zh-tTW", "zh-TC"}, {"zh-TW", "zh-TC"}, {"zh_TW", "zh-TC"},
+    {"id", "id"}, {"in", "id"},
+    {"ru", "ru"},
+    {"es", "es"},
+    {"pt-BR", "pt-BR"}, {"pt_BR", "pt-BR"},
+    {"de", "de"},
+    {"fr", "fr"},
+    {"it", "it"},
+    {"ar", "ar"},
+    {"tr", "tr"},
+};
+// clang-format on
+
+constexpr float kArabicPopupDrop = 2.5F;
+constexpr float kListedImageDrop = 2;
+
+}  // namespace
+
+std::string AppData::getCurrentLanguageCode() const {
+    if (settingData && !settingData->getUserLanguageCode().empty()) return settingData->getUserLanguageCode();
+
+    const std::string deviceCode = XQSystemUtils::getSystemLanguageCode();
+    for (const DeviceLanguage& language : kDeviceLanguages) {
+        if (deviceCode.starts_with(language.prefix)) return language.code;
+    }
+    return kDefaultLanguage;
+}
+
+void AppData::setupLanguageTextData() {
+    loadAlignTextImage();
+    if (auto texts = findLanguageTexts(getCurrentLanguageCode())) languageTextData = std::move(*texts);
+}
+
+std::string AppData::getLanguageFileName(const std::string& name) const {
+    const std::string code = getCurrentLanguageCode();
+    return code == kDefaultLanguage ? name : fmt::format("@{}_{}", code, name);
+}
+
+float AppData::getTextImageAlignY(const std::string& name) const {
+    float offset = 0;
+    if (XQStringUtils::hasPrefixInVector(name, {"@ar_popup_label", "@ar_popup_message"}))
+        offset -= kArabicPopupDrop;
+    if (XQContainerUtils::isContain(alignTextImageVec, name)) offset -= kListedImageDrop;
+    return offset;
+}
+
+void AppData::loadAlignTextImage() {
+    TextImageXMLParser::create()->parseWithFile(
+        fmt::format("alignTextImage_{}.xml", getCurrentLanguageCode()));
+}

@@ -1,0 +1,178 @@
+// Loading, saving and resetting the stored records, and recovering from a damaged one.
+#include "data/AppData.h"
+
+#include "data/StoredKey.h"
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace {
+
+constexpr float kFlushDelay = 0.1F;
+constexpr int kThemesOpenAtStart = 2;
+constexpr int kThemeKeysToDelete = 100;  // A reset also removes the themes of any newer version.
+
+// Returns whether anything is stored under the key.
+template <typename Record>
+bool readRecord(Record& record, const std::string& key) {
+    const std::string code = engine::preferences().getString(key);
+    if (code.empty()) return false;
+    record.setEncodeData(code);
+    if (record.getIsDataError()) engine::logError("The stored record {} is damaged", key);
+    return true;
+}
+
+template <typename Record>
+bool takeOverRecord(Record& record, const std::string& oldKey) {
+    if (!readRecord(record, oldKey)) return false;
+    engine::preferences().remove(oldKey);
+    return true;
+}
+
+void openFirstThemes(std::vector<engine::Retained<ThemeData>>& themes) {
+    for (int theme = 0; theme < kThemesOpenAtStart; ++theme) {
+        themes[theme]->setIsUnlock(true);
+        if (themes[theme]->getEnableLevel() == 0) themes[theme]->setEnableLevel(1);
+    }
+}
+
+}  // namespace
+
+void AppData::loadStoredRecords() {
+    loadSettingData();
+    if (!isDataError) loadAllThemeData();
+    if (!isDataError) loadInventoryData();
+}
+
+void AppData::loadSettingData() {
+    settingData = SettingData::create();
+    const bool isTakenOver = takeOverRecord(*settingData, StoredKey::oldSettings);
+    if (!settingData->getIsDataError()) readRecord(*settingData, StoredKey::settings);
+    if (settingData->getIsDataError()) {
+        isDataError = true;
+        return;
+    }
+    XQAudio::getInstance()->setIsMuteFX(settingData->getIsMuteSound());
+    XQAudio::getInstance()->setIsMuteBGM(settingData->getIsMuteMusic());
+    if (isTakenOver) saveSettingData();
+}
+
+void AppData::saveSettingData() {
+    if (!settingData || isDataError) return;
+    engine::preferences().setString(StoredKey::settings, settingData->getEncodeData());
+    engine::preferences().setString(StoredKey::installVersion, settingData->getInstallVersion());
+    engine::preferences().setString(StoredKey::updateVersion, settingData->getUpdateVersion());
+    engine::preferences().setString(StoredKey::rateVersion, settingData->getRateVersion());
+    flushData();
+}
+
+void AppData::resetSettingData() {
+    for (const char* key : {StoredKey::settings, StoredKey::installVersion, StoredKey::updateVersion,
+                            StoredKey::rateVersion, StoredKey::language}) {
+        engine::preferences().remove(key);
+    }
+    loadSettingData();  // The new record takes its language from the one that it replaces.
+    flushData();
+}
+
+void AppData::createDefaultThemeData() {
+    themeDataVec.clear();
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        themeDataVec.emplace_back(ThemeData::create())->setThemeIndex(theme);
+    }
+}
+
+void AppData::loadAllThemeData() {
+    createDefaultThemeData();
+    ThemeData& firstHunt = *themeDataVec[1];
+    const bool isTakenOver = takeOverRecord(firstHunt, StoredKey::oldTheme);
+    if (isTakenOver) firstHunt.setBestScore(firstHunt.getLastScore());
+
+    for (const auto& theme : themeDataVec) {
+        if (!theme->getIsDataError()) readRecord(*theme, StoredKey::theme(theme->getThemeIndex()));
+        if (theme->getIsDataError()) {
+            isDataError = true;
+            return;
+        }
+    }
+    openFirstThemes(themeDataVec);
+    if (isTakenOver) saveAllThemeData();
+}
+
+void AppData::saveThemeData(int theme) {
+    if (theme < 0 || theme >= kThemeCount || isDataError) return;
+    engine::preferences().setString(StoredKey::theme(theme), themeDataVec[theme]->getEncodeData());
+    flushData();
+}
+
+void AppData::saveCurrentThemeData() {
+    saveThemeData(currentTheme);
+}
+
+void AppData::saveAllThemeData() {
+    for (int theme = 0; theme < kThemeCount; ++theme) saveThemeData(theme);
+}
+
+void AppData::resetAllThemeData() {
+    for (int theme = 0; theme < kThemeKeysToDelete; ++theme)
+        engine::preferences().remove(StoredKey::theme(theme));
+    currentTheme = kTrainingTheme;
+    currentLevel = 1;
+    loadAllThemeData();
+    flushData();
+}
+
+void AppData::loadInventoryData() {
+    inventoryData = InventoryData::create();
+    readRecord(*inventoryData, StoredKey::inventory);
+    if (inventoryData->getIsDataError()) isDataError = true;
+}
+
+void AppData::saveInventoryData() {
+    if (!inventoryData || isDataError) return;
+    engine::preferences().setString(StoredKey::inventory, inventoryData->getEncodeData());
+    flushData();
+    updateInventoryAchievement();
+}
+
+void AppData::resetInventoryData() {
+    engine::preferences().remove(StoredKey::inventory);
+    loadInventoryData();
+    flushData();
+}
+
+void AppData::flushData() {
+    // The engine also writes the store out on going to the background and on exit, when this timer
+    // would not fire.
+    XQScheduler::getInstance()->scheduleOnce([] { engine::preferences().flush(); }, kFlushDelay,
+                                             "AppData::flushData");
+}
+
+// Screens come up behind the alert, and must find records that they can use.
+void AppData::holdDefaultRecords() {
+    settingData = SettingData::create();
+    createDefaultThemeData();
+    openFirstThemes(themeDataVec);
+    inventoryData = InventoryData::create();
+}
+
+void AppData::showDataErrorAlert() {
+    XQSystemUtils::showAlert(languageTextData.textDataErrorTitle, languageTextData.textDataErrorMessage,
+                             [this](XQAlertReturn) {
+                                 resetStoredRecords();
+                                 dataLoadedCallback();
+                             });
+}
+
+void AppData::resetStoredRecords() {
+    // The reset may come upon an old version's record that is damaged too. Reading deletes it, so a
+    // second round is clean.
+    do {
+        isDataError = false;
+        resetSettingData();
+        resetAllThemeData();
+        resetInventoryData();
+    } while (isDataError);
+}

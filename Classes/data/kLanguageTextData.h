@@ -1,0 +1,27 @@
+// The texts of the system alerts in one language. All other text is drawn from pictures.
+#pragma once
+
+#include <string>
+
+struct kLanguageTextData {
+    std::string textYes;
+    std::string textNo;
+    std::string textOK;
+    std::string textCancel;
+    std::string textRestore;
+    std::string textRateThis;
+    std::string textNoThanks;
+    std::string textUpdate;
+    std::string textRestoreTitle;
+    std::string textRestoreMessage;  // "%s" is the online service's name; French leaves it out.
+    std::string textUnlockTitle;
+    std::string textMissingIvory;  // "%i" is the ivory still missing.
+    std::string textRateTitle;
+    std::string textRateMessage;
+    std::string textDataErrorTitle;
+    std::string textDataErrorMessage;
+    std::string textNewVersionTitle;
+    std::string textNewVersionMessage;
+    std::string textExitGame;
+    std::string textCheckInternet;
+};

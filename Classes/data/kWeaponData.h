@@ -1,0 +1,65 @@
+// One weapon's numbers and sounds, and the flight of one projectile thrown with it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+// Positions in kWeaponData::soundNames. The two landing sounds are patterns whose "%i" takes 1 or 2.
+namespace WeaponSound {
+enum Index { thrown, dropped, woodSharp, woodBlunt, skinSharp, skinBlunt, landingHead, landingHandle, count };
+}
+
+struct kWeaponData {
+    // A copy without the boomerang's path. Flights work on clones, never on the table's records.
+    kWeaponData Clone() const;
+
+    // Starts a flight. `force` runs from 0 to 8; `angle` is in degrees, anticlockwise from straight up.
+    void ThrowInit(engine::Vec2 start, float force, float angle);
+
+    // Advances the flight by one step, to a new `position` and `displayRotation`.
+    void ThrowNext();
+
+    // 'A' spear, 'B' axe, 'C' knife, 'D' stones, 'E' sickle, 'F' boomerang, 'G' star, 'H' bow, 'I' blowgun.
+    char getFamily() const { return weaponID.empty() ? '\0' : weaponID.front(); }
+    bool getIsBoomerang() const { return getFamily() == 'F'; }
+
+    std::string weaponID;     // Family and grade, "A1" to "I3".
+    bool isSnapable = false;  // It sticks in the part that it hits.
+    int price = 0;
+    int isUnlock = 0;    // 1 once owned.
+    int power = 0;       // Damage of a sharp hit.
+    int bluntPower = 0;  // Damage of any other hit.
+
+    // Lengths of the hunter's throwing labels, in seconds.
+    float readyDuration = 60;
+    float readyBackDuration = 60;
+    float throwDuration = 60;
+    float throwupDuration = 60;
+
+    bool isSingleDraw = false;   // All projectiles of a throw leave at once.
+    int chainShootCount = 1;     // Projectiles of a throw.
+    float spreadAngle = 0;       // Degrees between them.
+    int hitableCount = 1;        // Hits that one projectile may make.
+    float nextHitableDelay = 0;  // Seconds between them.
+    int guideDotCount = 24;
+    float speedScale = 1;
+    float gravityStart = 0;
+
+    // Angles of the art in degrees: while the hunter runs, at rest, and in flight on top of the heading.
+    float runAngle = 0;
+    float restAngle = 0;
+    float spinAngle = 0;
+
+    float heading = 39.5F;  // Degrees clockwise from straight up.
+    float displayRotation = 39.5F;
+    float gravityStep = 0;
+    engine::Vec2 position;
+    engine::Vec2 velocity;  // Points a step.
+    std::vector<engine::Vec2> bezierPoints;
+    int bezierIndex = 0;
+
+    std::array<std::string, WeaponSound::count> soundNames;
+};
