@@ -1,0 +1,62 @@
+#include "actors/GroundShadow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "play/Field.h"
+
+namespace act = engine::actions;
+
+namespace {
+
+constexpr float kPictureWidth = 88;
+constexpr float kLeastScale = 0.1f;
+constexpr float kOpaque = 255;
+constexpr float kFadePerPixelOfHeight = 1.8f;
+constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kLostDepth = 50;  // Pixels below the ground.
+
+}  // namespace
+
+void GroundShadow::show(engine::Node* parent, engine::Rgb colour) {
+    if (sprite || !parent) return;
+    sprite = engine::Sprite::create("game_decoWeaponShadowA1.png");
+    if (!sprite) return;
+    isShown = true;
+    sprite->setColour(colour);
+    sprite->setOpacity(0);
+    sprite->setPosition({0, getGroundLine()});
+    parent->addChild(sprite, Depth::shadow);
+}
+
+void GroundShadow::hide(float delay) {
+    if (!isShown) return;
+    isShown = false;
+    sprite->stopAllActions();
+    sprite->runAction(act::sequence({act::delay(delay), act::fadeOut(kFadeOutSeconds)}));
+}
+
+void GroundShadow::remove() {
+    if (sprite) sprite->removeFromParent();
+    sprite = nullptr;
+    isShown = false;
+}
+
+bool GroundShadow::follow(const engine::Node& skin, engine::Rect bounds, float groundY) {
+    if (!isShown) return false;
+
+    const float height = skin.getPosition().y - groundY;
+    const float wanted = std::clamp(kOpaque - height * kFadePerPixelOfHeight, 0.0f, kOpaque);
+    opacity = std::round((opacity + wanted) / 2);
+    sprite->setOpacity(static_cast<std::uint8_t>(opacity));
+
+    const float scale = std::max(bounds.size.width / kPictureWidth, kLeastScale);
+    const bool isMirrored = skin.getRotation() < 1 || skin.getRotation() > 179;
+    sprite->setScaleX(isMirrored ? -scale : scale);
+
+    // The shadow of a thing at rest stays put.
+    const float x = bounds.centre().x;
+    if (sprite->getPosition().x != x) sprite->setPosition({x, groundY});
+    return sprite->getPosition().y - skin.getPosition().y > kLostDepth;
+}

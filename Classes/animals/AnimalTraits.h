@@ -1,0 +1,84 @@
+// The numbers that set one kind of animal apart from the others. Of rows with a name pattern
+// (see NamePattern.h) the first that matches applies.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "animals/LabelCues.h"
+
+struct LabelRate {
+    std::string_view pattern;
+    float framesPerSecond = 60;
+    double gainPerLevel = 0;
+};
+
+// What a move grows with once the hunt has failed, in place of the growth factor.
+enum class VictoryPace { unchanged, ownScale, largestScale };
+
+// Pixels along x for one pass; negative is towards the hunter.
+struct LabelMove {
+    std::string_view pattern;
+    Scaled pixels;
+    VictoryPace victoryPace = VictoryPace::unchanged;
+};
+
+// Joint rows are chosen by the joint's end part.
+struct JointLimit {
+    std::string_view pattern;
+    float lower = 0;  // Degrees.
+    float upper = 0;
+};
+
+struct JointSpring {
+    std::string_view pattern;
+    float frequencyHz = 0;
+    float dampingRatio = 0;
+    bool forbidsCollision = false;  // Between the two parts, whatever the joint's record says.
+};
+
+struct AnimalJoints {
+    std::vector<JointLimit> limits;
+    std::vector<JointSpring> springs;
+};
+
+struct AnimalMind {
+    float leastIQ = 0;          // The factor before level 1; it reaches 1 at level 100.
+    Scaled farDistance;         // A fresh animal attacks from beyond this; the approach bonus shortens it...
+    Scaled nearDistance;        // ...down to this, within which the animal strikes.
+    int mostApproachStep = 0;   // Pixels a second.
+    float monitorInterval = 0;  // Seconds; 0 for an animal without a monitor.
+};
+
+struct AnimalVoice {
+    const char* screamFormat = nullptr;
+    float screamVolume = 0.8f;
+    const char* deathCry = nullptr;
+    const char* shakeGrunt = nullptr;
+    float cooldown = 0;  // Seconds before a label's sound can be heard again.
+};
+
+struct AnimalDeath {
+    std::string_view limpParts;  // These hang on their joints at once.
+    float headSpin = 0;
+    float spinUpTime = 0;
+    float collapseDelay = 0;  // Until the rest of the body is left to physics.
+    float momentum = 1;
+};
+
+struct AnimalTraits {
+    AnimalMind mind;
+    AnimalVoice voice;
+    AnimalDeath death;
+    std::vector<LabelRate> rates = {};
+    std::vector<LabelMove> moves = {};
+    AnimalJoints joints = {};
+    std::vector<cue::LabelCues> labelCues = {};
+};
+
+// The tables, one file an animal.
+const AnimalTraits& getTraitsT0();
+const AnimalTraits& getTraitsT1();
+const AnimalTraits& getTraitsT2();
+const AnimalTraits& getTraitsT3();
+const AnimalTraits& getTraitsT4();

@@ -1,0 +1,105 @@
+#include "animals/ClipActorAnimalT0Camp.h"
+
+#include <array>
+
+#include "animals/ActorAnimalHead.h"
+#include "animals/NamePattern.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+
+struct ClipActorAnimalT0Camp::Build {
+    struct Swing {
+        std::string_view pattern;
+        float factor;
+    };
+
+    const char* appearanceSound;
+    AnimalJoints joints;
+    // A swing lasts some seconds, or a share of its label.
+    float swingSeconds = 0;
+    float swingShare = 0;
+    std::vector<Swing> swings;
+};
+
+namespace {
+
+constexpr std::string_view kLooseParts = "*Head*|*Horn*";
+constexpr float kAppearanceDelay = 0.1f;
+constexpr float kAppearanceVolume = 0.7f;
+
+constexpr float kShakeShare = 0.5f;
+constexpr float kShakeFactor = 20;
+constexpr float kSecondHeadShakeFactor = 5;
+
+const ClipActorAnimalT0Camp::Build& getBuild(int campNumber) {
+    constexpr JointLimit kRigidHorns{"*Horn*", 0, 0};
+    static const std::array<ClipActorAnimalT0Camp::Build, 4> builds{{
+        {.appearanceSound = "animalT0_camp1.wav",
+         .joints = {{{"*BodyA1", -30, 30}, kRigidHorns}, {{"*", 25, 1}}},
+         .swingSeconds = 0.2f,
+         .swings = {{"defense1", -20}, {"defense2|defense3|attack2", 20}, {"attack1", 15}}},
+        {.appearanceSound = "animalT0_camp2.wav",
+         .joints = {{{"*BodyA1", -60, 50}, kRigidHorns}, {{"*", 20, 1, true}}},
+         .swingSeconds = 0.1f,
+         .swings = {{"defense1", -15}, {"defense2|defense3", 15}, {"attack1", 20}, {"attack2", 10}}},
+        {.appearanceSound = "animalT0_camp3.wav",
+         .joints = {{{"*BodyA1", -90, 30}, kRigidHorns}, {{"*", 25, 1}}},
+         .swingSeconds = 0.2f,
+         .swings = {{"defense1|defense2|defense3|attack1|attack2", 20}}},
+        {.appearanceSound = "animalT0_camp4.wav",
+         .joints = {{{"*BodyA1", -20, 90}, {"*HeadA2", -40, 30}, kRigidHorns},
+                    {{"*HeadA2", 20, 1}, {"*", 30, 1}}},
+         .swingShare = 0.2f,
+         .swings = {{"defense1|defense2|defense3|attack2", -20}, {"attack1", 15}}},
+    }};
+    return builds.at(campNumber - 1);
+}
+
+}  // namespace
+
+ClipActorAnimalT0Camp::ClipActorAnimalT0Camp(int campNumber) : build(getBuild(campNumber)) {}
+
+const AnimalJoints& ClipActorAnimalT0Camp::getJoints() const {
+    return build.joints;
+}
+
+void ClipActorAnimalT0Camp::destroy() {
+    secondHeadActor = nullptr;
+    ClipActorAnimalT0::destroy();
+}
+
+void ClipActorAnimalT0Camp::addActor(XQActor* actor) {
+    ClipActorAnimalT0::addActor(actor);
+    if (isPart(*actor, "*HeadA2*")) secondHeadActor = actor;
+}
+
+void ClipActorAnimalT0Camp::setupAnimal() {
+    ClipActorAnimalT0::setupAnimal();
+    loosenParts(kLooseParts);
+    if (const engine::Node* trunk = findTrunkSkin()) {
+        for (const auto& [bodyID, skin] : getSpriteMp()) {
+            if (matchesPattern(bodyID, kLooseParts))
+                attachedPartOffsets[bodyID] = skin->getPosition() - trunk->getPosition();
+        }
+    }
+    const auto announce = [sound = build.appearanceSound] {
+        XQAudio::getInstance()->playFX(sound, kAppearanceVolume);
+    };
+    getTimers().scheduleOnce(announce, kAppearanceDelay);
+}
+
+void ClipActorAnimalT0Camp::onStarted() {
+    ClipActorAnimalT0::onStarted();
+    const float duration = getCurrentDuration();
+    if (isPlaying("shakeBody")) {
+        const float direction = shakeBodyCount % 2 == 1 ? 1 : -1;
+        swing(headActor, kShakeShare * duration, kShakeFactor * direction);
+        swing(secondHeadActor, kShakeShare * duration, kSecondHeadShakeFactor * direction);
+    } else if (const auto* row = findRow(build.swings, getCurrentLabel())) {
+        swing(headActor, build.swingSeconds + build.swingShare * duration, row->factor);
+    }
+}
+
+void ClipActorAnimalT0Camp::swing(const XQActor* head, float duration, float factor) {
+    if (head && head->getBody()) applyAngularImpulse(head->getBody(), duration, factor);
+}

@@ -1,0 +1,27 @@
+// The first theme's animal, a tusked giant that lunges, strikes and guards its head.
+#pragma once
+
+#include "animals/ClipActorAnimal.h"
+
+class ClipActorAnimalT1 : public ClipActorAnimal {
+public:
+    static ClipActorAnimalT1* create(XQClipData* clipData, XQWorldLayer* layer) {
+        return engine::create<ClipActorAnimalT1>(clipData, layer);
+    }
+    ClipActorAnimalT1() : ClipActorAnimal(getTraitsT1()) {}
+
+private:
+    void decide() override;
+    void onLabelListFinished() override;
+
+    void standOverHunter();
+    void closeIn();
+    void lashOut();
+    void shakeBody();
+    void shakeHead();
+    void answerAim();
+    void jostle();
+
+    void addGuard(Plan& plan) const;
+    bool hasLungeRoom() const;
+};

@@ -1,0 +1,38 @@
+// The second theme's animal, a horned beast that snorts, paws the ground and charges.
+#pragma once
+
+#include "animals/ClipActorAnimal.h"
+
+class XQSprite;
+
+class ClipActorAnimalT2 : public ClipActorAnimal {
+public:
+    static ClipActorAnimalT2* create(XQClipData* clipData, XQWorldLayer* layer) {
+        return engine::create<ClipActorAnimalT2>(clipData, layer);
+    }
+    ClipActorAnimalT2() : ClipActorAnimal(getTraitsT2()) {}
+
+    void animateSteam() override;
+
+private:
+    void initSetting() override;
+    void decide() override;
+    void watchAttackRun() override;
+    void reactToHit() override;
+    void onLabelListFinished() override;
+
+    void standOverHunter();
+    void closeIn();
+    void lashOut();
+    void shakeBody();
+    void shakeHead();
+    void answerAim();
+    void jostle();
+    void chargeAfter(Plan plan, int windUpRepeat);
+
+    bool isGuarding() const;
+    bool hasLungeRoom() const;
+
+    bool isChargeRun = false;  // A charge is queued or under way.
+    XQSprite* steamSprite = nullptr;
+};

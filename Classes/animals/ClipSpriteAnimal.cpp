@@ -1,0 +1,132 @@
+#include "animals/ClipSpriteAnimal.h"
+
+#include "animals/ClipSpriteAnimalT0.h"
+#include "animals/ClipSpriteAnimalTheme.h"
+#include "data/AppData.h"
+#include "engine/core/Log.h"
+#include "velmoraCppLibs/box2d/XQBodyData.h"
+#include "velmoraCppLibs/box2d/XQMapData.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+
+namespace {
+
+constexpr const char* kBubble = "bubble";
+constexpr float kRate = 60;
+constexpr float kBubbleFadeSeconds = 0.5f;
+
+ClipSpriteAnimal* createForNextCamp(XQClipData* clip, engine::Node* parent) {
+    const auto& camps = AppData::getInstance()->getCampNumberVec();
+    switch (camps.empty() ? 0 : camps.front()) {
+        case 1: return ClipSpriteAnimalT0Camp1::create(clip, parent);
+        case 2: return ClipSpriteAnimalT0Camp2::create(clip, parent);
+        case 3: return ClipSpriteAnimalT0Camp3::create(clip, parent);
+        default: return ClipSpriteAnimalT0Camp4::create(clip, parent);
+    }
+}
+
+}  // namespace
+
+ClipSpriteAnimal* ClipSpriteAnimal::createForTheme(int theme, engine::Node* parent) {
+    XQClipData* clip = AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
+    switch (theme) {
+        case 0: return createForNextCamp(clip, parent);
+        case 1: return ClipSpriteAnimalT1::create(clip, parent);
+        case 2: return ClipSpriteAnimalT2::create(clip, parent);
+        case 3: return ClipSpriteAnimalT3::create(clip, parent);
+        case 4: return ClipSpriteAnimalT4::create(clip, parent);
+        default: return nullptr;
+    }
+}
+
+void ClipSpriteAnimal::assembleItems(const std::string& recordName, const std::string& headName, int z) {
+    AppData* appData = AppData::getInstance();
+    const XQMapData* record = appData->getAssembleDataMp().find(recordName);
+    if (!record) return engine::logError("There is no assemble record \"{}\"", recordName);
+
+    for (const auto& item : record->getDisplayDataVec()) {
+        if (item->getBodyID().starts_with(kBubble)) {
+            addBubble(*item, z);
+        } else if (const XQBodyData* body = appData->getBodyDataMp().find(item->getBodyID())) {
+            addPart(*item, *body, z);
+        } else {
+            engine::logError("There is no body record \"{}\"", item->getBodyID());
+        }
+    }
+    noteOffset(kBubble, headName);
+}
+
+XQSprite* ClipSpriteAnimal::createPicture(const XQDisplayData& item, const XQBodyData& body) const {
+    XQSprite* picture = XQSprite::create(item.getImagePath());
+    if (!picture) return nullptr;
+    picture->setAnchor(body.getAnchorPoint());
+    picture->setFlippedX(getIsClipFlipX());
+    return picture;
+}
+
+void ClipSpriteAnimal::placePart(XQSprite* part, const XQDisplayData& item, const std::string& name, int z) {
+    if (!part) return;
+    part->setPosition(item.getPosition());
+    part->setScale(getClipScale());
+    getClipNode()->addChild(part, z);
+    addSprite(part, name);
+}
+
+void ClipSpriteAnimal::addBubble(const XQDisplayData& item, int z) {
+    XQSprite* bubble = XQSprite::create(item.getImagePath());
+    if (!bubble) return;
+    placePart(bubble, item, kBubble, z);
+    bubble->setAnchor({0, 0});
+    bubble->setScale(1);
+    bubble->setVisible(false);
+}
+
+void ClipSpriteAnimal::noteOffset(const std::string& name, const std::string& leaderName) {
+    const XQSprite* follower = getSprite(name);
+    const XQSprite* leader = getSprite(leaderName);
+    if (!follower || !leader)
+        return engine::logError("The animal's view has no \"{}\"", follower ? leaderName : name);
+    attachedPartOffsets[name] = follower->getPosition() - leader->getPosition();
+}
+
+void ClipSpriteAnimal::placeBubble(const std::string& headName) {
+    XQSprite* bubble = getSprite(kBubble);
+    const XQSprite* head = getSprite(headName);
+    if (bubble && head && bubble->getIsVisible())
+        bubble->setPosition(head->getPosition() + attachedPartOffsets[kBubble]);
+}
+
+void ClipSpriteAnimal::showDamageBubble(int /*damage*/) {
+    XQSprite* bubble = getSprite(kBubble);
+    if (!bubble) return;
+    bubble->setOpacity(0);
+    bubble->setVisible(true);
+    XQDisplayUtils::effectFadeIn(bubble, kBubbleFadeSeconds);
+    updateSprite();
+}
+
+void ClipSpriteAnimal::assembleShadow(int z, engine::Rgb colour) {
+    shadowSprite = XQSprite::create("game_decoAnimalShadowA1.png");
+    if (!shadowSprite) return;
+    shadowSprite->setFlippedX(getIsClipFlipX());
+    shadowSprite->setColour(colour);
+    shadowSprite->setAnchor(shadowShape.anchor);
+    shadowSprite->setScale(shadowShape.scale.x * getClipScale(), shadowShape.scale.y * getClipScale());
+    getClipNode()->addChild(shadowSprite, z);
+    updateSprite();
+}
+
+// The animal in play shares the clip record, and leaves its own rates in it.
+void ClipSpriteAnimal::setCurrentLabel(const std::string& label) {
+    getClipData()->setRate(kRate);
+    ClipSpriteBase::setCurrentLabel(label);
+}
+
+void ClipSpriteAnimal::pauseProcess() {
+    if (eyeSprite) eyeSprite->pause();
+    ClipSpriteBase::pauseProcess();
+}
+
+void ClipSpriteAnimal::resumeProcess() {
+    ClipSpriteBase::resumeProcess();
+    if (eyeSprite) eyeSprite->resume();
+}

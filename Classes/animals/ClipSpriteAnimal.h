@@ -1,0 +1,52 @@
+// An animal shown without physics, on a theme card or in the tutorial.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "actors/ClipSpriteBase.h"
+
+class XQBodyData;
+class XQDisplayData;
+
+class ClipSpriteAnimal : public ClipSpriteBase {
+public:
+    // How the shared shadow picture is fitted under one animal.
+    struct ShadowShape {
+        engine::Vec2 anchor;
+        engine::Vec2 scale;
+    };
+
+    // The view of a theme's animal; for the training camp, of the camp that comes next. Null while
+    // that animal's clip is not loaded.
+    static ClipSpriteAnimal* createForTheme(int theme, engine::Node* parent);
+
+    void assembleShadow(int z, engine::Rgb colour) override;
+    // Fades in the bubble beside the head, for good.
+    void showDamageBubble(int damage);
+
+    void setCurrentLabel(const std::string& label) override;
+    void pauseProcess() override;
+    void resumeProcess() override;
+
+protected:
+    explicit ClipSpriteAnimal(const ShadowShape& shadowShape) : shadowShape(shadowShape) {}
+
+    // Builds the items of the assemble record, and notes where the bubble stands beside the head.
+    void assembleItems(const std::string& recordName, const std::string& headName, int z);
+    virtual void addPart(const XQDisplayData& item, const XQBodyData& body, int z) = 0;
+    // Null when the picture is missing.
+    XQSprite* createPicture(const XQDisplayData& item, const XQBodyData& body) const;
+    void placePart(XQSprite* part, const XQDisplayData& item, const std::string& name, int z);
+    void noteOffset(const std::string& name, const std::string& leaderName);
+    void placeBubble(const std::string& headName);
+
+    // From the sprite that each follows, as assembled.
+    std::map<std::string, engine::Vec2> attachedPartOffsets;
+    engine::Retained<XQSprite> eyeSprite;
+
+private:
+    void addBubble(const XQDisplayData& item, int z);
+
+    const ShadowShape& shadowShape;
+};

@@ -1,0 +1,84 @@
+#include "animals/ClipSpriteAnimalT0.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "animals/NamePattern.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQDisplayData.h"
+#include "velmoraCppLibs/utils/XQMathUtils.h"
+
+namespace {
+
+const std::string kBody = "animalT0BodyA1";
+const std::string kHead = "animalT0HeadA1";
+constexpr std::string_view kHeldParts = "*Head*|*Horn*";
+
+constexpr std::array<ClipSpriteAnimal::ShadowShape, 4> kCampShadows{{
+    {{0.5375f, 0.5943f}, {0.85f, 0.65f}},
+    {{0.5296f, 0.5943f}, {0.9f, 0.65f}},
+    {{0.5238f, 0.5943f}, {0.9f, 0.65f}},
+    {{0.5546f, 0.5943f}, {1.1f, 0.65f}},
+}};
+
+struct Voice {
+    std::string_view pattern;
+    const char* file;
+};
+
+constexpr std::array<Voice, 3> kVoices{{
+    {"defense1", "animalT0_voice2.wav"},
+    {"defense2", "animalT0_voice3.wav"},
+    {"defense3", "animalT0_voice1.wav"},
+}};
+
+}  // namespace
+
+ClipSpriteAnimalT0::ClipSpriteAnimalT0(int campNumber)
+    : ClipSpriteAnimal(kCampShadows.at(campNumber - 1)), campNumber(campNumber) {}
+
+void ClipSpriteAnimalT0::assembleSkin(int z) {
+    assembleItems(fmt::format("animalT0Camp{}", campNumber), kHead, z);
+    for (const auto& [name, sprite] : getSpriteMp()) {
+        if (!matchesPattern(name, kHeldParts)) continue;
+        detachSpriteInClip(name);
+        noteOffset(name, kBody);
+    }
+}
+
+// The frames know a part by its name without the camp's suffix.
+void ClipSpriteAnimalT0::addPart(const XQDisplayData& item, const XQBodyData& body, int z) {
+    const std::string& bodyID = item.getBodyID();
+    placePart(createPicture(item, body), item, bodyID.substr(0, bodyID.find("Camp")), z);
+}
+
+void ClipSpriteAnimalT0::updateSprite() {
+    ClipSpriteAnimal::updateSprite();
+    for (const auto& [name, offset] : attachedPartOffsets) {
+        if (matchesPattern(name, kHeldParts)) holdOnBody(name, offset);
+    }
+    placeBubble(kHead);
+}
+
+void ClipSpriteAnimalT0::holdOnBody(const std::string& name, engine::Vec2 offset) {
+    const XQSprite* body = getSprite(kBody);
+    XQSprite* part = getSprite(name);
+    if (!body || !part) return;
+    const engine::Vec2 turned =
+        XQMathUtils::getRotatePoint(offset, XQMathUtils::toRadians(-body->getRotation()));
+    part->setPosition(body->getPosition() + turned * getClipScale());
+    part->setRotation(body->getRotation());
+}
+
+void ClipSpriteAnimalT0::animateSelecting() {
+    removeLabelList();
+    addLabel("defense3");
+    addLabel("base", kForever);
+    playLabelList();
+}
+
+void ClipSpriteAnimalT0::onStarted() {
+    if (const Voice* voice = findRow(kVoices, getCurrentLabel()))
+        XQAudio::getInstance()->playFX(voice->file, getFxVolume());
+}

@@ -1,0 +1,137 @@
+#include "animals/ClipSpriteAnimalTheme.h"
+
+#include <array>
+#include <vector>
+
+#include "animals/AnimalEye.h"
+#include "animals/LabelCues.h"
+#include "animals/NamePattern.h"
+#include "engine/core/Log.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQBodyData.h"
+#include "velmoraCppLibs/box2d/XQDisplayData.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+#include "velmoraCppLibs/utils/XQActionUtils.h"
+
+struct ClipSpriteAnimalTheme::Figure {
+    struct Gesture {
+        const char* label;
+        int repeat = 0;
+    };
+
+    // Every row that matches a label sounds.
+    struct Sound {
+        std::string_view pattern;
+        const char* file;
+        float volume = 1;
+        float when = 0;  // Fraction of the label's duration; 0 is at once.
+        Slot slot = Slot::sound1;
+    };
+
+    std::string name;
+    std::string_view eyedParts;
+    float blinkPhase = 0;  // Seconds, so that neighbours on the carousel do not blink in step.
+    ShadowShape shadow;
+    std::vector<Gesture> selection;
+    std::vector<Sound> sounds;
+};
+
+namespace {
+
+const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
+    using cue::kStep;
+    static const std::array<ClipSpriteAnimalTheme::Figure, 4> figures{{
+        {.name = "animalT1",
+         .eyedParts = "animalT1Head*",
+         .shadow = {{0.4744f, 0.5247f}, {1, 1}},
+         .selection = {{"defense2"}},
+         .sounds = {{"defense1", "animalT1_voice2.wav", 0.6f},
+                    {"defense1", kStep, 1, 0.75f, Slot::sound2},
+                    {"defense2", "animalT1_voice3.wav", 0.8f},
+                    {"defense2", kStep, 1, 0.84f, Slot::sound2}}},
+        {.name = "animalT2",
+         .eyedParts = "animalT2Head*",
+         .blinkPhase = 1.3f,
+         .shadow = {{0.4686f, 0.5f}, {1.1f, 1.05f}},
+         .selection = {{"defense2"}},
+         .sounds = {{"defense1", "animalT2_voice2.wav", 0.6f},
+                    {"defense1", kStep, 1, 0.75f, Slot::sound2},
+                    {"defense2", "animalT2_voice3.wav", 0.8f, 0.1f},
+                    {"defense2", kStep, 1, 0.65f, Slot::sound2}}},
+        {.name = "animalT3",
+         .eyedParts = "animalT3Head*",
+         .blinkPhase = 2.5f,
+         .shadow = {{0.4591f, 0.5056f}, {0.88f, 1.1f}},
+         .selection = {{"defense2_start"}, {"defense2_act", 2}, {"defense2_end"}},
+         .sounds = {{"defense2_start", "animalT3_voice2.wav", 1, 0.5f},
+                    {"defense2_act*|attack3_act*", "animalT3_voice3.wav", 1, 0.05f}}},
+        {.name = "animalT4",
+         .eyedParts = "animalT4HeadA1*",
+         .blinkPhase = 0.2f,
+         .shadow = {{0.4943f, 0.505f}, {1.3f, 1.25f}},
+         .selection = {{"defense2"}},
+         .sounds = {{"defense1", "animalT4_voice1.wav"},
+                    {"defense2", "animalT4_voice2.wav"},
+                    {"defense2", kStep, 0.5f, 0.96f, Slot::sound2}}},
+    }};
+    return figures.at(theme - 1);
+}
+
+}  // namespace
+
+ClipSpriteAnimalTheme::ClipSpriteAnimalTheme(int theme)
+    : ClipSpriteAnimal(getFigure(theme).shadow), figure(getFigure(theme)), headName(figure.name + "HeadA1") {}
+
+void ClipSpriteAnimalTheme::assembleSkin(int z) {
+    assembleItems(figure.name, headName, z);
+}
+
+void ClipSpriteAnimalTheme::addPart(const XQDisplayData& item, const XQBodyData& body, int z) {
+    XQSprite* picture = createPicture(item, body);
+    if (!matchesPattern(item.getBodyID(), figure.eyedParts))
+        return placePart(picture, item, item.getBodyID(), z);
+
+    XQSprite* head = XQSprite::create();
+    head->addChild(picture);
+    placePart(head, item, item.getBodyID(), z);
+    addEye(*head, body);
+}
+
+void ClipSpriteAnimalTheme::addEye(XQSprite& head, const XQBodyData& body) {
+    const auto point = body.getJointPointMp().find("eye");
+    if (point == body.getJointPointMp().end())
+        return engine::logError("\"{}\" has no point \"eye\"", body.getBodyID());
+    eyeSprite = AnimalEye::createSprite(EyeArt::plain);
+    if (!eyeSprite) return;
+
+    eyeSprite->setPosition(point->second);
+    eyeSprite->setFlippedX(getIsClipFlipX());
+    head.addChild(eyeSprite);
+    XQActionUtils::elapseAction(eyeSprite->runAction(AnimalEye::createBlinking(EyeArt::plain)),
+                                figure.blinkPhase);
+}
+
+void ClipSpriteAnimalTheme::updateSprite() {
+    ClipSpriteAnimal::updateSprite();
+    placeBubble(headName);
+}
+
+void ClipSpriteAnimalTheme::animateSelecting() {
+    removeLabelList();
+    for (const auto& gesture : figure.selection) addLabel(gesture.label, gesture.repeat);
+    addLabel("base", kForever);
+    playLabelList();
+}
+
+void ClipSpriteAnimalTheme::onStarted() {
+    for (const auto& sound : figure.sounds) {
+        if (!matchesPattern(getCurrentLabel(), sound.pattern)) continue;
+        const auto playSound = [&sound] { XQAudio::getInstance()->playFX(sound.file, sound.volume); };
+        if (sound.when == 0) {
+            playSound();
+        } else {
+            XQScheduler::getInstance(getClipNode())
+                ->scheduleOnce(playSound, sound.when * getCurrentDuration(), getSlotKey(sound.slot));
+        }
+    }
+}

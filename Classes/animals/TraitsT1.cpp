@@ -1,0 +1,66 @@
+// The tusked giant's tables.
+#include "animals/AnimalTraits.h"
+
+namespace {
+
+std::vector<cue::LabelCues> listCues() {
+    using namespace cue;
+    using enum Slot;
+    const Sound stomp{.file = kHeavyStep, .quake = 8};
+    const Move lunge{.ease = TweenEase::powerIn, .easeRate = {1, 1}, .isAlwaysForward = true};
+    const Move lateLunge{.share = 0.75f,
+                         .ease = lunge.ease,
+                         .easeRate = lunge.easeRate,
+                         .isAlwaysForward = true,
+                         .slot = action2};
+    return {
+        {"walking*|defense3_step*",
+         {now(Move{}), at(0.45f, sound1, Sound{kStep}), at(0.95f, sound2, Sound{kStep})}},
+        {"defense1", {now(Sound{"animalT1_voice2.wav", 0.6f}), at(0.75f, sound2, Sound{kStep})}},
+        {"defense2", {now(Sound{"animalT1_voice3.wav", 0.6f}), at(0.84f, sound2, Sound{kStep})}},
+        {"defense3_up", {now(Sound{"animalT1_voice1.wav", 0.6f})}},
+        {"defense3_step", {now(Sound{.file = "animalT1_voice2.wav", .volume = 0.5f, .chance = 10})}},
+        {"defense3_down", {at(0.94f, sound2, stomp)}},
+        {"attack1",
+         {now(lunge), at(0.1f, effect1, Dust{{80, 5}}), at(0.74f, sound1, stomp),
+          at(0.99f, sound2, Sound{kHeavyStep, 0.3f})}},
+        {"attack2",
+         {at(0.25f, action1, lateLunge), at(0.1f, effect1, Dust{{80, 5}}), at(0.5f, sound1, stomp),
+          at(0.6f, sound2, Sound{"animalT1_attack1.wav", 0.5f})}},
+        {"shakeHead|shakeBody", {at(0.4f, action1, ShakeOff{})}},
+    };
+}
+
+}  // namespace
+
+const AnimalTraits& getTraitsT1() {
+    static const AnimalTraits traits{
+        .mind = {.leastIQ = 0.2f, .farDistance = {290, 50}, .nearDistance = {120, 60}, .mostApproachStep = 6},
+        .voice = {.screamFormat = "animalT1_scream%i.wav",
+                  .deathCry = "animalT1_scream3.wav",
+                  .shakeGrunt = "animalT1_voice2.wav"},
+        .death = {.limpParts = "animalT1Head*|animalT1Horn*|animalT1Nose*",
+                  .headSpin = -10,
+                  .spinUpTime = 0.2f,
+                  .collapseDelay = 0.6f},
+        .moves =
+            {
+                {"walking|defense3_step", {-15, -20}, VictoryPace::largestScale},
+                {"attack1", {-80, -40}},
+                {"attack2", {-30, -30}},
+            },
+        .joints = {.limits =
+                       {
+                           {"*BodyA1", -10, 90},
+                           {"*ArmA1|*ArmB1", -120, 30},
+                           {"*LegA1|*LegB1", -120, 80},
+                           {"*ArmA2|*ArmB2|*LegA2|*LegB2", 0, 90},
+                           {"*ArmA3|*ArmB3|*LegA3|*LegB3", -20, 40},
+                           {"*Nose*", -20, 20},
+                           {"*Horn*", 0, 0},
+                       },
+                   .springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
+        .labelCues = listCues(),
+    };
+    return traits;
+}

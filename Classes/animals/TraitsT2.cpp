@@ -1,0 +1,75 @@
+// The horned charger's tables.
+#include "animals/AnimalTraits.h"
+
+namespace {
+
+std::vector<cue::LabelCues> listCues() {
+    using namespace cue;
+    using enum Slot;
+    return {
+        {"walking*|defense3*",
+         {now(Move{}), at(0.45f, sound1, Sound{kStep}), at(0.95f, sound2, Sound{kStep})}},
+        {"defense1", {now(Sound{"animalT2_voice2.wav", 0.6f}), at(0.75f, sound2, Sound{kStep})}},
+        {"defense2",
+         {at(0.45f, effect2, Steam{}), at(0.1f, sound1, Sound{"animalT2_voice3.wav", 0.6f}),
+          at(0.65f, sound2, Sound{kStep})}},
+        {"defense3*", {now(Sound{.file = "animalT2_voice2.wav", .volume = 0.5f, .chance = 10})}},
+        {"attack1",
+         {now(Move{.isAlwaysForward = true}), at(0.1f, effect1, Dust{{80, 5}}),
+          at(0.75f, sound1, Sound{.file = kHeavyStep, .quake = 8}),
+          at(0.95f, sound2, Sound{kHeavyStep, 0.5f})}},
+        {"attack2",
+         {at(0.25f, action1,
+             Move{.share = 0.75f, .ease = TweenEase::circOut, .isAlwaysForward = true, .slot = action2}),
+          at(0.01f, effect1, Dust{{100, 0}}),
+          at(0.55f, sound1, Sound{.file = "animalT2_attack1.wav", .volume = 0.5f, .quake = 8}),
+          at(0.95f, sound2, Sound{kHeavyStep})}},
+        {"attack3_ready",
+         {at(0.25f, effect1, Dust{{40, -5}}), at(0.4f, effect2, Dust{{40, -5}, 1.2f}),
+          at(0.65f, sound1, Steam{}), at(0.35f, sound2, Sound{"animalT2_voice1.wav", 0.6f})}},
+        {"attack3_run",
+         {now(Move{.isAlwaysForward = true}), at(0.1f, effect1, Dust{{80, 5}}),
+          at(0.7f, sound1, Sound{.file = kHeavyStep, .volume = 0.5f, .quake = 8}),
+          at(0.95f, sound2, Sound{kStep})}},
+        {"shakeHead|shakeBody", {at(0.4f, action1, ShakeOff{})}},
+    };
+}
+
+}  // namespace
+
+const AnimalTraits& getTraitsT2() {
+    static const AnimalTraits traits{
+        .mind = {.leastIQ = 0.2f,
+                 .farDistance = {280, 70},
+                 .nearDistance = {120, 50},
+                 .mostApproachStep = 6,
+                 .monitorInterval = 0.1f},
+        .voice = {.screamFormat = "animalT2_scream%i.wav",
+                  .deathCry = "animalT2_scream3.wav",
+                  .shakeGrunt = "animalT2_voice2.wav"},
+        .death = {.limpParts = "animalT2Head*|animalT2Horn*|animalT2Ear*",
+                  .headSpin = -6,
+                  .spinUpTime = 0.2f,
+                  .collapseDelay = 0.6f},
+        .rates = {{"attack3_run", 120, 0.2}, {"attack3_ready", 70}, {"*", 60, 0.1}},
+        .moves =
+            {
+                {"walking|defense3*", {-20, -15}, VictoryPace::ownScale},
+                {"attack1", {-70, -30}},
+                {"attack2", {-50, -20}},
+                {"attack3_run", {-40, -35}},
+            },
+        .joints = {.limits =
+                       {
+                           {"*BodyA1", -10, 90},
+                           {"*ArmA1|*ArmB1", -120, 30},
+                           {"*LegA1|*LegB1", -120, 80},
+                           {"*ArmA2|*ArmB2|*LegA2|*LegB2", 0, 100},
+                           {"*ArmA3|*ArmB3|*LegA3|*LegB3", -20, 40},
+                           {"*Horn*", 0, 0},
+                       },
+                   .springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
+        .labelCues = listCues(),
+    };
+    return traits;
+}

@@ -1,0 +1,82 @@
+// The flightless bird's tables.
+#include "animals/AnimalTraits.h"
+
+namespace {
+
+std::vector<cue::LabelCues> listCues() {
+    using namespace cue;
+    using enum Slot;
+    const Sound squawk{"animalT3_voice3.wav"};
+    return {
+        {"walking*|defense3*|attack3_run*|attack3_catch*",
+         {now(Move{}), at(0.45f, sound1, Sound{kStep}), at(0.95f, sound2, Sound{kStep})}},
+        {"defense1", {at(0.15f, sound1, Sound{"animalT3_voice1.wav"}), at(0.85f, sound2, Sound{kStep})}},
+        {"defense2_start", {at(0.5f, sound1, Sound{"animalT3_voice2.wav"})}},
+        {"defense2_act*|attack3_act*", {at(0.05f, sound1, squawk)}},
+        {"defense3*", {at(0.3f, effect1, Sound{"animalT3_attack3.wav"})}},
+        {"attack1_start",
+         {now(Move{}), at(0.6f, effect1, Dust{{50, 5}}),
+          at(0.95f, sound1, Sound{.file = kStep, .quake = 4})}},
+        {"attack1_run",
+         {now(Move{}), at(0.1f, effect1, Dust{{50, 5}}), at(0.45f, sound1, Sound{.file = kStep, .quake = 8}),
+          at(0.95f, sound2, Sound{.file = kStep, .volume = 0.5f, .quake = 8})}},
+        {"attack1_end", {now(Move{}), at(0.95f, sound1, Sound{kStep})}},
+        {"attack1_kickEnd",
+         {now(Move{.ease = TweenEase::powerIn, .easeRate = {2, 1}}), at(0.1f, effect1, Dust{{20, 5}}),
+          at(0.55f, sound1, Sound{.file = kStep, .quake = 4}), at(0.7f, sound2, Sound{kStep})}},
+        {"attack1_kickEnd", {at(0.2f, effect2, Sound{"animalT3_attack2.wav"})}, Played::forward},
+        {"attack1_kickEnd", {at(0.2f, effect2, squawk)}, Played::reversed},
+        {"attack2",
+         {now(Move{.ease = TweenEase::powerIn, .easeRate = {2, 2}, .isAlwaysForward = true}),
+          at(0.4f, effect2, squawk), at(0.65f, sound1, Sound{kStep}), at(0.95f, sound2, Sound{kStep, 0.5f})}},
+        {"attack3_start", {at(0.1f, sound2, Sound{"animalT3_attack2.wav"})}},
+        {"attack3_run", {at(0.1f, effect1, Sound{.file = "animalT3_voice2.wav", .chance = 50})}},
+        {"attack3_catch", {at(0.49f, effect1, squawk)}},
+        {"shakeHead|shakeBody", {at(0.4f, action1, ShakeOff{})}},
+    };
+}
+
+}  // namespace
+
+const AnimalTraits& getTraitsT3() {
+    static const AnimalTraits traits{
+        .mind = {.farDistance = {280, 60},
+                 .nearDistance = {120, 60},
+                 .mostApproachStep = 10,
+                 .monitorInterval = 0.1f},
+        .voice = {.screamFormat = "animalT3_scream%i.wav",
+                  .deathCry = "animalT3_scream3.wav",
+                  .shakeGrunt = "animalT3_voice1.wav"},
+        .death = {.limpParts = "animalT3Head*|animalT3Beak*|animalT3Fur*|animalT3Neck*",
+                  .headSpin = -15,
+                  .spinUpTime = 0.3f,
+                  .collapseDelay = 0.7f},
+        .rates = {{"defense2_act*|attack3_act*", 70},
+                  {"attack1_run", 90},
+                  {"walking|defense3|attack3_run", 80}},
+        .moves =
+            {
+                {"walking|defense3", {-45, -20}, VictoryPace::ownScale},
+                {"attack1_start|attack1_end", {-15, -20}},
+                {"attack1_run|attack1_kickEnd", {-80, -20}},
+                {"attack2", {-40, -20}},
+                {"attack3_run|attack3_catch", {-70, -30}},
+            },
+        .joints = {.limits =
+                       {
+                           {"*NeckA1", -20, 70},
+                           {"*Fur*", -30, 30},
+                           {"*BodyA1", -100, 20},
+                           {"*ArmA1", -30, 30},
+                           {"*LegA1|*LegB1", -140, 60},
+                           {"*LegA2|*LegB2", -10, 95},
+                           {"*LegA3|*LegB3", -60, 20},
+                           {"*LegA4|*LegB4", -45, 45},
+                           {"*BeakA1", 0, 0},
+                           {"*BeakA2", -15, 40},
+                       },
+                   .springs = {{"*Leg*", 3, 3}, {"*", 4, 4}}},
+        .labelCues = listCues(),
+    };
+    return traits;
+}
