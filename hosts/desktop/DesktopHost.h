@@ -1,0 +1,39 @@
+// Runs the game in a window: turns its events into touches and keys, and real time into ticks.
+#pragma once
+
+#include <string>
+
+#include <SDL_events.h>
+
+#include "hosts/desktop/AlertBox.h"
+#include "hosts/desktop/DesktopJava.h"
+
+namespace engine {
+class GlWindow;
+}
+
+class DesktopHost {
+public:
+    DesktopHost(engine::GlWindow& window, std::string saveFolder);
+
+    // From the launch to the shutdown. False when the game could not launch.
+    bool run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void handleMouseMotion(const SDL_MouseMotionEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+
+    void press(int touchId, engine::Vec2 location);
+    void release(int touchId, engine::Vec2 location);
+    engine::Vec2 toDesign(int x, int y) const;
+    void draw();
+
+    engine::GlWindow& window;
+    AlertBox alerts;
+    DesktopJava java;
+    SDL_Keycode keyDown = SDLK_UNKNOWN;
+};

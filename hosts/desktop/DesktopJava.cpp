@@ -1,0 +1,50 @@
+#include "hosts/desktop/DesktopJava.h"
+
+#include <cstdlib>
+
+#include "engine/io/Url.h"
+#include "hosts/desktop/AlertBox.h"
+#include "hosts/desktop/Options.h"
+
+namespace {
+
+constexpr std::string_view kSystemClass = "velmoraJavaLibs/utils/XQJSystemUtils";
+
+// As in "pt_BR", from the first of the locale's variables that is set.
+std::string localeLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        const std::string locale = value ? value : "";
+        if (!locale.empty()) return locale.substr(0, locale.find_first_of(".:@"));
+    }
+    return "en";
+}
+
+}  // namespace
+
+DesktopJava::DesktopJava(AlertBox& alerts, std::string documentFolder)
+    : alerts(alerts), documentFolder(std::move(documentFolder)) {
+    engine::setJavaBridge(this);
+}
+
+DesktopJava::~DesktopJava() {
+    engine::setJavaBridge(nullptr);
+}
+
+std::optional<engine::JavaValue> DesktopJava::callStatic(const engine::JavaMethod& method,
+                                                         std::span<const engine::JavaValue> arguments) {
+    if (method.className != kSystemClass) return std::nullopt;
+    if (method.name == "getBuildVersion") return programVersion();
+    if (method.name == "getSystemLanguageCode") return localeLanguage();
+    if (method.name == "getAppDocumentPath") return documentFolder;
+
+    const auto text = [&](std::size_t index) { return std::get<std::string>(arguments[index]); };
+    if (method.name == "showAlertWithNativeCallback") {
+        alerts.show({text(0), text(1), text(2), text(3), text(4)});
+    } else if (method.name == "linkFacebookPage") {
+        if (!text(1).empty()) engine::openUrl("https://www.facebook.com/" + text(1));
+    } else {
+        return std::nullopt;
+    }
+    return engine::JavaValue();
+}

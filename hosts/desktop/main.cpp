@@ -1,0 +1,74 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "app/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/scene/Director.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/Options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Takes over a path that SDL has allocated; empty for none.
+std::string takePath(char* path) {
+    std::string taken = path ? path : "";
+    SDL_free(path);
+    return taken;
+}
+
+bool findResources(const Options& options) {
+    const fs::path folder =
+        options.resourceFolder.empty() ? takePath(SDL_GetBasePath()) + "resources" : options.resourceFolder;
+    std::error_code ignored;
+    if (!fs::is_directory(folder / "app_skin", ignored)) {
+        engine::logError("No resources in {}. Run scripts/play to bake them, or give --resources.",
+                         folder.string());
+        return false;
+    }
+    engine::files().setRoot(folder);
+    return true;
+}
+
+// Returns the save folder.
+std::string openSaves(const Options& options) {
+    std::string folder =
+        options.saveFolder.empty() ? takePath(SDL_GetPrefPath("", "spearfall")) : options.saveFolder;
+    if (folder.empty()) {
+        engine::logError("Cannot save ({}). Give a folder with --save-dir.", SDL_GetError());
+    } else {
+        engine::preferences().open(fs::path(folder) / "progress.txt");
+    }
+    return folder;
+}
+
+int play(const Options& options) {
+    if (!findResources(options)) return EXIT_FAILURE;
+    initApplication();
+
+    std::string problem;
+    const auto window =
+        engine::GlWindow::open({.title = "Spearfall",
+                                .size = options.size,
+                                .isFullScreen = options.isFullScreen,
+                                .format = engine::director().getApplication()->getSurfaceFormat()},
+                               problem);
+    if (!engine::check(window != nullptr, problem)) return EXIT_FAILURE;
+    return DesktopHost(*window, openSaves(options)).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto request = parseOptions(argc, argv);
+    if (const auto* exit = std::get_if<ExitCode>(&request)) return exit->value;
+    const int status = play(std::get<Options>(request));
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,111 @@
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColourLayer.h"
+#include "engine/scene/FadeTransition.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "support/EngineTest.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+constexpr engine::Rgb kRed{255, 0, 0};
+constexpr engine::Rgb kBlue{0, 0, 255};
+
+testing::Matcher<engine::Rgb> IsAbout(int r, int g, int b) {
+    const auto near = [](int value) {
+        return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
+    };
+    return testing::FieldsAre(near(r), near(g), near(b));
+}
+
+class PixelsTest : public EngineTest {
+protected:
+    PixelsTest() {
+        useSoftwareGl({1136, 640});
+        engine::director().getView()->setFrameSize({1136, 640});
+        engine::director().setContentScale(2);
+        folder.writePicture("square.png", 80, 80);
+    }
+
+    // 40 points wide.
+    static engine::Sprite* square(engine::Vec2 corner, engine::Rgb colour) {
+        auto* sprite = engine::Sprite::create("square.png");
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(corner);
+        sprite->setColour(colour);
+        return sprite;
+    }
+
+    engine::Scene* scene = show();
+};
+
+}  // namespace
+
+TEST_F(PixelsTest, NegativeZIsBehindTheParent) {
+    auto* parent = square({100, 100}, engine::kWhite);
+    parent->addChild(square({20, 20}, kBlue));
+    parent->addChild(square({-20, -20}, kRed), -1);
+    scene->addChild(parent);
+    EXPECT_EQ(pixelAt({90, 90}), kRed);
+    EXPECT_EQ(pixelAt({110, 110}), engine::kWhite);
+    EXPECT_EQ(pixelAt({130, 130}), kBlue);
+}
+
+TEST_F(PixelsTest, OpacityCascadesOnlyFromMenus) {
+    auto* sprite = square({0, 0}, kRed);
+    sprite->setOpacity(128);
+    sprite->addChild(square({50, 0}, kRed));
+    auto* menu = engine::Menu::create();
+    menu->setOpacity(64);
+    menu->addChild(engine::MenuItem::create(square({200, 100}, kRed), nullptr, {}));
+    scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+    scene->addChild(sprite);
+    scene->addChild(menu);
+    EXPECT_THAT(pixelAt({20, 20}), IsAbout(128, 0, 127));
+    EXPECT_EQ(pixelAt({70, 20}), kRed);
+    EXPECT_THAT(pixelAt({200, 100}), IsAbout(64, 0, 191));
+}
+
+TEST_F(PixelsTest, ClippingHoldsOnlyForDescendants) {
+    auto* clip = engine::ClippingNode::create({0, 0, 20, 20});
+    clip->setPosition({100, 100});
+    clip->addChild(square({0, 0}, kRed));
+    scene->addChild(clip);
+    scene->addChild(square({200, 200}, kBlue));
+    EXPECT_EQ(pixelAt({119, 119}), kRed);
+    EXPECT_EQ(pixelAt({121, 119}), engine::kBlack);
+    EXPECT_EQ(pixelAt({220, 220}), kBlue);
+}
+
+TEST_F(PixelsTest, ARenderedTextureShowsUpsideDownUntilFlipped) {
+    auto* sprite =
+        engine::Sprite::create(engine::renderToTexture({40, 80}, withAlpha(kBlue), square({0, 0}, kRed)));
+    sprite->setPosition({100, 100});
+    scene->addChild(sprite);
+    runTicks(1);
+    EXPECT_EQ(pixelAt({100, 130}), kRed);
+    EXPECT_EQ(pixelAt({100, 70}), kBlue);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(pixelAt({100, 70}), kRed);
+}
+
+TEST_F(PixelsTest, AFadeGoesThroughItsColour) {
+    scene->addChild(engine::ColourLayer::create(withAlpha(kRed)));
+    auto* next = engine::Scene::create();
+    next->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+    engine::director().replaceScene(engine::FadeTransition::create(0.4F, next, {0, 255, 0}));
+    runTicks(7);
+    EXPECT_THAT(pixelAt({9, 9}), IsAbout(128, 128, 0));
+    runTicks(12);
+    EXPECT_THAT(pixelAt({9, 9}), IsAbout(0, 128, 128));
+}
+
+TEST_F(PixelsTest, ALabelWithoutItsFontFileIsStillDrawn) {
+    auto* label = engine::Label::create("I", "absent.ttf", 100);
+    label->setPosition({100, 100});
+    label->setColour(kRed);
+    scene->addChild(label);
+    EXPECT_EQ(pixelAt({100, 100}), kRed);
+    EXPECT_TRUE(log.getErrors().empty());
+}

@@ -1,0 +1,108 @@
+#include <cstdlib>
+
+#include "engine/audio/sdl/MixerDevice.h"
+#include "hosts/desktop/AlertBox.h"
+#include "hosts/desktop/DesktopJava.h"
+#include "hosts/desktop/Options.h"
+#include "hosts/desktop/TickClock.h"
+#include "support/EngineTest.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+class AlertBoxTest : public EngineTest {
+protected:
+    using Answer = AlertBox::Answer;
+
+    void click(engine::Vec2 down, engine::Vec2 up) {
+        alerts.pressAt(down);
+        alerts.releaseAt(up);
+    }
+
+    std::vector<Answer> answers;
+    AlertBox alerts{[this](Answer answer) { answers.push_back(answer); }};
+};
+
+using DesktopHostTest = AlertBoxTest;
+
+// A twentieth of a second of silence.
+std::string silentWave() {
+    using namespace std::string_literals;
+    return "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\x08\0\0"s +
+           std::string(2048, '\0');
+}
+
+}  // namespace
+
+TEST(TickClockTest, SixtyTicksASecondAtAnyFrameRateAndFewAfterAStall) {
+    for (const std::chrono::microseconds frame : {4167us, 16667us, 33333us}) {
+        TickClock::Time now;
+        TickClock clock(now);
+        int ticks = 0;
+        for (; now < TickClock::Time(10s); now += frame) ticks += clock.takeDueTicks(now);
+        EXPECT_NEAR(ticks, 600, 1);
+        EXPECT_EQ(clock.takeDueTicks(now + 5s), TickClock::kMostTicksAtOnce);
+        EXPECT_EQ(clock.takeDueTicks(now + 5s), 0);
+    }
+}
+
+TEST_F(AlertBoxTest, AlertsWaitTheirTurnAndAreAnsweredOnceEach) {
+    alerts.show({.message = "Exit the game?", .negative = "No", .positive = "Yes"});
+    alerts.show({.title = "خطأ", .message = "データ", .positive = "OK"});
+    ASSERT_EQ(alerts.getButtons().size(), 2U);
+    const engine::Vec2 no = alerts.getButtons()[0].box.centre();
+    const engine::Vec2 yes = alerts.getButtons()[1].box.centre();
+    click({1, 1}, {1, 1});
+    click(yes, no);
+    EXPECT_TRUE(answers.empty());
+
+    click(no, no);
+    alerts.dismiss();
+    alerts.accept();
+    click(no, no);
+    EXPECT_THAT(answers, ElementsAre(Answer::negative, Answer::positive));
+    EXPECT_EQ(alerts.getOverlay(), nullptr);
+}
+
+TEST_F(AlertBoxTest, ALongMessageWrapsAndPushesTheButtonDown) {
+    alerts.show({.message = "Short.", .positive = "OK"});
+    const float underOneLine = alerts.getButtons()[0].box.bottom();
+    alerts.accept();
+    alerts.show({.message = std::string(120, 'm'), .positive = "OK"});
+    EXPECT_LT(alerts.getButtons()[0].box.bottom(), underOneLine - 20);
+    EXPECT_GT(alerts.getButtons()[0].box.bottom(), 0);
+}
+
+TEST_F(DesktopHostTest, ItAnswersForTheSystemButNotForAds) {
+    const DesktopJava java(alerts, "saves");
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    EXPECT_EQ(XQSystemUtils::getSystemLanguageCode(), "pt_BR");
+    EXPECT_EQ(XQSystemUtils::getBuildVersion(), programVersion());
+    EXPECT_EQ(XQSystemUtils::getAppDocumentPath(), "saves");
+    EXPECT_FALSE(engine::callJavaForBool({"velmoraJavaLibs/data/XQJAdsUnity", "getIsReady", "()Z"}));
+}
+
+TEST_F(DesktopHostTest, SoundOpensAgainAfterItsEnd) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string effect = folder.write("effect.wav", silentWave());
+    engine::MixerDevice device;
+    EXPECT_TRUE(device.playEffect(effect, 1));
+    device.end();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(device.playMusic(effect));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_FALSE(device.playEffect(folder.write("torn.wav", "RIFF"), 1));
+}
+
+TEST_F(DesktopHostTest, WithoutASoundDeviceItSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    engine::MixerDevice device;
+    EXPECT_TRUE(device.playEffect("effect.wav", 1));
+    device.end();
+    EXPECT_TRUE(device.playMusic("music.mp3"));
+    EXPECT_EQ(log.count("playing silently"), 1);
+}
