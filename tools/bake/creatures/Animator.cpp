@@ -59,12 +59,24 @@ private:
 
         const std::vector<double> keyed = values;
         bend(limb, mark);
+        stretch(limb, mark, grip);
         aim(end, get(Axis::r));
         result.misses.push_back(grip < 1 ? 0 : (result.bones[end].position - mark).length());
 
         for (std::size_t bone : limb.bones) {
             turn(bone, std::lerp(keyed[Skeleton::getBoneChannel(bone, Axis::r)], getAngle(bone), grip));
         }
+        place();
+    }
+
+    void stretch(const Limb& limb, Vec mark, double grip) {
+        const Vec miss = mark - result.bones[limb.bones.back()].position;
+        if (miss.length() == 0) return;
+        const std::size_t upper = limb.bones[0];
+        const Vec slide =
+            miss.rotated(-getParentAngle(upper)) * (grip * std::min(1.0, limb.give / miss.length()));
+        values[Skeleton::getBoneChannel(upper, Axis::x)] += slide.x;
+        values[Skeleton::getBoneChannel(upper, Axis::y)] += slide.y;
         place();
     }
 

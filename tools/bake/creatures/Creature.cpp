@@ -95,7 +95,7 @@ std::vector<std::size_t> readLinks(const Fields& entry, const Skeleton& skeleton
 void readLimbs(const Fields& limbs, Skeleton& skeleton) {
     for (const std::string& name : limbs.getKeys()) {
         const Fields entry = limbs.getTable(name);
-        entry.allowOnly({"parts", "bend"});
+        entry.allowOnly({"parts", "bend", "give"});
         const std::vector<std::size_t> links = readLinks(entry, skeleton, 3);
         if (links.empty()) continue;
         const auto isApart = [&](std::size_t a, std::size_t b) {
@@ -105,8 +105,8 @@ void readLimbs(const Fields& limbs, Skeleton& skeleton) {
             entry.fail("parts", "a limb's pivots must lie apart");
         }
         const AngleRange& knee = skeleton.bones[links[1]].range;
-        skeleton.limbs.push_back(
-            {name, links, entry.getNumber("bend", knee.lower + knee.upper) < 0 ? -1 : 1});
+        skeleton.limbs.push_back({name, links, entry.getNumber("bend", knee.lower + knee.upper) < 0 ? -1 : 1,
+                                  entry.getNumber("give")});
     }
 }
 

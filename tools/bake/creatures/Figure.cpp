@@ -184,6 +184,7 @@ private:
     std::string flattenArt(const XmlElement& element, const XmlElement* original, Vec offset) {
         XmlElement art = original ? *original : element;
         std::erase_if(art.children, isMark);
+        if (element.find("data-set")) art.attributes = element.attributes;
         const std::string markup =
             shadeColours(content.drawings.flatten(art, {}), readNumber(element, "data-shade", 1));
         return fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", offset.x, -offset.y, markup);

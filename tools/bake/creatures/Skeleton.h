@@ -33,7 +33,8 @@ struct Bone {
 struct Limb {
     std::string name;
     std::vector<std::size_t> bones;
-    int bend = 1;  // 1 when the second bone folds counter-clockwise.
+    int bend = 1;     // 1 when the second bone folds counter-clockwise.
+    double give = 0;  // How far the first bone may slide towards a mark that is out of reach.
 };
 
 // Bones, each the child of the one before, that trail behind what carries them.
