@@ -9,7 +9,6 @@ namespace act = engine::actions;
 
 namespace {
 
-constexpr int kTrainingTheme = 0;
 constexpr float kDazeSeconds = 0.1f;
 
 }  // namespace

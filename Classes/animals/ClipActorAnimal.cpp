@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kLastLevel = 100;
 constexpr float kUsualRate = 60;
 constexpr float kBrainStartDelay = 1;
 
