@@ -1,0 +1,192 @@
+#include "actors/ActorWeapon.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "actors/ActorWeakPoint.h"
+#include "data/AppData.h"
+#include "engine/core/Random.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/MapLayer.h"
+#include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+
+namespace {
+
+constexpr float kFlightStep = 1.0F / 60;
+constexpr int kContactTestsPerStep = 5;     // So that a fast tip cannot skip a thin part.
+constexpr float kLimitDepth = 50;           // Pixels below the hunter's feet.
+constexpr float kLeaveHandSeconds = 0.05F;  // Until then it is drawn at the hand's depth.
+constexpr float kKnifeTurnSeconds = 0.3F;   // A knife leaves handle first.
+
+}  // namespace
+
+bool ActorWeapon::init() {
+    if (!ActorBase::init()) return false;
+    const AppData* appData = AppData::getInstance();
+    shadowColour = appData->getCurrentThemeColorData().color6;
+    weaponData = appData->getInventoryData()->getCurrentWeaponData().Clone();
+    return true;
+}
+
+void ActorWeapon::update() {
+    if (getIsGone()) return;
+    ActorBase::update();
+    updateShadow();
+    tearIfStrained();
+}
+
+void ActorWeapon::updateShadow() {
+    const XQSprite* skin = getActorSkin();
+    if (!skin || !groundShadow.getIsShown()) return;
+    float groundY = getGroundLine();
+    if (isGroundSnaped) groundY = std::min(groundY, getKeepingPointInSkin("edge").y + 1);
+    if (groundShadow.follow(*skin, skin->getBoundingBox(), groundY)) removeAfterPass();
+}
+
+void ActorWeapon::hide() {
+    if (engine::Sprite* shadow = groundShadow.getSprite()) shadow->setVisible(false);
+    ActorBase::hide();
+}
+
+void ActorWeapon::destroy() {
+    stopThrow();
+    groundShadow.remove();
+    connectedBody = nullptr;
+    weakPointActorVec.clear();
+    ActorBase::destroy();
+}
+
+MapLayer* ActorWeapon::getMap() const {
+    return static_cast<MapLayer*>(worldLayer.get());
+}
+
+// Makes the change when the physics pass is over, if the weapon is still in the world by then.
+void ActorWeapon::afterPass(std::function<void()> change) {
+    worldLayer->applyPhysicalAfterFunc(
+        [self = engine::Retained<ActorWeapon>(this), change = std::move(change)] {
+            if (!self->getIsGone()) change();
+        });
+}
+
+void ActorWeapon::setMask(int mask) {
+    XQBox2dUtils::setCollisionFilter(getBody(), Category::weapon, mask);
+}
+
+void ActorWeapon::startThrow(float power, float angle) {
+    XQSprite* skin = getActorSkin();
+    if (!skin) return;
+    isThrowing = true;
+    setIsPassiveUpdate(true);
+    hitableCnt = weaponData.hitableCount;
+    hitSuccessCnt = 0;
+    weaponData.ThrowInit(skin->getPosition(), power, -angle);
+
+    if (weaponData.isSnapable && weaponData.bluntPower == 0) {
+        if (weaponData.getFamily() == 'C') {
+            XQScheduler::getInstance(skin)->scheduleOnce([this] { isDisableHandleHit = true; },
+                                                         kKnifeTurnSeconds);
+        } else {
+            isDisableHandleHit = true;
+        }
+    }
+
+    throwScheduleKey = worldLayer->getWorldScheduler()->scheduleInterval(
+        [self = engine::Retained<ActorWeapon>(this)](float) { self->renderThrow(); }, kFlightStep);
+    XQScheduler::getInstance(skin)->scheduleOnce(
+        [this, skin] {
+            if (isThrowing) skin->reorderFromParent(Depth::flyingWeapon);
+        },
+        kLeaveHandSeconds);
+}
+
+void ActorWeapon::stopThrow() {
+    if (!isThrowing) return;
+    isThrowing = false;
+    setIsPassiveUpdate(false);
+    worldLayer->getWorldScheduler()->unschedule(throwScheduleKey);
+}
+
+void ActorWeapon::renderThrow() {
+    if (!isThrowing || getIsGone()) return;
+
+    // Parked inside the ground under the hunter, where the contact with it ends the flight.
+    const engine::Vec2 limit = getMap()->getClipHunter()->getPosition() - engine::Vec2{0, kLimitDepth};
+    if (getActorSkin()->getPosition().y < limit.y) {
+        isLimitOut = true;
+        setMask(Mask::groundOnly);
+        testContactsAt(limit);
+        return;
+    }
+
+    weaponData.ThrowNext();
+    getActorSkin()->setRotation(weaponData.displayRotation);
+    if (weaponData.getIsBoomerang()) {
+        followPath();
+    } else {
+        followArc();
+    }
+}
+
+void ActorWeapon::followPath() {
+    testContactsAt(weaponData.position);
+    if (connectedBody) {
+        stopThrow();
+        snapBody();
+    } else if (weaponData.bezierIndex >= std::ssize(weaponData.bezierPoints) - 1) {
+        dropBody();  // The path can end above the ground.
+    }
+}
+
+void ActorWeapon::followArc() {
+    // A star meets things along its path, however far it has spun, and sticks a little askew.
+    const bool isStar = weaponData.getFamily() == 'G';
+    const engine::Retained<XQSprite> skin = getActorSkin();
+    if (isStar) skin->setRotation(weaponData.heading);
+
+    for (int test = 0; test < kContactTestsPerStep && isThrowing; ++test) {
+        testContactsAt(skin->getPosition() + weaponData.velocity / kContactTestsPerStep);
+        if (!connectedBody) continue;
+        if (isStar) {
+            skin->addRotation(engine::randomUnit() * 30);
+            skin->addRotation(engine::randomUnit() * -15);
+            updateBody();
+        }
+        stopThrow();
+        snapBody();
+    }
+    if (isStar) skin->setRotation(weaponData.displayRotation);
+}
+
+// A step of no length moves nothing, but reports the contacts that begin at the new place.
+void ActorWeapon::testContactsAt(engine::Vec2 position) {
+    getActorSkin()->setPosition(position);
+    updateBody();
+    worldLayer->executeWorldStep(0);
+}
+
+void ActorWeapon::updateNextHitable() {
+    if (getIsGone()) return;
+    setMask(Mask::groundOnly);
+    XQScheduler::getInstance(getActorSkin())
+        ->scheduleOnce([this] { afterPass([this] { setMask(Mask::flyingWeapon); }); },
+                       weaponData.nextHitableDelay);
+}
+
+void ActorWeapon::connectBody(b2Body* target) {
+    if (!getIsGone()) connectedBody = target;
+}
+
+ActorWeakPoint* ActorWeapon::getNearWeakPointActor(engine::Vec2 point) {
+    if (getIsGone()) return nullptr;
+    ActorWeakPoint* nearest = nullptr;
+    float leastDistance = 0;
+    for (ActorWeakPoint* candidate : std::exchange(weakPointActorVec, {})) {
+        if (candidate->getIsWillDestroy() || !candidate->getActorSkin()) continue;
+        const float distance = (candidate->getActorSkin()->getPosition() - point).length();
+        if (nearest && distance >= leastDistance) continue;
+        nearest = candidate;
+        leastDistance = distance;
+    }
+    return nearest;
+}

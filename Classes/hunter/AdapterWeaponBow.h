@@ -1,0 +1,47 @@
+// The adapter of the bows: the weapon sprite is the arrow, and the bow arm follows the aim.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hunter/AdapterWeapon.h"
+
+class AdapterWeaponBow : public AdapterWeapon {
+public:
+    static AdapterWeaponBow* create(XQSpriteClip* clip, kWeaponData* weapon) {
+        return engine::create<AdapterWeaponBow>(clip, weapon);
+    }
+    bool init(XQSpriteClip* hunter, kWeaponData* weapon);
+
+    // Hangs the bow and the quiver on two empty sprites, which the adapter moves from then on.
+    void createBow(XQSprite* bow, XQSprite* bag);
+
+    float getReadyRatio() const override { return getProgress(0.8F, 1); }
+    void breakup() override;
+    void onSetCurrentLabel() override;
+    void onUpdateElements(float aim) override;
+    void onStartedThrow() override;
+    // The next arrow stays in the quiver until it is drawn.
+    void onStartedThrowup() override {}
+    void onChangedThrowReady(float aim) override;
+    void onChangedThrowReadyBack(float aim) override;
+    void onChangedThrowup(float aim) override;
+    void onFinishedThrowReadyBack() override { weaponSprite->setOpacity(0); }
+
+private:
+    void poseArm();
+    void placeBow();
+    void moveAimFrameTowards(int index, float share);
+    void showArrow(bool isBehindHand, float opacity, float length);
+    void bendString(int picture);
+
+    int aimFrameIndex = 0;         // The pose of "throwAim_bow" that the arm shows.
+    std::vector<float> aimAngles;  // The aim of each pose.
+    int arrowZ = 0;
+    int arrowBackZ = 0;
+    std::string stringFormat;
+    engine::Retained<XQSprite> bowHolder;
+    engine::Retained<XQSprite> bowStringSprite;
+    engine::Retained<XQSprite> bagHolder;
+    engine::Retained<XQSprite> bagStrapSprite;
+};

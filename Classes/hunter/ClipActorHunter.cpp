@@ -1,0 +1,198 @@
+#include "hunter/ClipActorHunter.h"
+
+#include "actors/ActorShadowable.h"
+#include "actors/ActorWeapon.h"
+#include "hunter/AdapterWeaponBow.h"
+#include "hunter/DragHint.h"
+#include "hunter/HunterArt.h"
+#include "play/MapLayer.h"
+#include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr double kForceEasing = 0.4;  // The share of the gap to the drag's power that each update closes.
+
+bool isHeldWeapon(const XQActor& actor) {
+    return actor.getBodyID().starts_with("weapon");
+}
+
+// Frames a second.
+float getOwnRate(const std::string& label) {
+    if (label == "walking") return 200;
+    return label == "runReady" || label == "run" ? 130 : 60;
+}
+
+}  // namespace
+
+bool ClipActorHunter::init(XQClipData* data, XQWorldLayer* map) {
+    if (!XQActorClip::init(data, map)) return false;
+    thrower.createGuide("gameElement_throwDot.png", Depth::effect);
+    dragHint = DragHint::create(map, getScheduler());
+    return true;
+}
+
+MapLayer* ClipActorHunter::getMap() const {
+    return static_cast<MapLayer*>(worldLayer);
+}
+
+XQScheduler* ClipActorHunter::getScheduler() const {
+    return worldLayer->getWorldScheduler();
+}
+
+void ClipActorHunter::setupWeapon(const kWeaponData& weapon) {
+    thrower.setWeapon(weapon);
+    for (const auto& [name, actor] : getActorMp()) {
+        if (!XQStringUtils::hasPrefixInVector(actor->getBodyID(), {"hunterBody", "weapon"}))
+            getDisableBodyUpdateIDVec().push_back(name);
+    }
+
+    AdapterWeaponBow* adapter = thrower.takeUpWeapon();
+    if (!adapter) return;
+    const XQSprite* hand = getSprite(HunterPart::handB);
+    const XQSprite* trunk = getSprite(HunterPart::body);
+    XQSprite* bow =
+        addAccessory("accessory" + weapon.weaponID + "Bow", hand->getPosition(), -hand->getRotation());
+    XQSprite* quiver = addAccessory("accessoryHBag", trunk->getPosition(), trunk->getRotation());
+    if (bow && quiver) adapter->createBow(bow, quiver);
+}
+
+// An accessory is an actor so that it can fall when he dies. Until then the adapter moves its empty skin.
+XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 position, float rotation) {
+    XQBodyData* record = findBodyData(bodyID);
+    if (!record) return nullptr;
+    record->setPosition(position);
+    record->setRotation(rotation);
+
+    ActorShadowable* actor = ActorShadowable::create();
+    actor->setIsEmptySkin(true);
+    actor->setDisplayID(getMap()->getNewDisplayID());
+    actor->setActorSkinZ(Depth::hunter);
+    worldLayer->addWorldActor(actor, record);
+    XQBox2dUtils::setCollisionFilter(actor->getBody(), Category::weapon, Mask::groundOnly);
+    addActor(actor);
+    detachSpriteInClip(bodyID);
+    getDisableBodyUpdateIDVec().push_back(bodyID);
+    return actor->getActorSkin();
+}
+
+void ClipActorHunter::addActor(XQActor* actor) {
+    if (isHeldWeapon(*actor)) {
+        weaponActor = dynamic_cast<ActorWeapon*>(actor);
+        addActorNamed(actor, HunterPart::weapon);
+    } else {
+        XQActorClip::addActor(actor);
+    }
+}
+
+void ClipActorHunter::removeActor(XQActor* actor) {
+    if (isHeldWeapon(*actor)) {
+        removeActorNamed(HunterPart::weapon);
+    } else {
+        XQActorClip::removeActor(actor);
+    }
+}
+
+void ClipActorHunter::setCurrentLabel(const std::string& label) {
+    getClipData()->setRate(getOwnRate(label));
+    XQActorClip::setCurrentLabel(label);
+    if (const float rate = thrower.getLabelRate(1); rate > 0) setFrameRate(rate);
+    thrower.onSetCurrentLabel();
+}
+
+void ClipActorHunter::pauseProcess() {
+    if (dragHint) dragHint->pause();
+}
+
+void ClipActorHunter::resumeProcess() {
+    if (dragHint) dragHint->resume();
+}
+
+bool ClipActorHunter::getIsThrowReady() const {
+    return thrower.getIsDrawing() && getFrameRatio() >= 0.5F;
+}
+
+bool ClipActorHunter::getIsThrowing() const {
+    return currentLabel.starts_with("throw") && !currentLabel.starts_with("throwReady");
+}
+
+void ClipActorHunter::animateReady(engine::Vec2 point, bool withSound) {
+    if (!getIsFailHunting() && thrower.press(point, withSound)) weaponForce = 0;
+}
+
+void ClipActorHunter::animateDrag(engine::Vec2 point) {
+    if (getIsFailHunting() || !isPressShooting || !thrower.getIsDrawing()) return;
+    if (!thrower.drag(point)) return;
+    if (thrower.getAim().power == 0) weaponForce = 0;
+    removeDragHint();
+}
+
+void ClipActorHunter::animateReadyBack() {
+    if (!getIsFailHunting()) thrower.backOff();
+}
+
+void ClipActorHunter::animateShoot() {
+    if (getIsFailHunting()) return;
+    const XQSprite* skin = weaponActor ? weaponActor->getActorSkin() : nullptr;
+    if (!thrower.release(skin ? weaponForce : 0)) return;
+    shootPosition = weaponActor->getKeepingPointInSkin("edge");
+    shootRotation = skin->getRotation();
+    liveChainShootVec.push_back(thrower.getWeapon().chainShootCount);
+    thrower.playThrow();
+    launchProjectiles();
+}
+
+void ClipActorHunter::launchProjectiles() {
+    const engine::Retained<ClipActorHunter> self(this);
+    // The first one has left his hand, so it flies whatever happens to him now.
+    worldLayer->applyPhysicalAfterFunc([this, self] {
+        thrower.playThrowSound();
+        getMap()->throwWeapon(weaponForce, getWeaponAng(), 1);
+    });
+
+    const auto throwExtra = [this, self](unsigned number) {
+        worldLayer->applyPhysicalAfterFunc([this, self, number] {
+            if (getIsFailHunting()) return;
+            getMap()->throwWeapon(weaponForce, thrower.takeExtraShot(), static_cast<int>(number) + 1);
+        });
+    };
+    getScheduler()->scheduleCount(throwExtra, thrower.getExtraShotInterval(), thrower.getExtraShotCount());
+}
+
+void ClipActorHunter::updateSprite() {
+    if (!getIsFailHunting()) thrower.onUpdateSprite();
+    XQActorClip::updateSprite();
+}
+
+void ClipActorHunter::updateElements() {
+    weaponForce = static_cast<float>(weaponForce + (thrower.getAim().power - weaponForce) * kForceEasing);
+    if (!weaponActor || weaponActor->getIsWillDestroy() || isDeath) return;
+
+    thrower.onUpdateElements();
+    // The tip is read from the body, which has to follow the picture as that turns to the aim.
+    if (thrower.getIsDrawing() && getFrameRatio() == 1) weaponActor->updateBody();
+    if (thrower.updateGuideVisibility(weaponForce, getScheduler())) {
+        thrower.traceGuide(weaponActor->getKeepingPointInSkin("edge"), weaponForce);
+    }
+    updateDragHint();
+}
+
+void ClipActorHunter::updateDragHint() {
+    if (!dragHint) return;
+    const XQSprite* skin = weaponActor->getActorSkin();
+    if (skin && currentLabel == "base") {
+        dragHint->show(skin->getPosition(), thrower.getWeapon().displayRotation);
+    } else {
+        dragHint->hide();
+    }
+}
+
+void ClipActorHunter::removeDragHint() {
+    if (dragHint) dragHint->remove();
+    dragHint = nullptr;
+}
+
+XQSprite* ClipActorHunter::getArrowSprite() const {
+    return dragHint ? dragHint->getArrowSprite() : nullptr;
+}

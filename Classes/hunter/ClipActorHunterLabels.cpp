@@ -1,0 +1,233 @@
+#include "hunter/ClipActorHunter.h"
+
+#include "actors/ActorShadowable.h"
+#include "actors/ActorWeapon.h"
+#include "animals/ClipActorAnimal.h"
+#include "data/AppData.h"
+#include "engine/core/Random.h"
+#include "hunter/Footsteps.h"
+#include "hunter/HunterArt.h"
+#include "play/MapLayer.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+
+namespace {
+
+// Pixels.
+constexpr float kWalkingStride = 20;
+constexpr float kRunUp = 20;
+constexpr float kRunningStride = 50;
+constexpr float kDustScale = 0.6F;
+
+void fling(b2Body* body, engine::Vec2 velocity, float leastSpin, float spinRange) {
+    body->SetAwake(true);
+    body->SetLinearVelocity({velocity.x, velocity.y});
+    body->SetAngularVelocity(leastSpin + spinRange * engine::randomUnit());
+}
+
+// Lets the weapon in his hand show on the ground. False when the hand is empty, as just after a throw:
+// then the next weapon, which may be about to fade in, is kept out of sight and out of the world.
+bool dropIfHeld(ActorWeapon& weapon) {
+    XQSprite* skin = weapon.getActorSkin();
+    if (!skin) return false;
+    if (skin->getOpacity() == 0) {
+        skin->setVisible(false);
+        weapon.getBody()->SetEnabled(false);
+        return false;
+    }
+    weapon.showShadow();
+    weapon.reorder(Depth::fallenWeapon);
+    return true;
+}
+
+}  // namespace
+
+void ClipActorHunter::walk(bool isBackward) {
+    const bool isWalking = currentLabel == "walking";
+    if (getIsFailHunting() || (!isWalking && currentLabel != "base")) return;
+    if (isWalking && getIsReversePlay() == isBackward) {
+        setFrameRepeat(kForever);
+        return;
+    }
+    removeLabelList();
+    addLabel("walking", kForever, isBackward);
+    playLabelList();
+}
+
+void ClipActorHunter::animateWalkingStop() {
+    if (getIsFailHunting() || currentLabel != "walking") return;
+    setFrameRepeat(0);
+    removeLabelList();
+    addLabel("base", kForever);
+    bookLabelList();
+}
+
+void ClipActorHunter::animateFinalWalking(int strides) {
+    removeLabelList();
+    addLabel("walking", strides, true);
+    addLabel("base", kForever);
+    if (currentLabel == "base") {
+        playLabelList();
+    } else {
+        bookLabelList();
+    }
+}
+
+void ClipActorHunter::onStarted() {
+    const kWeaponData& weapon = thrower.getWeapon();
+    const float duration = getCurrentDuration();
+    if (currentLabel == "walking") {
+        startWalkingStride();
+    } else if (currentLabel == "runReady") {
+        moveBy(kRunUp, TweenEase::sineIn);
+    } else if (currentLabel == "run") {
+        startRunningStride();
+    } else if (currentLabel == "runFinish") {
+        thrower.turnWeapon(weapon.restAngle, duration, getScheduler());
+        playFootstep();
+    } else if (currentLabel == "throwReady") {
+        cancelStride(*this, getScheduler());
+    } else if (thrower.getIsReleasing()) {
+        // Bows and blowguns have labels of their own, in which he stands still.
+        if (!getReplaceLabelMp().contains("throw1")) raiseDust({-60, 5}, true);
+    } else if (currentLabel == "success1") {
+        cancelStride(*this, getScheduler());
+        getScheduler()->scheduleOnce([] { XQAudio::getInstance()->playFX("hunter_success1.wav"); },
+                                     duration * 0.3F, getPointerWithString(StrideTimer::firstSound));
+    } else if (currentLabel == "success2") {
+        thrower.turnWeapon(weapon.runAngle, duration * 0.2F, getScheduler());
+    }
+    if (currentLabel != "throwup" || getHasWeaponLeft()) thrower.onStarted();
+}
+
+bool ClipActorHunter::getHasWeaponLeft() const {
+    return !getIsFailHunting() &&
+           (getMap()->getTotalWeaponCount() < 1 || getMap()->getPlayedWeaponCount() != 0);
+}
+
+void ClipActorHunter::startWalkingStride() {
+    const bool isBackward = getIsReversePlay();
+    const bool isBlocked =
+        !isBackward && getMap()->getBothDistance() < getMap()->getClipAnimal()->getGrowValue(60, -50);
+    if (!isBlocked) {
+        moveBy(isBackward ? -kWalkingStride : kWalkingStride, TweenEase::linear);
+        const auto dust = [self = engine::Retained<ClipActorHunter>(this), isBackward] {
+            self->raiseDust({isBackward ? 5.0F : -35.0F, 0}, !isBackward);
+        };
+        getScheduler()->scheduleOnce(dust, getCurrentDuration() * 0.1F,
+                                     getPointerWithString(StrideTimer::dust));
+    }
+    scheduleWalkingFootsteps(*this, getScheduler());
+}
+
+void ClipActorHunter::startRunningStride() {
+    const float halfStride = getCurrentDuration() / 2;
+    moveBy(kRunningStride, TweenEase::linear);
+    thrower.turnWeapon(thrower.getWeapon().runAngle, halfStride, getScheduler());
+    raiseDust({-10, 0}, true);
+    playFootstep();
+    getScheduler()->scheduleOnce(playFootstep, halfStride, getPointerWithString(StrideTimer::firstSound));
+}
+
+// Over the length of the current label.
+void ClipActorHunter::moveBy(float distance, TweenEase ease) {
+    const auto move = [self = engine::Retained<ClipActorHunter>(this)](engine::Vec2 to) {
+        self->setPosition(to);
+    };
+    getScheduler()->scheduleTween(move, getCurrentDuration(), getPosition(),
+                                  getPosition() + engine::Vec2{distance, 0}, ease, 0,
+                                  getPointerWithString(StrideTimer::move));
+}
+
+void ClipActorHunter::raiseDust(engine::Vec2 offset, bool isFlipped) {
+    getMap()->effectGroundParticle(getPosition() + offset, kDustScale, isFlipped);
+}
+
+void ClipActorHunter::onChanged() {
+    // The weapon moves during the draw, which changes the aim of a resting finger.
+    if (thrower.getIsDrawing()) animateDrag(thrower.getAim().getDragPoint());
+    thrower.onChanged();
+    if (thrower.getIsDrawing() && weaponActor) weaponActor->updateBody();
+}
+
+void ClipActorHunter::onFinished() {
+    thrower.onFinished();
+    const bool isFreeAgain =
+        currentLabel == "throwup" || currentLabel == "throwReadyBack" || currentLabel == "runFinish";
+    if (!isFreeAgain || (!isPressShooting && !isPressBackWalking)) {
+        XQActorClip::onFinished();
+        return;
+    }
+    // A finger that came down while he was busy takes effect now, as if he were already standing.
+    currentLabel = "base";
+    if (isPressShooting) {
+        animateReady(thrower.getAim().getDragPoint(), false);
+    } else {
+        animateWalkingBackward();
+    }
+}
+
+void ClipActorHunter::animateSuccess() {
+    removeLabelList();
+    addLabel("success1");
+    addLabel("success2", kForever);
+    playLabelList();
+}
+
+void ClipActorHunter::animateRenounce() {
+    if (getIsFailHunting()) return;
+    isRenounce = true;
+    if (AppData::getInstance()->getCurrentTheme() != kTrainingTheme)
+        XQAudio::getInstance()->playFX("timer_over.wav");
+
+    removeLabelList();
+    if (thrower.getIsDrawing()) {
+        addLabel("throwReadyBack");
+        getWeaponGuide()->setVisible(false);
+    }
+    addLabel("fail");
+    addLabel("failLoop", kForever);
+    setFrameRepeat(0);
+    if (currentLabel == "base" || thrower.getIsDrawing()) {
+        playLabelList();
+    } else {
+        bookLabelList();
+    }
+    worldLayer->applySafeStepFunc(
+        [self = engine::Retained<ClipActorHunter>(this)] { self->letGoOfWeapon(); });
+}
+
+void ClipActorHunter::letGoOfWeapon() {
+    if (!getActor(HunterPart::weapon) || !weaponActor || weaponActor->getIsDestroyed()) return;
+    if (dropIfHeld(*weaponActor)) detachActorInClip(HunterPart::weapon);
+    removeDragHint();
+}
+
+void ClipActorHunter::animateDeath(engine::Vec2 velocity) {
+    if (isDeath) return;
+    isDeath = true;
+    getWeaponGuide()->removeFromParent();
+    stop();
+    worldLayer->applySafeStepFunc([this, self = engine::Retained<ClipActorHunter>(this), velocity] {
+        getScheduler()->scheduleOnce([] { XQAudio::getInstance()->playFX("hunter_scream1.wav"); }, 0.1F);
+        thrower.breakup();
+        scatterParts(velocity);
+        removeDragHint();
+    });
+}
+
+void ClipActorHunter::scatterParts(engine::Vec2 velocity) {
+    for (const auto& [name, actor] : getActorMp()) {
+        b2Body* body = actor->getBody();
+        if (!body) continue;
+        if (actor.get() == weaponActor.get()) {
+            if (dropIfHeld(*weaponActor)) fling(body, {velocity.x * 0.2F, velocity.y * 0.4F}, 5, 10);
+        } else if (auto* accessory = dynamic_cast<ActorShadowable*>(actor.get())) {
+            const auto share = [] { return 0.5F + 0.5F * engine::randomUnit(); };
+            fling(body, {velocity.x * share(), velocity.y * share()}, 5, 10);
+            accessory->showShadow();
+        } else if (!name.starts_with("hunterHead") && velocity != engine::Vec2{}) {
+            fling(body, velocity, 100, 700);
+        }
+    }
+}

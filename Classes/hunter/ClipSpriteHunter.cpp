@@ -1,0 +1,212 @@
+#include "hunter/ClipSpriteHunter.h"
+
+#include "data/AppData.h"
+#include "engine/core/Log.h"
+#include "hunter/AdapterWeaponBow.h"
+#include "hunter/DragHint.h"
+#include "hunter/Footsteps.h"
+#include "hunter/HunterArt.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQBodyData.h"
+#include "velmoraCppLibs/box2d/XQMapData.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+#include "velmoraCppLibs/utils/XQMathUtils.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr int kGuideZ = 100;
+constexpr float kDrawSlowness = 1.5F;  // A demonstration is slower than the real thing.
+constexpr unsigned kFlightSteps = 30;
+constexpr engine::Vec2 kShadowAnchor{0.6121F, 0.6954F};
+
+// Frames a second.
+float getOwnRate(const std::string& label) {
+    if (label == "walking") return 120;
+    return label == "run" ? 130 : 60;
+}
+
+engine::Vec2 findEdge(const std::string& bodyID) {
+    const XQBodyData* record = findBodyData(bodyID);
+    if (!record) return {};
+    const auto edge = record->getJointPointMp().find("edge");
+    if (edge != record->getJointPointMp().end()) return edge->second;
+    engine::logError("The body \"{}\" has no point \"edge\"", bodyID);
+    return {};
+}
+
+}  // namespace
+
+bool ClipSpriteHunter::init(XQClipData* data, engine::Node* node) {
+    if (!ClipSpriteBase::init(data, node)) return false;
+    thrower.createGuide("gameGuide_throwDot.png", kGuideZ);
+    arrowSprite = DragHint::createArrow();
+    node->addChild(arrowSprite);
+    return true;
+}
+
+XQScheduler* ClipSpriteHunter::getScheduler() const {
+    return XQScheduler::getInstance(getClipNode());
+}
+
+void ClipSpriteHunter::setupWeapon(const kWeaponData& weapon) {
+    thrower.setWeapon(weapon);
+    weaponEdge = findEdge("weapon" + getWeaponID());
+    assembleSkin(skinZ);
+
+    AdapterWeaponBow* adapter = thrower.takeUpWeapon();
+    if (!adapter) return;
+    const XQSprite* hand = getSprite(HunterPart::handB);
+    XQSprite* bow = addHolder(hand->getPosition(), -hand->getRotation());
+    adapter->createBow(bow, addHolder(getBodySprite()->getPosition(), getBodySprite()->getRotation()));
+}
+
+XQSprite* ClipSpriteHunter::addHolder(engine::Vec2 position, float rotation) {
+    XQSprite* holder = XQSprite::create();
+    holder->setPosition(position);
+    holder->setRotation(rotation);
+    getClipNode()->addChild(holder, 0);
+    return holder;
+}
+
+void ClipSpriteHunter::assembleSkin(int z) {
+    assembleParts(z, 1);
+}
+
+void ClipSpriteHunter::assembleParts(int z, int zStep) {
+    const XQMapData* assembly = AppData::getInstance()->getAssembleDataMp().find("hunter");
+    if (!engine::check(assembly != nullptr, "There is no assemble record \"hunter\"")) return;
+    for (const auto& item : assembly->getDisplayDataVec()) {
+        XQSprite* sprite = item->getBodyID().starts_with("sensor") ? nullptr : createPart(*item);
+        if (!sprite) continue;
+        getClipNode()->addChild(sprite, z);
+        addSprite(sprite, item->getBodyID());
+        z += zStep;
+    }
+}
+
+XQSprite* ClipSpriteHunter::createPart(const XQDisplayData& item) const {
+    const std::string& id = item.getBodyID();
+    if (id.starts_with("weapon")) return createHunterArtOfBody("weapon" + getWeaponID(), getClipScale());
+
+    const int costume = AppData::getInstance()->getInventoryData()->getSelectedCostume();
+    if (costume < 2) return createHunterArt(item.getImagePath(), getClipScale());
+    if (id.starts_with("hunterFur")) return XQSprite::create();  // Only the first costume has furs.
+    const std::string image =
+        XQStringUtils::getCompositeFileSuffix(item.getImagePath(), "@T" + std::to_string(costume));
+    XQSprite* sprite = createHunterArt(image, getClipScale());
+    anchorForCostume(sprite, id, costume);
+    return sprite;
+}
+
+void ClipSpriteHunter::anchorForCostume(XQSprite* sprite, const std::string& bodyID, int costume) {
+    const XQBodyData* record =
+        AppData::getInstance()->getBodyDataMp().find(bodyID + "@T" + std::to_string(costume));
+    if (sprite && record) sprite->setAnchor(record->getAnchorPoint());
+}
+
+void ClipSpriteHunter::assembleShadow(int z, engine::Rgb colour) {
+    shadowSprite = XQSprite::create("game_decoHunterShadow.png");
+    if (!shadowSprite) return;
+    shadowSprite->setAnchor(kShadowAnchor);
+    shadowSprite->setColour(colour);
+    shadowSprite->setScale(getClipScale());
+    getClipNode()->addChild(shadowSprite, z);
+    updateSprite();
+}
+
+void ClipSpriteHunter::addSprite(XQSprite* sprite, const std::string& name) {
+    ClipSpriteBase::addSprite(sprite, name);
+    if (name.starts_with("weapon")) weaponSprite = sprite;
+}
+
+void ClipSpriteHunter::animateSelecting() {
+    removeLabelList();
+    addLabel("success2");
+    addLabel("base", kForever);
+    playLabelList();
+    getScheduler()->scheduleOnce([] { XQAudio::getInstance()->playFX("weapon_throw_spear.wav", 0.8F); },
+                                 0.2F);
+}
+
+void ClipSpriteHunter::animateShoot() {
+    if (!thrower.release(getWeaponForce())) return;
+    // Projectiles start from the guide, which a release early in the draw has not yet placed.
+    getWeaponGuide()->setPosition(getWeaponTip());
+    thrower.playThrow();
+    thrower.playThrowSound();
+    throwWeapon(getWeaponForce(), getWeaponAng());
+
+    const auto throwExtra = [this, self = engine::Retained<ClipSpriteHunter>(this)](unsigned) {
+        throwWeapon(getWeaponForce(), thrower.takeExtraShot());
+    };
+    getScheduler()->scheduleCount(throwExtra, thrower.getExtraShotInterval(), thrower.getExtraShotCount());
+}
+
+void ClipSpriteHunter::throwWeapon(float force, float angle) {
+    const engine::Retained<XQSprite> sprite =
+        createHunterArtOfBody("throwWeapon" + getWeaponID(), getClipScale());
+    if (!sprite || !weaponSprite) return;
+    kWeaponData flight = thrower.getWeapon().Clone();
+    flight.ThrowInit(getWeaponGuide()->getPosition(), force, -angle);
+    sprite->setPosition(flight.position);
+    sprite->setRotation(flight.displayRotation);
+    getClipNode()->addChild(sprite, weaponSprite->getZOrder());
+    weaponSprite->reorderUpdate();
+
+    auto fly = [sprite, flight](unsigned step) mutable {
+        flight.ThrowNext();
+        sprite->setPosition(flight.position);
+        sprite->setRotation(flight.displayRotation);
+        if (step == kFlightSteps) sprite->removeFromParent();
+    };
+    getScheduler()->scheduleCount(fly, 1.0F / 60, kFlightSteps);
+}
+
+void ClipSpriteHunter::setCurrentLabel(const std::string& label) {
+    getClipData()->setRate(getOwnRate(label));
+    ClipSpriteBase::setCurrentLabel(label);
+    if (const float rate = thrower.getLabelRate(kDrawSlowness); rate > 0) setFrameRate(rate);
+    thrower.onSetCurrentLabel();
+}
+
+void ClipSpriteHunter::updateSprite() {
+    thrower.onUpdateSprite();
+    ClipSpriteBase::updateSprite();
+}
+
+void ClipSpriteHunter::updateElements() {
+    thrower.onUpdateElements();
+    if (!thrower.updateGuideVisibility(getWeaponForce(), getScheduler())) return;
+    thrower.traceGuide(getWeaponTip(), getWeaponForce());
+    if (arrowSprite && arrowSprite->getIsVisible()) {
+        arrowSprite->setPosition(weaponSprite->getPosition());
+        arrowSprite->setRotation(thrower.getShownAngle() + 180);
+    }
+}
+
+engine::Vec2 ClipSpriteHunter::getWeaponTip() const {
+    const float turn = -XQMathUtils::toRadians(weaponSprite->getRotation());
+    return weaponSprite->getPosition() + XQMathUtils::getRotatePoint(weaponEdge * getClipScale(), turn);
+}
+
+void ClipSpriteHunter::onStarted() {
+    if (currentLabel == "walking") {
+        scheduleWalkingFootsteps(*this, getScheduler());
+    } else if (currentLabel == "throwReady") {
+        cancelStride(*this, getScheduler());
+    } else if (currentLabel == "success2") {
+        thrower.turnWeapon(thrower.getWeapon().runAngle, getCurrentDuration() * 0.2F, getScheduler());
+    }
+    thrower.onStarted();
+}
+
+void ClipSpriteHunter::onChanged() {
+    if (thrower.getIsDrawing()) animateDrag(thrower.getAim().getDragPoint());
+    thrower.onChanged();
+}
+
+void ClipSpriteHunter::onFinished() {
+    thrower.onFinished();
+    ClipSpriteBase::onFinished();
+}

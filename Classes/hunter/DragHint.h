@@ -1,0 +1,34 @@
+// An arrow and a gesturing hand that show a standing hunter's player how to pull back for a throw.
+#pragma once
+
+#include "velmoraCppLibs/display/XQSprite.h"
+
+class XQScheduler;
+
+class DragHint : public engine::Object, public XQAbstact {
+public:
+    static DragHint* create(engine::Node* parent, XQScheduler* scheduler) {
+        return engine::create<DragHint>(parent, scheduler);
+    }
+    bool init(engine::Node* parent, XQScheduler* worldScheduler);
+
+    // The arrow alone, hidden, in the current theme's colour; null when its picture is missing.
+    static XQSprite* createArrow();
+
+    // Moves it to a weapon at that rotation. It comes into view only after the hunter has stood for a while.
+    void show(engine::Vec2 position, float rotation);
+    void hide();
+    void remove();
+    void pause() { guideHand->pause(); }
+    void resume() { guideHand->resume(); }
+
+    XQSprite* getArrowSprite() const { return arrowSprite; }
+
+private:
+    void startGesture();
+
+    engine::Retained<XQScheduler> scheduler;
+    engine::Retained<XQSprite> arrowSprite;
+    engine::Retained<XQSprite> guideHandNode;
+    engine::Retained<XQSprite> guideHand;
+};
