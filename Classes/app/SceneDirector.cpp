@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
+#include "play/GameLayer.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQSprite.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
@@ -160,6 +161,8 @@ void SceneDirector::leave() {
 
 void SceneDirector::become() {
     if (!getIsLeave()) return;
+    // A round never goes on by itself.
+    if (GameLayer* round = getRound(); round && !getTopPopup()) round->showPauseUI();
     XQSceneDirector::become();
     XQAsset::getInstance()->attachGroup(kSoundGroup);
 }

@@ -8,6 +8,7 @@
 #include "app/SceneKey.h"
 #include "velmoraCppLibs/scene/XQSceneDirector.h"
 
+class GameLayer;
 class XQSprite;
 
 class SceneDirector : public XQSceneDirector {
@@ -32,6 +33,8 @@ public:
     // Builds the current scene afresh, for a new screen size.
     void restartScene();
     void backScene() override;
+    // The play scene's root layer; null in any other scene.
+    GameLayer* getRound() const;
 
     void showProcessing() override;
     void hideProcessing() override;

@@ -3,6 +3,7 @@
 
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
+#include "play/GameLayer.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
@@ -22,7 +23,7 @@ constexpr SceneEntry kScenes[] = {
     {SceneKey::theme, nullptr, SceneKey::title},
     {SceneKey::weapon, nullptr},
     {SceneKey::level, nullptr, SceneKey::theme},
-    {SceneKey::game, nullptr},
+    {SceneKey::game, GameLayer::createScene},
     {SceneKey::tutorial, nullptr},
     {SceneKey::ending, nullptr, SceneKey::level},
 };
@@ -39,6 +40,15 @@ void askToExit() {
     XQSystemUtils::showAlert("", texts.textExitGame, texts.textNo, texts.textYes, [](XQAlertReturn answer) {
         if (answer == XQAlertReturnOK) engine::director().requestExit();
     });
+}
+
+void togglePause(GameLayer& round) {
+    if (round.getIsGameCompleted()) return;
+    if (round.getIsGamePaused()) {
+        round.hidePauseUI();
+    } else {
+        round.showPauseUI();
+    }
 }
 
 }  // namespace
@@ -60,9 +70,15 @@ void SceneDirector::backScene() {
         goBackFromWeapons();
     } else if (key == SceneKey::tutorial) {
         goBackFromTutorial();
+    } else if (GameLayer* round = getRound()) {
+        togglePause(*round);
     } else if (const char* backKey = findBackKey(key)) {
         changeScene(backKey);
     }
+}
+
+GameLayer* SceneDirector::getRound() const {
+    return getCurrentScene() ? dynamic_cast<GameLayer*>(getCurrentScene()->getMainLayer()) : nullptr;
 }
 
 void SceneDirector::goBackFromWeapons() {

@@ -127,6 +127,8 @@ public:
 
     void listenerBeginCollision(xqContactData& contact) override;
     void listenerPreSolveCollision(xqContactData& contact) override;
+    // Whether one side is a horn, beak, claw or the like, which turns weapons away.
+    bool touchesHardPart(const xqContactData& contact) const;
 
 protected:
     explicit MapLayer(const MapRules& rules);
@@ -201,7 +203,6 @@ private:
     // MapLayerHits.cpp
     static bool touches(const xqContactData& contact, const GroundPair& grounds);
     void touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon);
-    bool touchesHardPart(const xqContactData& contact) const;
     void turnAway(ActorWeapon& weapon, WeaponSound::Index sound);
     void endFlight(ActorWeapon& weapon);
     void hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part);

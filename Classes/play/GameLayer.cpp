@@ -1,0 +1,244 @@
+#include "play/GameLayer.h"
+
+#include "app/SceneDirector.h"
+#include "data/AppData.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
+#include "engine/io/Url.h"
+#include "engine/scene/ColourLayer.h"
+#include "engine/scene/Director.h"
+#include "play/MapLayerT0.h"
+#include "play/MapLayerT1.h"
+#include "play/MapLayerT2.h"
+#include "play/MapLayerT3.h"
+#include "play/MapLayerT4.h"
+#include "play/SnowEffectLayer.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/display/XQAlignmentWriggleMenu.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/display/XQSprite.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace act = engine::actions;
+
+namespace {
+
+constexpr int kSnowyTheme = 4;
+constexpr int kBackgroundDepth = -200;
+constexpr int kPauseButtonDepth = 150;
+constexpr int kSnowDepth = 1000;
+constexpr float kEntrySeconds = 1.25F;  // For which the creatures come in before the round starts.
+
+// The pause screen stays where it is; only its backdrop fades.
+const XQPopupTween kPauseTween{.duration = 0.3F, .offset = engine::Vec2{0, 0}};
+
+int getTheme() {
+    return AppData::getInstance()->getCurrentTheme();
+}
+
+MapLayer* createMap(int theme) {
+    switch (theme) {
+        case 1: return MapLayerT1::create();
+        case 2: return MapLayerT2::create();
+        case 3: return MapLayerT3::create();
+        case 4: return MapLayerT4::create();
+        default: return MapLayerT0::create();
+    }
+}
+
+SnowEffectLayer* createSnow() {
+    kSnowEffectData snow;
+    snow.flakeCount = 60;
+    snow.flakeDrift = -150;
+    snow.flakeScale = 0.6F;
+    snow.fallHeightMin = 0.8F * engine::windowSize().height;
+    snow.fallDuration = 8;
+    return SnowEffectLayer::create(snow);
+}
+
+XQSprite* createPausePicture(engine::Rgb colour) {
+    XQSprite* picture = XQSprite::create("topUI_btnPause.png", {20, 20});
+    if (!picture) return nullptr;
+    picture->setColour(colour);
+    picture->fixAnchorFocus();
+    return picture;
+}
+
+void runAll(const std::vector<std::function<void()>>& callbacks) {
+    for (const auto& callback : callbacks) callback();
+}
+
+}  // namespace
+
+XQScene* GameLayer::createScene() {
+    return XQScene::createWithMainLayer(create());
+}
+
+bool GameLayer::init() {
+    if (!XQLayer::init()) return false;
+    setEnableBackScene(true);
+    themeColor = AppData::getInstance()->getCurrentThemeColorData();
+    createBackground();
+
+    map = createMap(getTheme());
+    if (!map) {
+        const char* wayBack = getTheme() == kTrainingTheme ? SceneKey::theme : SceneKey::level;
+        XQScheduler::getInstance(this)->scheduleOnce(
+            [wayBack] { SceneDirector::getInstance()->changeScene(wayBack); }, 0.5F);
+        return true;
+    }
+    addChild(map);
+    createPauseMenu();
+    createHud();
+    scheduleStart();
+    return true;
+}
+
+void GameLayer::createBackground() {
+    // It overhangs the window, as quakes move the whole layer.
+    const engine::Size window = engine::windowSize();
+    engine::ColourLayer* background = engine::ColourLayer::create(engine::withAlpha(themeColor.color1),
+                                                                  {window.width + 100, window.height + 100});
+    background->setPosition({-50, -50});
+    addChild(background, kBackgroundDepth);
+
+    const int theme = getTheme();
+    if (theme == kTrainingTheme) return;
+    XQSprite* sun = XQSprite::createOrEmpty(engine::formatNumbered("game_decoSunT%i.png", theme));
+    sun->setPosition(window.centre() + engine::Vec2(0, theme == kSnowyTheme ? 61 : 34));
+    addChild(sun);
+    if (theme == kSnowyTheme) addChild(createSnow(), kSnowDepth);
+}
+
+void GameLayer::createPauseMenu() {
+    const auto onPressed = [this](engine::MenuItem*) {
+        XQAudio::getInstance()->playFX("menu_touch.wav");
+        showPauseUI();
+    };
+    engine::MenuItem* button = engine::MenuItem::create(createPausePicture(themeColor.color2),
+                                                        createPausePicture(engine::kWhite), onPressed);
+    button->setTag(1);
+
+    const engine::Size window = engine::windowSize();
+    pauseMenu = XQAlignmentWriggleMenu::create();
+    pauseMenu->setPosition({window.width - XQSystemUtils::getScreenRound() - 2,
+                            window.height - (getTheme() == kTrainingTheme ? 28 : 38)});
+    pauseMenu->addChild(button);
+    pauseMenu->alignBounding(XQAlignBounding::rightTop);
+    pauseMenu->setOpacity(0);
+    pauseMenu->setDirectDisabled(true);
+    addChild(pauseMenu, kPauseButtonDepth);
+    getMenuChildVec().emplace_back(pauseMenu);
+
+    const auto offerPause = [this] {
+        pauseMenu->setDirectDisabled(false);
+        pauseMenu->runAction(act::fadeIn(0.3F));
+    };
+    startCallbacks.emplace_back(
+        [this, offerPause] { XQScheduler::getInstance(this)->scheduleOnce(offerPause, 0.4F); });
+}
+
+void GameLayer::scheduleStart() {
+    const auto begin = [this, isCardDue = getIsRulesCardDue()] {
+        if (isCardDue) {
+            openRulesCard();
+        } else {
+            startGame();
+        }
+    };
+    XQScheduler::getInstance(this)->scheduleOnce(begin, kEntrySeconds);
+}
+
+// The card is for news: another limit than the last round's, or weak points after a round without any.
+bool GameLayer::getIsRulesCardDue() const {
+    if (getTheme() == kTrainingTheme || SceneDirector::getInstance()->getPrevSceneKey() == SceneKey::game)
+        return false;
+    const AppData* last = AppData::getInstance();
+    return map->getTotalTime() != last->getGameTotalTime() ||
+           map->getTotalWeaponCount() != last->getGameTotalWeaponCount() ||
+           (last->getGameWeakCount() == 0 && map->getTotalWeakCount() > 0);
+}
+
+// The card starts the round when it closes.
+void GameLayer::openRulesCard() {
+    startGame();
+}
+
+// The popup leads away from the scene.
+void GameLayer::openResultPopup() {}
+
+void GameLayer::startGame() {
+    runAll(startCallbacks);
+    map->start();
+}
+
+void GameLayer::finishGame() {
+    pauseMenu->setDirectDisabled(true);
+    pauseMenu->runAction(act::fadeOut(0.3F));
+    XQScheduler::getInstance(this)->scheduleOnce([this] { runAll(finishCallbacks); }, 2);
+}
+
+void GameLayer::completeGame() {
+    XQAudio::getInstance()->playFX("game_complete1.wav");
+    isGameCompleted = true;
+    openResultPopup();
+}
+
+void GameLayer::showPauseUI() {
+    if (isGamePaused || !pauseMenu) return;
+    isGamePaused = true;
+    pauseMenu->setVisible(false);
+
+    XQSprite* sign = XQSprite::createOrEmpty("gameElement_statePause.png");
+    sign->setPosition(engine::windowSize().centre());
+    sign->setFlippedX(true);
+    XQDisplayUtils::effectWriggle(sign);
+
+    XQLayer* screen = XQLayer::create();
+    screen->addChild(sign);
+    screen->setEnableBackScene(true);
+    screen->setTouchPointCallback([this](engine::Vec2) {
+        XQAudio::getInstance()->playFX("menu_touch.wav");
+        hidePauseUI();
+    });
+    SceneDirector::getInstance()->showPopupTween(screen, kPauseTween);
+}
+
+void GameLayer::hidePauseUI() {
+    if (!isGamePaused) return;
+    SceneDirector::getInstance()->hidePopupTween(
+        [this] {
+            isGamePaused = false;
+            pauseMenu->setVisible(true);
+        },
+        kPauseTween);
+}
+
+void GameLayer::pauseProcess() {
+    if (map) map->pause();
+    XQLayer::pauseProcess();
+}
+
+void GameLayer::resumeProcess() {
+    XQLayer::resumeProcess();
+    if (map) map->resume();
+}
+
+void GameLayer::showRateAlert() {
+    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    XQSystemUtils::showAlert(texts.textRateTitle, texts.textRateMessage, texts.textNoThanks,
+                             texts.textRateThis, [](XQAlertReturn answer) {
+                                 if (answer != XQAlertReturnOK) return;
+                                 AppData* data = AppData::getInstance();
+                                 data->getSettingData()->setIsRating(true);
+                                 data->saveSettingData();
+                                 engine::openUrl(data->getStoreAppURL());
+                             });
+}
+
+void GameLayer::onExit() {
+    startCallbacks.clear();
+    finishCallbacks.clear();
+    XQLayer::onExit();
+}

@@ -1,0 +1,300 @@
+#include "play/MapLayer.h"
+
+#include <algorithm>
+
+#include "actors/ActorWeapon.h"
+#include "animals/ClipActorAnimal.h"
+#include "data/AppData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/GameLayer.h"
+#include "play/MapRules.h"
+#include "play/ScrollingStrip.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+
+namespace {
+
+constexpr float kGravity = -20;  // Metres a second squared.
+constexpr std::size_t kMostLyingWeapons = 5;
+constexpr const char* kCountdownKey = "MapLayer::_playedTime";
+
+XQSprite* findTrunk(const XQActorClip& clip, const std::string& creature) {
+    const XQActor* trunk = clip.getActor(creature + "BodyA1");
+    if (trunk && trunk->getActorSkin()) return trunk->getActorSkin();
+    engine::logError("The round cannot start without the part {}BodyA1", creature);
+    return nullptr;
+}
+
+template <class Record>
+Record* require(Record* record, std::string_view name) {
+    if (!record) engine::logError("The round cannot start without {}", name);
+    return record;
+}
+
+}  // namespace
+
+MapLayer::MapLayer(const MapRules& rules) : rules(rules) {}
+
+MapLayer::~MapLayer() = default;
+
+bool MapLayer::init() {
+    if (!XQWorldLayer::init()) return false;
+    setEnableSingleTouch(true);
+
+    AppData* data = AppData::getInstance();
+    themeColorData = data->getCurrentThemeColorData();
+    weaponData = data->getInventoryData()->getCurrentWeaponData();
+    data->setIsPlayedGameSuccess(false);
+    data->setPlayedDuration(0);
+
+    velocityIterations = 8;
+    positionIterations = 5;
+    startWorldWithGravity({0, kGravity}, true, true);
+    initCamera();
+    if (!initSetting() || !buildField()) {
+        clearField();
+        return false;
+    }
+    executePhysical(0);
+    return true;
+}
+
+bool MapLayer::initSetting() {
+    AppData* data = AppData::getInstance();
+    XQClipData* animalClip = require(data->getClipDataMp().find(rules.animal), "the clip " + rules.animal);
+    XQClipData* hunterClip = require(data->getClipDataMp().find("hunter"), "the hunter's clip");
+    if (!animalClip || !hunterClip) return false;
+
+    createScenery();
+    // The animal reads its scale as it is made.
+    animalScale = getAnimalScaleOfDay(data->getCurrentLevel());
+    clipAnimal = createAnimal(animalClip);
+    clipHunter = ClipActorHunter::create(hunterClip, this);
+    if (!clipAnimal || !clipHunter) return false;
+
+    const float middle = engine::windowSize().width / 2;
+    clipAnimal->setClipScale(animalScale);
+    clipAnimal->setPosition({middle + clipAnimal->getGrowValue(80, rules.standGrowth), getGroundLine()});
+    clipHunter->setPosition({middle - 300, getGroundLine() + 1});
+    return true;
+}
+
+bool MapLayer::buildField() {
+    AppData* data = AppData::getInstance();
+    XQMapData* level = require(data->getCurrentMapData(), "the day's map");
+    XQMapData* hunter = require(data->getAssembleDataMp().find("hunter"), "the hunter's parts");
+    if (!level || !hunter) return false;
+
+    createWorldAnchor();
+    createActor(level);
+    animalTrunk = findTrunk(*clipAnimal, rules.animal);
+    if (!animalTrunk) return false;
+    createJoint(level);
+    clipAnimal->setupAnimal();
+
+    createActor(hunter);
+    hunterTrunk = findTrunk(*clipHunter, "hunter");
+    if (!hunterTrunk) return false;
+    createJoint(hunter);
+    clipHunter->setupWeapon(weaponData);
+
+    createBackground();
+    return true;
+}
+
+void MapLayer::addStrip(ScrollingStrip* strip, int depth) {
+    if (!strip) return;
+    addChild(strip, depth);
+    strips.push_back(strip);
+}
+
+void MapLayer::onEnter() {
+    XQWorldLayer::onEnter();
+    initMotion();
+}
+
+void MapLayer::initMotion() {
+    clipHunter->addLabel("run", 3);
+    clipHunter->addLabel("runFinish");
+    clipHunter->addLabel("base", XQSpriteClip::kForever);
+    clipHunter->playLabelList();
+    queueOpening();
+    clipAnimal->playLabelList();
+}
+
+void MapLayer::onExit() {
+    clearField();
+    XQWorldLayer::onExit();
+}
+
+// A scene that is replaced before it is shown never exits.
+void MapLayer::onCleanup() {
+    clearField();
+    XQWorldLayer::onCleanup();
+}
+
+// The clips and the actors hold on to the map, so it would never be freed without this.
+void MapLayer::clearField() {
+    if (clipHunter) clipHunter->destroy();
+    if (clipAnimal) clipAnimal->destroy();
+    for (WeaponList* weapons : getWeaponLists()) weapons->clear();
+    hunterDragSensor = nullptr;
+    hunterHitSensor = nullptr;
+    worldAnchor = nullptr;
+    mainGrounds = {};
+    laneGrounds = {};
+    endWorld();
+    clipHunter = nullptr;
+    clipAnimal = nullptr;
+}
+
+void MapLayer::pauseProcess() {
+    if (clipHunter) clipHunter->pause();
+    if (clipAnimal) clipAnimal->pause();
+    XQWorldLayer::pauseProcess();
+}
+
+void MapLayer::resumeProcess() {
+    XQWorldLayer::resumeProcess();
+    if (!clipHunter || !clipAnimal) return;
+    clipHunter->resume();
+    clipAnimal->resume();
+
+    // Fingers that lifted during the pause went unheard.
+    if (walkBackTouchID) clipHunter->animateWalkingStop();
+    if (aimTouchID) takeWeaponBack();
+    releaseTouches();
+}
+
+void MapLayer::executePhysical(float seconds) {
+    clipAnimal->update(seconds);
+    clipHunter->update(seconds);
+    XQWorldLayer::executePhysical(seconds);
+    updateBackgroud();
+}
+
+void MapLayer::removeWorldActor(XQActor* actor) {
+    if (!actor) return;
+    for (WeaponList* weapons : getWeaponLists()) std::erase(*weapons, actor);
+    XQWorldLayer::removeWorldActor(actor);
+}
+
+std::array<MapLayer::WeaponList*, 5> MapLayer::getWeaponLists() {
+    return {&throwWeaponVec, &animalHeadWeaponVec, &animalBodyWeaponVec, &groundWeaponVec,
+            &dropGroundWeaponVec};
+}
+
+void MapLayer::start() {
+    isGameStarted = true;
+    isCameraFollow = true;
+    clipAnimal->setIsAutoBrain(true);
+    if (walkBackTouchID) walkBack();
+
+    // The next round compares its rules with these, to decide whether to show them.
+    AppData* data = AppData::getInstance();
+    data->setGameTotalTime(totalTime);
+    data->setGameTotalWeaponCount(totalWeaponCount);
+    data->setGameWeakCount(totalWeakCount);
+
+    if (totalTime > 0) {
+        getWorldScheduler()->scheduleOnce(
+            [this] {
+                getWorldScheduler()->scheduleInterval([this](float) { countDown(); }, 1, kCountdownKey);
+            },
+            1);
+    }
+    const auto tidyUp = [this] {
+        clearOldestWeapon(groundWeaponVec, 0.1F, 0.1F);
+        clearOldestWeapon(dropGroundWeaponVec, 0.01F, 0);
+    };
+    getWorldScheduler()->scheduleInterval([this, tidyUp](float) { applyPhysicalAfterFunc(tidyUp); }, 0.3F,
+                                          "MapLayer::_spearDelete");
+}
+
+void MapLayer::countDown() {
+    if (playedTime < 1) return;
+    --playedTime;
+    updateGameUI();
+    if (playedTime > 0) return;
+    getWorldScheduler()->unschedule(kCountdownKey);
+    finishHunting(0.1F);
+}
+
+void MapLayer::clearOldestWeapon(WeaponList& weapons, float shadowDelay, float fadeDelay) {
+    if (weapons.size() <= kMostLyingWeapons) return;
+    const engine::Retained<ActorWeapon> weapon = weapons.front();
+    weapons.erase(weapons.begin());
+    if (weapon->getIsWillDestroy()) return;
+
+    // The mark keeps it out of play while it fades, but would also make its removal a no-op.
+    weapon->setIsWillDestroy(true);
+    weapon->hideShadow(shadowDelay);
+    XQDisplayUtils::effectFadeOut(weapon->getActorSkin(), 0.4F, fadeDelay);
+    getWorldScheduler()->scheduleOnce(
+        [this, weapon] {
+            if (weapon->getIsDestroyed()) return;
+            weapon->setIsWillDestroy(false);
+            removeWorldActor(weapon);
+        },
+        fadeDelay + 0.5F);
+}
+
+void MapLayer::updateGameUI() {
+    if (GameLayer* game = getGameLayer()) game->updateUI();
+    if (clipHunter->getIsFailHunting() || clipAnimal->getIsDeath())
+        getWorldScheduler()->unschedule(kCountdownKey);
+}
+
+void MapLayer::completeLevel(bool isWon) {
+    if (isGameFinished) return;
+    isGameFinished = true;
+    isCompletedLevel = isWon;
+
+    AppData* data = AppData::getInstance();
+    data->setIsPlayedGameSuccess(isWon);
+    data->setPlayedDamage(playedDamage);
+    data->updateUserGameData();
+
+    GameLayer* game = getGameLayer();
+    if (!game) return;
+    game->finishGame();
+    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, 2.5F);
+}
+
+GameLayer* MapLayer::getGameLayer() const {
+    return dynamic_cast<GameLayer*>(getParent());
+}
+
+int MapLayer::getCampNumber() {
+    const std::vector<int>& camps = AppData::getInstance()->getCampNumberVec();
+    return camps.empty() ? 0 : camps.front();
+}
+
+int MapLayer::getAnimalDepth(std::string_view bodyID) const {
+    return rules.getDepth(bodyID);
+}
+
+float MapLayer::getBothDistance() const {
+    return (clipHunter->getPosition() - clipAnimal->getPosition()).length();
+}
+
+HunterState MapLayer::getHunterState() const {
+    return {
+        .isDeath = clipHunter->getIsDeath(),
+        .isFailHunting = clipHunter->getIsFailHunting(),
+        .isDrawingBack = clipHunter->getCurrentLabel() == "throwReady",
+        .isThrowReady = clipHunter->getIsThrowReady(),
+        .isThrowing = clipHunter->getIsThrowing(),
+        .weaponAng = clipHunter->getWeaponAng(),
+    };
+}
+
+bool MapLayer::getIsGroundBlock(float distance) const {
+    return std::ranges::any_of(groundWeaponVec, [&](const ActorWeapon* weapon) {
+        const float ahead =
+            clipAnimal->getPosition().x - weapon->getActorSkin()->getBoundingRect().centre().x;
+        return ahead >= distance / 3 && ahead <= distance;
+    });
+}

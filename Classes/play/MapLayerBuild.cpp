@@ -1,0 +1,262 @@
+// Builds the field: an actor for each placed item, the shadows and the grounds.
+#include <box2d/b2_body.h>
+#include <fmt/core.h>
+
+#include "actors/ActorWeakPoint.h"
+#include "actors/ActorWeapon.h"
+#include "animals/ActorAnimalHead.h"
+#include "animals/ClipActorAnimal.h"
+#include "data/AppData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/MapLayer.h"
+#include "play/MapRules.h"
+#include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQMapData.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr float kGroundThickness = 100;
+constexpr float kLargeArtScale = 2;  // Of the pictures that a grown animal wears.
+
+struct ShadowShape {
+    engine::Vec2 anchor{0.5F, 0.5F};
+    engine::Vec2 scale{1, 1};
+};
+
+constexpr ShadowShape kCampShadows[] = {
+    {{0.5375F, 0.5943F}, {0.85F, 0.65F}},
+    {{0.5296F, 0.5943F}, {0.9F, 0.65F}},
+    {{0.5238F, 0.5943F}, {0.9F, 0.65F}},
+    {{0.5546F, 0.5943F}, {1.1F, 0.65F}},
+};
+
+constexpr ShadowShape kThemeShadows[] = {
+    {{0.4744F, 0.5247F}, {1, 1}},
+    {{0.4686F, 0.5F}, {1.1F, 1.05F}},
+    {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
+    {{0.4943F, 0.505F}, {1.3F, 1.25F}},
+};
+
+ShadowShape getAnimalShadowShape(int theme, int camp) {
+    const bool isCamp = theme == kTrainingTheme;
+    const int number = isCamp ? camp : theme;
+    if (number < 1 || number > 4) return {};
+    return isCamp ? kCampShadows[number - 1] : kThemeShadows[number - 1];
+}
+
+ActorBase* createActorFor(std::string_view bodyID) {
+    if (bodyID.starts_with("animal") && bodyID.find("HeadA1") != std::string_view::npos)
+        return ActorAnimalHead::create();
+    if (bodyID.starts_with("weapon")) return ActorWeapon::create();
+    if (bodyID.starts_with("guideWeak")) return ActorWeakPoint::create();
+    return ActorBase::create();
+}
+
+// The clips and the hit rules know a part by one name in every camp and costume.
+std::string getPlainName(const std::string& bodyID) {
+    if (bodyID.starts_with("animalT0")) return bodyID.substr(0, bodyID.find("Camp"));
+    if (bodyID.starts_with("hunter")) return bodyID.substr(0, bodyID.find("@T"));
+    return bodyID;
+}
+
+// Returns the record to build the part from: the costume's own, if it has one.
+XQBodyData* putOnCostume(ActorBase& part, const XQDisplayData& item, XQBodyData* plainRecord) {
+    AppData* data = AppData::getInstance();
+    const int costume = data->getInventoryData()->getSelectedCostume();
+    if (costume <= 1) return plainRecord;
+
+    const std::string suffix = fmt::format("@T{}", costume);
+    if (item.getBodyID().starts_with("hunterFur")) {
+        part.setIsEmptySkin(true);
+    } else if (XQBodyData* record = data->getBodyDataMp().find(item.getBodyID() + suffix)) {
+        return record;
+    } else {
+        part.setImagePath(XQStringUtils::getReplaceString(item.getImagePath(), ".png", suffix + ".png"));
+    }
+    return plainRecord;
+}
+
+int getCategoryOf(std::string_view bodyID) {
+    if (bodyID.starts_with("animal")) return Category::animal;
+    if (bodyID.starts_with("guideWeak")) return Category::weakPoint;
+    if (bodyID.starts_with("weapon")) return Category::weapon;
+    if (bodyID.starts_with("hunter") || bodyID == "sensorHunterHit") return Category::hunter;
+    return Category::plain;
+}
+
+int getMaskOf(std::string_view bodyID, const MapRules& rules) {
+    if (bodyID.starts_with("animal")) return rules.getMask(bodyID);
+    if (bodyID.starts_with("guideWeak")) return Category::plain | Category::weapon;
+    if (MapLayer::getIsHunterPart(bodyID)) return Mask::groundOnly;
+    if (bodyID == "sensorHunterHit") return Category::plain | Category::animal;
+    return Category::plain;
+}
+
+}  // namespace
+
+void MapLayer::createActor(XQMapData* map) {
+    ++buildCount;
+    safeDisplayIDs.clear();
+    for (const XQDisplayData* item : map->getDisplayDataVec()) {
+        const std::string& bodyID = item->getBodyID();
+        if (bodyID.starts_with("rule")) {
+            readRule(bodyID);
+        } else if (!bodyID.starts_with("bubble")) {
+            placeItem(*item);
+        }
+    }
+}
+
+void MapLayer::readRule(const std::string& bodyID) {
+    const auto read = [&](std::string_view rule, int& total, int& left) {
+        if (!bodyID.starts_with(rule)) return;
+        const int amount = engine::parseInt(std::string_view(bodyID).substr(rule.size()));
+        if (amount <= 0 || amount > std::numeric_limits<int>::max() - total) {
+            engine::logError("The rule {} has no usable number", bodyID);
+            return;
+        }
+        total += amount;
+        left = total;
+    };
+    read("ruleTimer", totalTime, playedTime);
+    read("ruleSpear", totalWeaponCount, playedWeaponCount);
+    read("ruleGauge", totalGauge, playedGauge);
+}
+
+XQBodyData* MapLayer::findBodyRecord(const std::string& bodyID) {
+    XQBodyData* record = AppData::getInstance()->getBodyDataMp().find(bodyID);
+    if (!record) engine::logError("There is no body record {}", bodyID);
+    return record;
+}
+
+void MapLayer::placeItem(const XQDisplayData& item) {
+    const std::string& bodyID = item.getBodyID();
+    XQBodyData* record =
+        findBodyRecord(bodyID.starts_with("weapon") ? "weapon" + weaponData.weaponID : bodyID);
+    if (!record) return;
+    const std::string displayID = getSafeDisplayID(item.getDisplayID());
+    if (getWorldActor(displayID)) {
+        engine::logError("Two items are named {}", item.getDisplayID());
+        return;
+    }
+
+    ActorBase* actor = createActorFor(bodyID);
+    record = dressActor(*actor, item, record);
+    // The record's scale grows an animal part and its place alike. A weak point keeps its size.
+    const bool isWeakPoint = bodyID.starts_with("guideWeak");
+    record->setPosition(item.getPosition() * (isWeakPoint ? animalScale : 1));
+    record->setRotation(item.getRotation());
+    record->setDeep(item.getDeep());
+    actor->setActorSkinZ(getIsHunterPart(bodyID) ? getSafeZOrder(Depth::hunter) : getAnimalDepth(bodyID));
+    actor->setDisplayID(displayID);
+    addWorldActor(actor, record);
+
+    actor->setBodyID(getPlainName(actor->getBodyID()));
+    enlistActor(actor);
+    changeCollisionLogic(actor);
+    if (isWeakPoint) playedWeakCount = ++totalWeakCount;
+}
+
+// Chooses the actor's picture, and returns the record to build it from.
+XQBodyData* MapLayer::dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const {
+    const std::string& bodyID = item.getBodyID();
+    if (bodyID.starts_with("hunter")) return putOnCostume(actor, item, record);
+    if (bodyID.starts_with("sensor")) actor.setIsEmptySkin(true);
+    if (bodyID.starts_with("animal")) {
+        record->setBodyScale(animalScale);
+        if (animalScale > 1)
+            actor.setImagePath(XQStringUtils::getReplaceString(item.getImagePath(), "game_", "game@200x_"));
+    }
+    return record;
+}
+
+void MapLayer::enlistActor(ActorBase* actor) {
+    const std::string& bodyID = actor->getBodyID();
+    if (getIsHunterPart(bodyID)) {
+        clipHunter->addActor(actor);
+    } else if (bodyID.starts_with("animal")) {
+        if (animalScale > 1 && actor->getActorSkin())
+            actor->getActorSkin()->setScale(animalScale / kLargeArtScale);
+        clipAnimal->addActor(actor);
+    } else if (bodyID == "sensorHunterDrag") {
+        hunterDragSensor = actor;
+    } else if (bodyID == "sensorHunterHit") {
+        hunterHitSensor = actor;
+    }
+}
+
+bool MapLayer::getIsHunterPart(std::string_view bodyID) {
+    return bodyID.starts_with("hunter") || bodyID.starts_with("weapon");
+}
+
+void MapLayer::changeCollisionLogic(ActorBase* actor) const {
+    const std::string& bodyID = actor->getBodyID();
+    XQBox2dUtils::setCollisionFilter(actor->getBody(), getCategoryOf(bodyID), getMaskOf(bodyID, rules));
+}
+
+std::string MapLayer::getNewDisplayID() {
+    return fmt::format("N{:03}", ++displayIDCount);
+}
+
+// Two records may use the same names, so the items of every record but the first get a number added.
+std::string MapLayer::getSafeDisplayID(const std::string& displayID) {
+    const auto [entry, isNew] = safeDisplayIDs.try_emplace(displayID, displayID);
+    if (isNew && buildCount > 1) entry->second += getNewDisplayID();
+    return entry->second;
+}
+
+int MapLayer::getSafeZOrder(int depth) {
+    return depth + ++depthCounts[depth];
+}
+
+void MapLayer::createWorldAnchor() {
+    XQBodyData* anchor = XQBodyData::create();
+    anchor->setShapeAsBox({0, 0});
+    worldAnchor = anchor->getCreateBodyFromWorld(getWorld());
+    groundRecords.emplace_back(anchor);
+}
+
+void MapLayer::createBackground() {
+    const auto addShadow = [this](const std::string& image, engine::Vec2 anchor) {
+        XQSprite* shadow = XQSprite::createOrEmpty(image);
+        shadow->setColour(themeColorData.color6);
+        shadow->setAnchor(anchor);
+        addChild(shadow, Depth::shadow);
+        return shadow;
+    };
+    const ShadowShape shape =
+        getAnimalShadowShape(AppData::getInstance()->getCurrentTheme(), getCampNumber());
+    shadowHunter = addShadow("game_decoHunterShadow.png", {0.6121F, 0.6954F});
+    shadowAnimal = addShadow("game_decoAnimalShadowA1.png", shape.anchor);
+    shadowAnimal->setScale(shape.scale.x * animalScale, shape.scale.y * animalScale);
+
+    const auto createLane = [this](float height, int category) {
+        return createGroundPair(getGroundLine() - 0.5F + height * animalScale, category,
+                                Category::plain | Category::animal);
+    };
+    laneGrounds = {createLane(12, Category::farLane), createLane(7.5F, Category::middleLane),
+                   createLane(3, Category::nearLane)};
+    mainGrounds = createGroundPair(getGroundLine() - 1, Category::ground,
+                                   Category::plain | Category::hunter | Category::weapon | Category::animal);
+    activeAnimalGroundBody(false);
+}
+
+MapLayer::GroundPair MapLayer::createGroundPair(float top, int category, int mask) {
+    XQBodyData* record = XQBodyData::create();
+    record->setShapeAsBox({getGroundLength(), kGroundThickness});
+    record->setBodyAllDensity(0, 0.3F, 0.4F);
+    record->setBodyAllCategoryBits(category, mask);
+    groundRecords.emplace_back(record);
+
+    GroundPair pair{};
+    record->setPosition({engine::windowSize().width / 2, top - kGroundThickness / 2});
+    for (b2Body*& ground : pair) {
+        ground = record->getCreateBodyFromWorld(getWorld());
+        record->setPosition(record->getPosition() - engine::Vec2{getGroundLength(), 0});
+    }
+    return pair;
+}

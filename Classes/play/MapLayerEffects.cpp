@@ -1,0 +1,122 @@
+// The field's short-lived pictures, and the sounds of bodies striking the ground.
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
+#include "play/MapLayer.h"
+#include "play/MapRules.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/display/XQAlignmentImageFont.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/utils/XQActionUtils.h"
+
+namespace act = engine::actions;
+
+namespace {
+
+// Frames of the effect sheet that are played once.
+struct FrameEffect {
+    const char* frames;
+    int lastFrame;
+    float secondsPerFrame;
+    float scale = 1;
+    engine::Vec2 anchor{0.5F, 0.5F};
+    const char* poster = nullptr;  // Shown until the frames start; the first of them unless given.
+};
+
+constexpr FrameEffect kFur{"@effect_game_particleFur_%02i.png", 35, 0.025F, 1.2F};
+constexpr FrameEffect kSplinters{"@effect_game_particleWood_%02i.png", 35, 0.025F, 1.2F};
+constexpr FrameEffect kDust{"@effect_game_particleGround_%02i.png", 38, 1.0F / 60, 1, {0.01F, 0.01F}};
+constexpr FrameEffect kHornTwinkle{"@effect_game_twinkleHorn_%02i.png", 13, 1.0F / 30, 2};
+constexpr FrameEffect kBodyTwinkle{.frames = kHornTwinkle.frames,
+                                   .lastFrame = 10,
+                                   .secondsPerFrame = 1.0F / 30,
+                                   .poster = "@effect_game_twinkleBody_01.png"};
+constexpr FrameEffect kWeakTwinkle{"@effect_game_twinkleWeekPoint_%02i.png", 19, 1.0F / 30, 1.5F};
+constexpr FrameEffect kSoul{"@effect_game_hunterSoul_%02i.png", 35, 1.0F / 30, 1.2F, {0.5F, 0}};
+
+constexpr engine::Rgb kDamageColour{239, 148, 10};
+
+// Null when the frames are missing.
+XQSprite* playEffect(engine::Node& map, const FrameEffect& effect, engine::Vec2 position,
+                     int firstFrame = 1) {
+    XQSprite* sprite = XQSprite::createWithSpriteFrameName(
+        effect.poster ? effect.poster : engine::formatNumbered(effect.frames, 1));
+    if (!sprite) return nullptr;
+    sprite->setPosition(position);
+    sprite->setAnchor(effect.anchor);
+    sprite->setScale(effect.scale);
+    map.addChild(sprite, Depth::effect);
+    XQActionUtils::animateCachAndCleanup(sprite, effect.frames, effect.lastFrame, effect.secondsPerFrame,
+                                         firstFrame);
+    return sprite;
+}
+
+}  // namespace
+
+void MapLayer::effectDamagePoint(engine::Vec2 position, int damage) {
+    XQAlignmentImageFont* number = XQAlignmentImageFont::create("common_countA2_", ".png");
+    number->setFontColor(kDamageColour);
+    number->setFontSpacing(1);
+    number->writeInt(damage);
+    number->setChildrenOpacity(0);
+    number->alignBounding(XQAlignBounding::centre);
+    number->setPosition(position + engine::Vec2{0, 30});
+    addChild(number, Depth::effect);
+
+    number->runAction(act::sequence({act::moveBy(1.1F, {0, 50}), act::removeSelf()}));
+    XQDisplayUtils::effectFadeIn(number, 0.3F);
+    XQDisplayUtils::effectFadeOut(number, 0.3F, 0.7F);
+}
+
+void MapLayer::effectDamageParticle(engine::Vec2 position) {
+    playEffect(*this, rules.isWooden ? kSplinters : kFur, position);
+}
+
+void MapLayer::effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame) {
+    XQSprite* dust = playEffect(*this, kDust, position, firstFrame);
+    if (!dust) return;
+    dust->setScale(scale);
+    dust->setFlippedX(isFlipped);
+}
+
+void MapLayer::effectHornTwinkle(engine::Vec2 position) {
+    playEffect(*this, kHornTwinkle, position);
+}
+
+void MapLayer::effectBodyTwinkle(engine::Vec2 position) {
+    playEffect(*this, kBodyTwinkle, position);
+}
+
+void MapLayer::effectWeakTwinkle(engine::Vec2 position) {
+    playEffect(*this, kWeakTwinkle, position);
+    XQAudio::getInstance()->playFX("animal_weakPoint1.wav");
+}
+
+void MapLayer::effectHunterSoul(engine::Vec2 position) {
+    playEffect(*this, kSoul, position);
+}
+
+void MapLayer::effectGroundQuake(float height) {
+    XQDisplayUtils::effectQuake(getParent(), 0.6F, 0, height);
+}
+
+void MapLayer::playLandingSound(bool isBladeFirst, float volume, float cooldown) const {
+    const WeaponSound::Index sound = isBladeFirst ? WeaponSound::landingHead : WeaponSound::landingHandle;
+    XQAudio::getInstance()->playFXRendom(weaponData.soundNames[sound], 2, volume, cooldown);
+}
+
+void MapLayer::listenerPreSolveCollision(xqContactData& contact) {
+    const float force = std::abs(contact.collideVelocity) - 1;
+    if (force <= 2 || !(touchesMainGround(contact) || touches(contact, laneGrounds.back()))) return;
+
+    if (contact.GetAnyFixtureByBodyID("dropWeapon") || contact.GetAnyFixtureByBodyID("weapon")) {
+        const bool isBladeFirst = contact.GetFixtureIndexByBodyID("dropWeapon") == 0 ||
+                                  contact.GetFixtureIndexByBodyID("weapon") == 0;
+        playLandingSound(isBladeFirst, force * 0.05F + 0.05F, 0.2F);
+    } else if (contact.GetAnyFixtureByBodyID("animal") || contact.GetAnyFixtureByBodyID("hunter")) {
+        XQAudio::getInstance()->playFX("animal_step2.wav", force * 0.2F, 0.2F);
+    } else {
+        XQAudio::getInstance()->playFXRendom("animal_drop%i.wav", 5, force * 0.2F, 0.3F);
+    }
+}

@@ -1,0 +1,154 @@
+// The end of the hunt: weapons and bodies come down, then the hunter celebrates or gives up.
+#include <algorithm>
+
+#include "actors/ActorBase.h"
+#include "animals/ClipActorAnimal.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/MapLayer.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr float kBeat = 0.1F;  // Seconds between looks at the field.
+constexpr const char* kFinalWalkKey = "MapLayer::finishHunting_finalWalking";
+constexpr const char* kLandingKey = "MapLayer::finishHunting_checkAnimalHowlDrop";
+constexpr const char* kCompletionKey = "MapLayer::finishHunting";
+
+// Ends the hunter's list with standing, and starts it as soon as he can.
+void walkThenStand(ClipActorHunter& hunter) {
+    hunter.addLabel("base", XQSpriteClip::kForever);
+    if (hunter.getCurrentLabel() == "base") {
+        hunter.playLabelList();
+    } else {
+        hunter.bookLabelList();
+    }
+}
+
+}  // namespace
+
+void MapLayer::finishHunting(float delay) {
+    if (isFinishing) return;
+    isFinishing = true;
+    const bool isHunterAlive = !clipHunter->getIsDeath();
+    const bool isAnimalDead = clipAnimal->getIsDeath();
+    releaseTouches();
+    removeSensor(hunterDragSensor);
+
+    // A weapon that is still in the air may yet win the round.
+    if (isHunterAlive && !isAnimalDead && !throwWeaponVec.empty()) {
+        getWorldScheduler()->scheduleOnce(
+            [this] {
+                isFinishing = false;
+                finishHunting(kBeat);
+            },
+            kBeat);
+        return;
+    }
+
+    if (isHunterAlive)
+        getWorldScheduler()->scheduleOnce([this, isAnimalDead] { bringHunterToRest(isAnimalDead); }, kBeat);
+    if (isAnimalDead) {
+        awaitLanding(delay);
+    } else {
+        finishCheckWeaponAndComplete(delay);
+    }
+}
+
+void MapLayer::removeSensor(ActorBase*& sensor) {
+    removeWorldActor(sensor);
+    sensor = nullptr;
+}
+
+void MapLayer::bringHunterToRest(bool isAnimalDead) {
+    clipHunter->animateWalkingStop();
+    takeWeaponBack();
+    if (!isAnimalDead) return;
+    getWorldScheduler()->scheduleOnce(
+        [this] {
+            getWorldScheduler()->scheduleInterval([this](float) { walkToKill(); }, kBeat, kFinalWalkKey);
+        },
+        kBeat);
+}
+
+// Brings the hunter to a spot just in front of the fallen animal.
+void MapLayer::walkToKill() {
+    const std::string label = clipHunter->getCurrentLabel();
+    if (!XQStringUtils::hasSuffixInVector(label, {"base", "walking", "run", "runFinish"})) return;
+
+    const float shadowEdge =
+        shadowAnimal->getBoundingRect().left() + 20 * std::max(shadowAnimal->getScaleX(), 1.0F);
+    const float animalEdge = std::min(shadowEdge, clipAnimal->getAllSpriteBoundingRect().left());
+    const float nearest = animalEdge - (60 - 20 * animalScale);
+    const float farthest = nearest - (200 - 120 / getAnimalMaxScale() * animalScale);
+
+    const float x = clipHunter->getPosition().x;
+    if (x < farthest) {
+        clipHunter->removeLabelList();
+        if (label != "run") clipHunter->addLabel("runReady");
+        clipHunter->addLabel("run");
+        clipHunter->addLabel("runFinish");
+        walkThenStand(*clipHunter);
+    } else if (x > nearest && label != "run") {
+        clipHunter->removeLabelList();
+        clipHunter->addLabel("walking", 0, true);
+        walkThenStand(*clipHunter);
+    }
+}
+
+void MapLayer::awaitLanding(float delay) {
+    removeSensor(hunterHitSensor);               // A falling body strikes no one.
+    finishCheckWeaponAndComplete(delay + 4.0F);  // In case it never lands.
+    const auto look = [this](float) {
+        if (!isAnimalHowlDrop) return;
+        finishCheckWeaponAndComplete(1.5F);
+        getWorldScheduler()->unschedule(kLandingKey);
+    };
+    getWorldScheduler()->scheduleInterval(look, kBeat, kLandingKey);
+}
+
+void MapLayer::finishCheckWeaponAndComplete(float delay) {
+    const auto look = [this](float) {
+        if (!throwWeaponVec.empty()) return;
+        getWorldScheduler()->unschedule(kCompletionKey);
+        decideRound();
+    };
+    getWorldScheduler()->scheduleOnce(
+        [this, look] {
+            if (isCompleting) return;
+            isCompleting = true;
+            getWorldScheduler()->scheduleInterval(look, kBeat, kCompletionKey);
+        },
+        delay);
+}
+
+void MapLayer::decideRound() {
+    const auto completeAfter = [this](float delay, bool isWon) {
+        getWorldScheduler()->scheduleOnce([this, isWon] { completeLevel(isWon); }, delay);
+    };
+    const bool isAnimalDead = clipAnimal->getIsDeath();
+    if (clipHunter->getIsDeath()) {
+        if (isAnimalDead) {
+            completeAfter(1.5F, false);
+        } else {
+            completeLevel(false);
+        }
+    } else if (isAnimalDead) {
+        celebrate();
+        completeAfter(0.2F, true);
+    } else {
+        clipHunter->animateRenounce();
+        completeAfter(0.2F, false);
+    }
+}
+
+void MapLayer::celebrate() {
+    isCameraFollow = false;
+    removeSensor(hunterHitSensor);
+    getWorldScheduler()->scheduleOnce(
+        [this] {
+            getWorldScheduler()->unschedule(kFinalWalkKey);
+            clipHunter->animateSuccess();
+        },
+        0.01F);
+}

@@ -1,0 +1,97 @@
+#include "play/MapLayerT0.h"
+
+#include "actors/ActorWeapon.h"
+#include "animals/ClipActorAnimalT0.h"
+#include "data/AppData.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/MapRules.h"
+#include "play/Opening.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+
+namespace {
+
+constexpr int kLives = 5;
+
+const MapRules& getCampRules() {
+    static const MapRules rules{
+        .animal = "animalT0",
+        .isWooden = true,
+        .standGrowth = 30,
+        // The lanes are never switched on here, so nothing touches the man who works the target.
+        .masks = {{{"Guy"}, untouchableOn(Category::nearLane)}},
+        .otherMask = solidOn(Category::ground),
+        .depths =
+            {
+                {{"Horn", "Head"}, Depth::nearLimb},
+                {{"Arm", "Leg"}, Depth::farLimb},
+                {{"Body", "Guy"}, Depth::trunk},
+            },
+        .hardParts = {"animalT0Horn"},
+        .headParts = {"animalT0HeadA"},
+        .headshotParts = {"animalT0HeadA"},
+        .limbs = {"animalT0Guy"},
+        .windows =
+            {
+                {"attack1", kEveryFrame, Knock::low},
+                {"attack2", {20, 50}, Knock::strong},
+                {"attack2", kEveryFrame, Knock::low},
+                {"defense1", kEveryFrame, Knock::lifting},
+                {"defense2", {1, 30}, Knock::lifting},
+                {"defense2", from(31), Knock::low},
+                {"defense3", {1, 20}, Knock::lifting},
+                {"defense3", from(21), Knock::low},
+                {"shakeBody", {1, 8}, Knock::lifting},
+                {"shakeBody", from(9), Knock::low},
+                {"walking", kEveryFrame, Knock::nudge, Victim::hunter},
+                {"walking", kEveryFrame, Knock::low, Victim::weapon},
+            },
+    };
+    return rules;
+}
+
+}  // namespace
+
+MapLayerT0::MapLayerT0() : MapLayer(getCampRules()) {
+    totalLiveCount = kLives;
+    playedLiveCount = kLives;
+}
+
+ClipActorAnimal* MapLayerT0::createAnimal(XQClipData* clip) {
+    return ClipActorAnimalT0::createForCamp(getCampNumber(), clip, this);
+}
+
+void MapLayerT0::queueOpening() {
+    Opening opening(*getClipAnimal());
+    opening.lumberIn([&] { opening.play("defense3"); }, /*makesRoomToWalk=*/false);
+}
+
+// A throw costs a life only when every one of its projectiles has missed.
+void MapLayerT0::countMiss(ActorWeapon& weapon) {
+    MapLayer::countMiss(weapon);
+    std::vector<int>& throws = getClipHunter()->getLiveChainShootVec();
+    const int index = weapon.getLiveChainShootIndex();
+    if (playedLiveCount == 0 || index < 0 || index >= std::ssize(throws)) return;
+
+    int& projectilesLeft = throws[index];
+    if (projectilesLeft > 0) --projectilesLeft;
+    if (projectilesLeft == 0) --playedLiveCount;
+}
+
+// The target's head is on a spring, and thumps the ground as it swings.
+void MapLayerT0::checkLanding(const xqContactData& contact) {
+    if (isHeadLanding || !getClipAnimal()->getIsPlayed() || !touchesMainGround(contact)) return;
+    if (!contact.IsAnyFixtureByBodyIDVec({"animalT0Head", "animalT0Horn"})) return;
+
+    effectGroundParticle(toPixels(contact.collidePoint) - engine::Vec2{60, 0}, 0.6F, true, 10);
+    effectGroundQuake(getClipAnimal()->getClipScale() * 8);
+    XQAudio::getInstance()->playFX("animal_step2.wav", 1, 0.1F);
+    isHeadLanding = true;
+    getWorldScheduler()->scheduleOnce([this] { isHeadLanding = false; }, 0.1F);
+}
+
+void MapLayerT0::updateGameUI() {
+    MapLayer::updateGameUI();
+    if (playedLiveCount == 0) finishHunting(0.3F);
+}

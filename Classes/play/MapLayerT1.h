@@ -1,0 +1,14 @@
+// The hunt of the shaggy giant, whose tusks turn weapons away.
+#pragma once
+
+#include "play/MapLayer.h"
+
+class MapLayerT1 : public MapLayer {
+public:
+    static MapLayerT1* create() { return engine::create<MapLayerT1>(); }
+    MapLayerT1();
+
+private:
+    ClipActorAnimal* createAnimal(XQClipData* clip) override;
+    void queueOpening() override;
+};

@@ -1,0 +1,16 @@
+// The hunt of the tall bird in swaying grass. Its beak and shins are hard, and it carries the hunter off.
+#pragma once
+
+#include "play/MapLayer.h"
+
+class MapLayerT3 : public MapLayer {
+public:
+    static MapLayerT3* create() { return engine::create<MapLayerT3>(); }
+    MapLayerT3();
+
+private:
+    ClipActorAnimal* createAnimal(XQClipData* clip) override;
+    void queueOpening() override;
+    void createScenery() override;
+    void queueCarryingOff(const std::string& label) override;
+};

@@ -1,0 +1,16 @@
+// The hunt of the fanged cat among trees. Its teeth and claws are hard, and it carries the hunter off.
+#pragma once
+
+#include "play/MapLayer.h"
+
+class MapLayerT4 : public MapLayer {
+public:
+    static MapLayerT4* create() { return engine::create<MapLayerT4>(); }
+    MapLayerT4();
+
+private:
+    ClipActorAnimal* createAnimal(XQClipData* clip) override;
+    void queueOpening() override;
+    void createScenery() override;
+    void queueCarryingOff(const std::string& label) override;
+};

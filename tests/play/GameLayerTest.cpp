@@ -1,0 +1,103 @@
+#include "engine/input/Input.h"
+#include "engine/io/Url.h"
+#include "play/PlayTest.h"
+#include "velmoraCppLibs/display/XQAlignmentImageFont.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class GameLayerTest : public PlayTest {
+protected:
+    static engine::Vec2 getPauseButton() {
+        return {engine::windowSize().width - 22, engine::windowSize().height - 56};
+    }
+
+    // The numbers of the HUD that can be seen.
+    static std::vector<std::string> readHud() {
+        std::vector<std::string> texts;
+        for (engine::Node* child : game().getChildren()) {
+            const auto* number = dynamic_cast<XQAlignmentImageFont*>(child);
+            if (number && number->getChildren().front()->getOpacity() > 0)
+                texts.push_back(number->getTextOutput());
+        }
+        return texts;
+    }
+};
+
+TEST_F(GameLayerTest, TheHudComesWithTheRoundFollowsItAndGoes) {
+    showDay({.rules = {"ruleGauge40", "ruleSpear12"}});
+    EXPECT_THAT(readHud(), testing::IsEmpty());
+    startStillDay({.rules = {"ruleGauge40", "ruleSpear12"}});
+    runFor(0.6F);
+    EXPECT_THAT(readHud(), ElementsAre("12", "40/40"));
+
+    throwAt("Body");
+    runFor(0.5F);
+    EXPECT_THAT(readHud(), ElementsAre("11", "30/40"));
+
+    ASSERT_TRUE(TestPlayer().playRound(20));
+    runFor(2.4F);
+    EXPECT_THAT(readHud(), testing::IsEmpty());
+}
+
+TEST_F(GameLayerTest, PausingStopsTheClockAndTakesADrawnWeaponBack) {
+    startStillDay({.rules = {"ruleGauge100", "ruleTimer30"}});
+    runFor(0.5F);
+    TestPlayer player;
+    player.draw();
+    tap(getPauseButton());
+    ASSERT_TRUE(game().getIsGamePaused());
+    const int seconds = map().getPlayedTime();
+    player.release();
+    runFor(3);
+    EXPECT_EQ(map().getPlayedTime(), seconds);
+
+    tap(engine::windowSize().centre());
+    runFor(2.5F);
+    EXPECT_FALSE(game().getIsGamePaused());
+    EXPECT_LT(map().getPlayedTime(), seconds);
+    EXPECT_EQ(hunter().getCurrentLabel(), "base");
+    EXPECT_THAT(hunter().getLiveChainShootVec(), testing::IsEmpty());
+}
+
+TEST_F(GameLayerTest, TheBackKeyTogglesThePauseAndTheStartWaitsForIt) {
+    showDay({.rules = {"ruleGauge100"}});
+    pressBackKey();
+    runFor(3);
+    EXPECT_TRUE(game().getIsGamePaused());
+    EXPECT_FALSE(map().getIsGameStarted());
+    pressBackKey();
+    EXPECT_TRUE(runUntil([] { return map().getIsGameStarted(); }, 2));
+}
+
+TEST_F(GameLayerTest, ARoundComesBackFromTheBackgroundPaused) {
+    startStillDay({.rules = {"ruleGauge100", "ruleTimer30"}});
+    engine::director().enterBackground();
+    engine::director().enterForeground();
+    const int seconds = map().getPlayedTime();
+    runFor(3);
+    EXPECT_TRUE(game().getIsGamePaused());
+    EXPECT_EQ(map().getPlayedTime(), seconds);
+
+    tap(engine::windowSize().centre());
+    EXPECT_TRUE(runUntil([&] { return map().getPlayedTime() < seconds; }, 3));
+}
+
+TEST_F(GameLayerTest, OnlyAYesToTheRatePromptOpensTheStore) {
+    std::vector<std::string> opened;
+    engine::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    data().setStoreAppURL("store:spearfall");
+    showDay({});
+    for (const int button : {-2, -1}) {
+        EXPECT_FALSE(data().getSettingData()->getIsRating());
+        game().showRateAlert();
+        XQSystemUtils::showAlertNativeCallback(button);
+        runFor(1);
+    }
+    EXPECT_TRUE(data().getSettingData()->getIsRating());
+    EXPECT_THAT(opened, ElementsAre("store:spearfall"));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <box2d/b2_body.h>
+
+#include "play/PlayTest.h"
+#include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
+
+namespace {
+
+class MapLayerHitsTest : public PlayTest {
+protected:
+    static void startEndlessDay(const std::string& weapon) {
+        startStillDay({.number = 21, .weapon = weapon, .rules = {"ruleGauge9000"}});
+    }
+    static ActorWeapon& lastThrown() {
+        return static_cast<ActorWeapon&>(*findActors(map(), "throwWeapon").back());
+    }
+};
+
+TEST_F(MapLayerHitsTest, ACombosBonusGrowsUntilAMissAndTheHeadCountsThreeTimes) {
+    startEndlessDay("A1");
+    throwAt("Body");
+    EXPECT_EQ(map().getPlayedDamage(), 10);
+    throwAt("HeadA1");
+    EXPECT_EQ(map().getPlayedDamage(), 10 + (10 + 30));
+    EXPECT_EQ(map().getPlayedHitCount(), 2);
+    throwShort();
+    EXPECT_EQ(map().getPlayedHitCount(), 0);
+    throwAt("Body");
+
+    EXPECT_EQ(map().getPlayedGauge(), 9000 - 60);
+    EXPECT_EQ(map().getAnimalHeadWeapon(), 1);
+    EXPECT_EQ(map().getAnimalBodyWeapon(), 2);
+    EXPECT_EQ(data().getSettingData()->getCountHitHeadshot(), 1);
+}
+
+TEST_F(MapLayerHitsTest, TusksTurnAWeaponAwayAndEndTheCombo) {
+    startEndlessDay("A1");
+    throwAt("Body");
+    throwAt("Horn");
+    EXPECT_EQ(map().getPlayedDamage(), 10);
+    EXPECT_EQ(map().getPlayedHitCount(), 0);
+    EXPECT_EQ(findActors(map(), "dropWeapon").size(), 1U);
+}
+
+TEST_F(MapLayerHitsTest, TheDottedGuideLiesOnTheFlight) {
+    for (const char* weapon : {"A1", "B1", "F1", "H1", "I1"}) {
+        SCOPED_TRACE(weapon);
+        startEndlessDay(weapon);
+        TestPlayer player;
+        player.draw({.angle = 25, .power = 4});
+        runFor(0.3F);
+        std::vector<engine::Vec2> dots;
+        for (const engine::Node* dot : hunter().getWeaponGuide()->getChildren())
+            dots.push_back(hunter().getWeaponGuide()->getPosition() + dot->getPosition());
+
+        player.release();
+        for (int step = 0; step < 20; ++step) {
+            runTicks(1);
+            EXPECT_THAT(lastThrown().getActorSkin()->getPosition(), IsNear(dots[step], 1));
+        }
+    }
+}
+
+TEST_F(MapLayerHitsTest, SpearsStayStuckAsTheAnimalMoves) {
+    startEndlessDay("A1");
+    throwAt("Body");
+    throwAt("HeadA1");
+    const auto getTipInPart = [](const XQActor* actor) {
+        const auto& spear = static_cast<const ActorWeapon&>(*actor);
+        return toPixels(spear.getConnectBody()->GetLocalPoint(spear.getKeepingPointInBody("edge")));
+    };
+    const std::vector<XQActor*> spears = findActors(map(), "throwWeapon");
+    const std::array tips{getTipInPart(spears[0]), getTipInPart(spears[1])};
+
+    animal().addPosition({200, 0});
+    animal().removeLabelList();
+    for (const char* label :
+         {"walking", "attack1", "attack2", "defense1", "defense2", "defense3_up", "defense3_down", "base"})
+        animal().addLabel(label);
+    animal().playLabelList();
+    ASSERT_TRUE(runUntil([] { return animal().getCurrentLabel() == "base"; }, 15));
+    ASSERT_EQ(findActors(map(), "throwWeapon"), spears);
+    for (const int i : {0, 1}) EXPECT_THAT(getTipInPart(spears[i]), IsNear(tips[i], 2));
+}
+
+TEST_F(MapLayerHitsTest, ShakingLeavesTheLastWeaponAndEndsALostDartsPoison) {
+    startEndlessDay("I3");
+    throwAt("Body");
+    throwAt("Body");
+    runFor(0.15F);
+    const int damage = map().getPlayedDamage();
+    EXPECT_EQ(damage, 5 + 15);
+    map().shakeAndDropWeapon({-2, 4}, 3);
+    map().shakeAndDropWeapon({-2, 4}, 3);
+
+    runFor(5);
+    EXPECT_EQ(map().getAnimalBodyWeapon(), 1);
+    EXPECT_THAT(map().getPlayedDamage() - damage, testing::AnyOf(3 * 5, 3 * 15));
+}
+
+TEST_F(MapLayerHitsTest, TheAnimalLivesUntilItsWeakPointsAreTaken) {
+    startStillDay({.number = 30, .rules = {"ruleGauge10"}});
+    const int weakPoints = map().getTotalWeakCount();
+    ASSERT_GT(weakPoints, 0);
+    throwAt("Arm");
+    EXPECT_EQ(map().getPlayedGauge(), 0);
+    EXPECT_FALSE(animal().getIsDeath());
+
+    ASSERT_TRUE(TestPlayer().playRound(30));
+    EXPECT_TRUE(map().getIsCompletedLevel());
+    EXPECT_THAT(findActors(map(), "guideWeak"), testing::IsEmpty());
+    EXPECT_EQ(data().getSettingData()->getCountHitWeakpoint(), weakPoints);
+}
+
+TEST_F(MapLayerHitsTest, ADayWithoutGaugeFallsToTheFirstHit) {
+    startStillDay({.rules = {"ruleTimer60"}});
+    throwAt("Body");
+    EXPECT_TRUE(animal().getIsDeath());
+    EXPECT_EQ(map().getPlayedDamage(), 0);
+}
+
+TEST_F(MapLayerHitsTest, ABoomerangAlwaysComesDownEvenAfterAHitAtGroundLevel) {
+    startEndlessDay("F3");
+    animal().addPosition({-110, 0});
+    for (int angle = 60; angle <= 110; angle += 2) {
+        for (const float power : {1.0F, 8.0F}) {
+            TestPlayer().makeThrow({static_cast<float>(angle), power});
+            ASSERT_EQ(map().getThrowWeapon(), 0) << angle << " at power " << power;
+        }
+    }
+    EXPECT_GT(map().getPlayedDamage(), 0);
+}
+
+TEST_F(MapLayerHitsTest, SpearsInTheGroundBarTheWayAndOnlyFiveStay) {
+    startEndlessDay("A1");
+    for (int i = 0; i < 7; ++i) throwShort();
+    runFor(1.5F);
+    EXPECT_EQ(findActors(map(), "throwWeapon").size(), 5U);
+
+    const float ahead = animal().getPosition().x - lastThrown().getActorSkin()->getBoundingRect().centre().x;
+    EXPECT_TRUE(map().getIsGroundBlock(ahead + 10));
+    EXPECT_FALSE(map().getIsGroundBlock(ahead - 10));
+    EXPECT_FALSE(map().getIsGroundBlock(ahead * 3 + 30));
+}
+
+TEST_F(MapLayerHitsTest, AnAttackKicksASpearOutOfTheGround) {
+    startEndlessDay("A1");
+    throwShort();
+    runFor(0.5F);
+    hunter().addPosition({-200, 0});
+    animal().setPosition({getPlaceOf(lastThrown()).x + 125, getGroundLine()});
+    animal().play("attack2");
+    EXPECT_TRUE(runUntil([] { return !findActors(map(), "dropWeapon").empty(); }, 1));
+}
+
+}  // namespace

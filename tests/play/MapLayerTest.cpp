@@ -1,0 +1,120 @@
+#include <box2d/b2_world.h>
+
+#include "engine/input/Input.h"
+#include "play/PlayTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class MapLayerTest : public PlayTest {
+protected:
+    static constexpr engine::Vec2 kOpenField{450, 40};
+
+    static engine::Vec2 getHunterOnScreen() {
+        return map().toWorld(hunter().getPosition() + engine::Vec2{0, 50});
+    }
+
+    static XQJointData* addJoint(XQMapData& level, const std::string& type, const std::string& start,
+                                 const std::string& end) {
+        XQJointData* joint = level.getJointDataVec().emplace_back(XQJointData::create());
+        joint->setJointType(type);
+        joint->setStartID(start);
+        joint->setEndID(end);
+        joint->setUpperAngle(10);
+        return joint;
+    }
+};
+
+TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
+    showDay({});
+    const int joints = map().getWorld()->GetJointCount();
+    const std::size_t parts = findActors(map(), "animal").size();
+
+    const auto spoil = [](XQMapData& level) {
+        const std::string item = level.getDisplayDataVec().front()->getDisplayID();
+        addItem(level, "guideWeakOfNoRecord", "stranger");
+        addItem(level, "animalT1BodyA1", item);
+        addJoint(level, "revolute", "nobody.hip", item + ".hip");
+        addJoint(level, "revolute", item + ".noSuchPoint", "");
+        addJoint(level, "distance", level.getJointDataVec().front()->getStartID(), "nobodyElse.hip");
+        addJoint(level, "prismatic", item, "")->setLowerTranslation(5);
+        addJoint(level, "prismatic", item, "");  // Sound: it slides along the world.
+    };
+    showDay({.rules = {"ruleTimer20", "ruleTimer15", "ruleSpear", "ruleGauge-4"}, .edit = spoil});
+
+    EXPECT_EQ(map().getPlayedTime(), 35);
+    EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
+    EXPECT_EQ(findActors(map(), "animal").size(), parts);
+    EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 1);
+    EXPECT_THAT(log.getErrors(),
+                testing::IsSupersetOf({HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"),
+                                       HasSubstr("guideWeakOfNoRecord"), HasSubstr("Two items"),
+                                       HasSubstr("nobody.hip"), HasSubstr("noSuchPoint"),
+                                       HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
+}
+
+TEST_F(MapLayerTest, ADayWithoutTheAnimalsTrunkLeadsBackToTheLevelStrip) {
+    scenes().addSceneMethod(XQScene::create, SceneKey::level);
+    showDay({.edit = [](XQMapData& level) {
+        std::erase_if(level.getDisplayDataVec(),
+                      [](const XQDisplayData* item) { return item->getBodyID() == "animalT1BodyA1"; });
+    }});
+    pressBackKey();
+    runFor(1);
+    EXPECT_EQ(scenes().getCurrentSceneKey(), SceneKey::level);
+    EXPECT_EQ(log.count("animalT1BodyA1"), 1);
+}
+
+TEST_F(MapLayerTest, EveryCostumeDressesTheHunterAndKeepsHisPartsNames) {
+    for (int costume = 2; costume <= 4; ++costume) {
+        data().getInventoryData()->setSelectedCostume(costume);
+        showDay({});
+        EXPECT_THAT(hunter().getActor("hunterBodyA1")->getImagePath(),
+                    HasSubstr("@T" + std::to_string(costume)));
+        EXPECT_TRUE(hunter().getActor("hunterFurA1")->getIsEmptySkin());
+    }
+    EXPECT_THAT(log.getErrors(), testing::IsEmpty());
+}
+
+TEST_F(MapLayerTest, AFingerHeldFromBeforeTheStartWalksBackEvenOnTheHunter) {
+    showDay({.rules = {"ruleGauge100"}});
+    engine::input().beginTouch(0, getHunterOnScreen());
+    EXPECT_TRUE(runUntil([] { return hunter().getCurrentLabel() == "walking"; }, 3));
+    EXPECT_TRUE(map().getIsGameStarted());
+    EXPECT_TRUE(hunter().getIsReversePlay());
+}
+
+TEST_F(MapLayerTest, ASmallWobbleDoesNotThrowAndOneFingerWalksWhileAnotherAims) {
+    startStillDay({});
+    drag(getHunterOnScreen() - engine::Vec2{40, 20}, getHunterOnScreen() - engine::Vec2{43, 23}, 30);
+    runFor(0.5F);
+    EXPECT_THAT(hunter().getLiveChainShootVec(), testing::IsEmpty());
+
+    engine::input().beginTouch(1, kOpenField);
+    runFor(0.5F);
+    TestPlayer().makeThrow({});
+    EXPECT_EQ(hunter().getLiveChainShootVec().size(), 1U);
+    EXPECT_TRUE(runUntil([] { return hunter().getCurrentLabel() == "walking"; }, 1));
+    engine::input().endTouch(1, kOpenField);
+    EXPECT_TRUE(runUntil([] { return hunter().getCurrentLabel() == "base"; }, 1));
+}
+
+TEST_F(MapLayerTest, TheViewAndTheGroundStayWithAHunterWhoWalksFar) {
+    startStillDay({.rules = {"ruleGauge100"}});
+    throwShort();
+    const float start = hunter().getPosition().x;
+    engine::input().beginTouch(0, kOpenField);
+    ASSERT_TRUE(
+        runUntil([&] { return hunter().getPosition().x < start - 7 * engine::windowSize().width; }, 120));
+    engine::input().endTouch(0, kOpenField);
+    runFor(2);
+
+    EXPECT_NEAR(map().toWorld(map().getShadowHunter()->getPosition()).x, 142, 3);
+    EXPECT_THAT(findActors(map(), "throwWeapon"), testing::IsEmpty());  // It went with its piece of ground.
+    throwShort();
+    runFor(0.5F);
+    EXPECT_TRUE(static_cast<ActorWeapon*>(findActors(map(), "throwWeapon").at(0))->getIsGroundSnaped());
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "support/TestPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "actors/ActorWeapon.h"
+#include "animals/ClipActorAnimal.h"
+#include "app/SceneDirector.h"
+#include "data/AppData.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "hunter/ClipActorHunter.h"
+#include "play/MapLayer.h"
+#include "support/Driving.h"
+#include "support/FieldQueries.h"
+#include "velmoraCppLibs/utils/XQMathUtils.h"
+
+namespace {
+
+constexpr int kFinger = 7;  // Not one that tap and drag use.
+
+constexpr int kSettlingTicks = 6;  // That the weapon takes to follow the finger.
+constexpr int kLookingTicks = 6;   // Between looks for a throw.
+constexpr int kLongestRetreat = 90;
+
+// How far an attack reaches ahead of an animal of scale 1, and the room wanted beyond that, in pixels.
+constexpr float kReach = 85;
+constexpr float kSafeRoom = 25;
+
+}  // namespace
+
+TestPlayer::TestPlayer(PlayerStyle style) : style(style), dice(style.seed), map(findMap()) {
+    engine::check(map != nullptr, "The test player needs a round to play");
+    animalX = map->getClipAnimal()->getPosition().x;
+}
+
+TestPlayer::~TestPlayer() {
+    liftFinger();
+}
+
+bool TestPlayer::playRound(float seconds) {
+    return runUntil(
+        [this] {
+            act();
+            return map->getIsGameFinished();
+        },
+        seconds);
+}
+
+void TestPlayer::act() {
+    const float x = map->getClipAnimal()->getPosition().x;
+    animalSpeed = x - std::exchange(animalX, x);
+    if (!map->getIsGameStarted()) {
+        closeRulesCard();
+        return;
+    }
+    if (findActors(*map, "sensorHunterDrag").empty()) {
+        liftFinger();
+        return;
+    }
+
+    ++ticksDoing;
+    switch (doing) {
+        case Doing::nothing: chooseMove(); break;
+        case Doing::steppingBack:
+            if (getRoom() > kSafeRoom || ticksDoing > kLongestRetreat) startDrawing();
+            break;
+        case Doing::drawing: keepDrawing(); break;
+        case Doing::aiming: keepAiming(); break;
+    }
+}
+
+// The card has one button.
+void TestPlayer::closeRulesCard() {
+    XQLayer* card = SceneDirector::getInstance()->getTopPopup();
+    if (!card || card->getMenuChildVec().empty()) return;
+    const engine::Menu* menu = card->getMenuChildVec().front();
+    const engine::Vec2 button = menu->toWorld(menu->getChildren().front()->getBoundingBox().centre());
+    engine::input().beginTouch(kFinger, button);
+    engine::input().endTouch(kFinger, button);
+}
+
+void TestPlayer::chooseMove() {
+    // A finger that is down before the hunter has recovered is answered as soon as he can.
+    const std::string& label = map->getClipHunter()->getCurrentLabel();
+    if (label.starts_with("throw") && label != "throwup") return;
+    if (!style.stepsBack || getRoom() > kSafeRoom) {
+        startDrawing();
+        return;
+    }
+    finger = {engine::windowSize().width - 60, 40};
+    engine::input().beginTouch(kFinger, finger);
+    begin(Doing::steppingBack);
+}
+
+void TestPlayer::startDrawing() {
+    liftFinger();
+    finger = map->getPosition() + map->getClipHunter()->getPosition() + engine::Vec2{0, 60};
+    engine::input().beginTouch(kFinger, finger);
+    begin(Doing::drawing);
+}
+
+void TestPlayer::keepDrawing() {
+    pointAt(aim);
+    if (!isFullyDrawn()) {
+        ticksDoing = -1;
+        return;
+    }
+    if (ticksDoing % kLookingTicks != 0) return;
+
+    const std::optional<Throw> best = ThrowPlanner(*map, animalSpeed, kSettlingTicks / 2).findBest();
+    if (best) {
+        // The sum of three even draws is close enough to a bell curve.
+        const float error = 2 * (drawUnit() + drawUnit() + drawUnit() - 1.5F) * style.aimError;
+        aim = {std::clamp(best->angle + error, 10.0F, 110.0F), best->power};
+        ticksLate = static_cast<int>(drawUnit() * style.hesitation / engine::kTickSeconds);
+        pointAt(aim);
+        begin(Doing::aiming);
+    } else if (style.stepsBack && getRoom() < kSafeRoom) {
+        pointAt({aim.angle, -1});  // On the weapon itself, which takes it back.
+        liftFinger();
+    }
+}
+
+void TestPlayer::keepAiming() {
+    pointAt(aim);
+    if ((isOnAim() || ticksDoing >= 2 * kSettlingTicks) && ticksLate-- <= 0) liftFinger();
+}
+
+// The hunter throws away from the finger, and the harder the further it is from his weapon.
+void TestPlayer::pointAt(Throw wanted) {
+    const engine::Vec2 pull =
+        XQMathUtils::getRotatePoint({0, -10 * (wanted.power + 1)}, -XQMathUtils::toRadians(wanted.angle));
+    const engine::Vec2 weapon = map->getClipHunter()->getWeaponActor()->getActorSkin()->getPosition();
+    finger = map->getPosition() + weapon + pull - MapLayer::kAimOffset;
+    engine::input().moveTouch(kFinger, finger);
+}
+
+void TestPlayer::liftFinger() {
+    if (doing != Doing::nothing) engine::input().endTouch(kFinger, finger);
+    begin(Doing::nothing);
+}
+
+void TestPlayer::begin(Doing next) {
+    doing = next;
+    ticksDoing = 0;
+}
+
+bool TestPlayer::isFullyDrawn() const {
+    const ClipActorHunter* hunter = map->getClipHunter();
+    return hunter->getCurrentLabel() == "throwReady" && hunter->getFrameRatio() == 1;
+}
+
+bool TestPlayer::isOnAim() const {
+    const ClipActorHunter* hunter = map->getClipHunter();
+    const float restAngle = AppData::getInstance()->getInventoryData()->getCurrentWeaponData().restAngle;
+    const float shownAngle = hunter->getWeaponActor()->getActorSkin()->getRotation() - restAngle;
+    return isFullyDrawn() && std::abs(shownAngle - aim.angle) < 0.4F &&
+           std::abs(hunter->getWeaponForce() - aim.power) < 0.08F;
+}
+
+float TestPlayer::getRoom() const {
+    const ClipActorAnimal* animal = map->getClipAnimal();
+    const float move = animal->getIsReversePlay() ? 0 : animal->getMoveValue(animal->getCurrentLabel());
+    const float advance = move * (1 - animal->getFrameRatio()) + animal->getMoveValue("attack2");
+    return animal->getPosition().x + advance - kReach * map->getAnimalScale() -
+           map->getClipHunter()->getPosition().x;
+}
+
+float TestPlayer::drawUnit() {
+    return static_cast<float>(dice() / 4294967296.0);
+}
+
+void TestPlayer::waitForStart() {
+    const auto isReady = [this] {
+        if (!map->getIsGameStarted()) closeRulesCard();
+        return map->getIsGameStarted() && map->getClipHunter()->getCurrentLabel() == "base";
+    };
+    engine::check(runUntil(isReady, 10), "The round never started");
+}
+
+void TestPlayer::draw(Throw wanted) {
+    if (doing == Doing::nothing) startDrawing();
+    aim = wanted;
+    runUntil(
+        [this] {
+            pointAt(aim);
+            return isOnAim();
+        },
+        2);
+}
+
+void TestPlayer::release() {
+    liftFinger();
+    runTicks(1);
+}
+
+void TestPlayer::makeThrow(Throw wanted) {
+    draw(wanted);
+    release();
+    runUntil([this] { return map->getThrowWeapon() == 0; }, 5);
+}
