@@ -30,7 +30,9 @@ void XQAlignmentMenu::onTouchEnded(const engine::Touch& touch) {
     const engine::Retained<XQAlignmentMenu> self = this;  // The item's callback may remove the menu.
     if (getSelectedItem() && selected && touchDelay > 0) {
         touchLocked = true;
-        XQScheduler::getInstance(this)->scheduleOnce([this] { touchLocked = false; }, touchDelay);
+        // Not scheduleOnce: a screen that stops the menu's actions would leave it deaf for good.
+        XQScheduler::getInstance(this)->scheduleCount([this](unsigned) { touchLocked = false; }, touchDelay,
+                                                      1);
     }
     leaveOverItem();
     engine::Menu::onTouchEnded(touch);

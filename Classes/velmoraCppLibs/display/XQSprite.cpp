@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -61,10 +60,6 @@ XQSprite* XQSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
 }
 
 XQSprite* XQSprite::createWithSpriteFrameName(std::string_view name) {
-    if (!engine::frameCache().contains(name)) {
-        engine::logErrorOnce(fmt::format("Invalid spriteFrameName: {}", name));
-        return nullptr;
-    }
     return createWithSpriteFrame(engine::frameCache().find(name));
 }
 

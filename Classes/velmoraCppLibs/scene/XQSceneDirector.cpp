@@ -7,6 +7,10 @@
 #include "engine/scene/Director.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
+#include "velmoraCppLibs/testScreens/XQTestLayer_Box2d.h"
+#include "velmoraCppLibs/testScreens/XQTestLayer_Macro.h"
+#include "velmoraCppLibs/testScreens/XQTestLayer_Utils.h"
+#include "velmoraCppLibs/testScreens/XQTestLayer_XQEncoder.h"
 #include "velmoraCppLibs/utils/Immortal.h"
 
 namespace {
@@ -22,6 +26,10 @@ XQSceneDirector* XQSceneDirector::getInstance() {
 
 bool XQSceneDirector::init() {
     finalInstance = this;
+    addSceneMethod(XQTestLayer_Macro::createScene, XQTestLayer_Macro::kSceneKey);
+    addSceneMethod(XQTestLayer_Utils::createScene, XQTestLayer_Utils::kSceneKey);
+    addSceneMethod(XQTestLayer_XQEncoder::createScene, XQTestLayer_XQEncoder::kSceneKey);
+    addSceneMethod(XQTestLayer_Box2d::createScene, XQTestLayer_Box2d::kSceneKey);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "velmoraCppLibs/scheduler/XQNodeTimers.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -32,10 +31,7 @@ public:
         : Action(delay), task(std::move(task)), ticket(timers, node, key, this) {}
 
     void show(float progress) override {
-        if (progress < 1 || !task) return;
-        // The task may stop this action and drop its node.
-        const engine::Retained<engine::Node> node = getTarget();
-        std::exchange(task, nullptr)();
+        if (progress >= 1 && task) std::exchange(task, nullptr)();
     }
 
 private:
@@ -52,7 +48,7 @@ void XQNodeTimers::startTimer(engine::Node* node, const std::string& key, engine
 
 void XQNodeTimers::startDelayedCall(engine::Node* node, const std::string& key, std::function<void()> task,
                                     float delay) {
-    node->runAction(engine::make<DelayedCall>(*this, node, key, std::move(task), std::max(delay, 0.0F)));
+    node->runAction(engine::make<DelayedCall>(*this, node, key, std::move(task), delay));
 }
 
 void XQNodeTimers::stop(const engine::Object* node, std::string_view key) {

@@ -148,7 +148,6 @@ std::string XQScheduler::chooseKey(std::string_view key) {
 
 std::string XQScheduler::start(engine::TimerTask task, engine::Repeat repeat, std::string_view key) {
     std::string chosen = chooseKey(key);
-    repeat.interval = std::max(repeat.interval, 0.0F);
     if (targetNode) {
         nodeTimers->startTimer(targetNode, chosen, std::move(task), repeat);
     } else {
