@@ -1,7 +1,7 @@
 #include "bake/creatures/Days.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -21,9 +21,9 @@ enum Column { kDay, kGauge, kSeconds, kThrows, kWeak, kColumnCount };
 
 // 0 unless the text is a whole number above 0.
 int parseCount(std::string_view text) {
-    int count = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, count).ptr == end ? std::max(count, 0) : 0;
+    constexpr double kMost = 1e6;
+    const double count = parseNumber(text).value_or(0);
+    return count > 0 && count <= kMost && count == std::floor(count) ? static_cast<int>(count) : 0;
 }
 
 void addRule(MapFile& level, const std::string& rule, int count) {
@@ -82,7 +82,7 @@ void addDays(const std::string& path, const Creature& creature, Bakery& bakery) 
         return;
     }
     for (std::size_t day = 1; day < rows.size(); ++day) {
-        const int line = 1 + std::count(text->data(), rows[day].data(), '\n');
+        const int line = 1 + std::ranges::count(text->substr(0, text->find(rows[day])), '\n');
         addDay(day, rows[day], {path, line}, creature, bakery);
     }
 }
