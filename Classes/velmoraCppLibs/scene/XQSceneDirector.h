@@ -48,8 +48,8 @@ public:
     // With popups open, resumes only the top one.
     void resumeScene();
     // Pauses the scene, or only switches its menus off, as getIsPopupUnderPaused says.
-    void lockScene();
-    void unlockScene();
+    void lockScene() { setSceneLocked(true); }
+    void unlockScene() { setSceneLocked(false); }
 
     // Going to the background and coming back.
     virtual void leave();
@@ -91,6 +91,7 @@ private:
         engine::Retained<engine::ColourLayer> backdrop;
     };
 
+    void setSceneLocked(bool locked);
     void slideTopPopupIn(const XQPopupTween& tween, Callback onArrived);
     void slideTopPopupOut(const XQPopupTween& tween, Callback onArrived);
 

@@ -45,23 +45,15 @@ XQLayer* XQSceneDirector::getTopPopup() const {
     return popups.empty() ? nullptr : popups.back().layer.get();
 }
 
-void XQSceneDirector::lockScene() {
+void XQSceneDirector::setSceneLocked(bool locked) {
     if (!currentScene) return;
     XQScheduler::getInstance(currentScene)->unschedule(kResumeKey);
-    if (isPopupUnderPaused) {
+    if (!isPopupUnderPaused) {
+        currentScene->setEnableAllMenu(!locked);
+    } else if (locked) {
         pauseScene();
     } else {
-        currentScene->setEnableAllMenu(false);
-    }
-}
-
-void XQSceneDirector::unlockScene() {
-    if (!currentScene) return;
-    XQScheduler::getInstance(currentScene)->unschedule(kResumeKey);
-    if (isPopupUnderPaused) {
         resumeScene();
-    } else {
-        currentScene->setEnableAllMenu(true);
     }
 }
 

@@ -24,4 +24,8 @@ public:
         XQSceneDirector::getInstance()->changeScene(Screen::kSceneKey);
         return true;
     }
+
+private:
+    friend Screen;
+    XQTestScreen() = default;
 };
