@@ -30,6 +30,10 @@ void endElement(void* data, const char* /*name*/) {
     open.pop_back();
 }
 
+void addText(void* data, const char* text, int length) {
+    static_cast<TreeBuilder*>(data)->open.back().text.append(text, length);
+}
+
 }  // namespace
 
 const std::string* XmlElement::find(std::string_view attribute) const {
@@ -55,6 +59,7 @@ std::optional<XmlElement> readXml(const std::string& path, Problems& problems) {
     TreeBuilder builder{parser.get(), path};
     XML_SetUserData(parser.get(), &builder);
     XML_SetElementHandler(parser.get(), startElement, endElement);
+    XML_SetCharacterDataHandler(parser.get(), addText);
     if (XML_Parse(parser.get(), text->data(), static_cast<int>(text->size()), XML_TRUE) != XML_STATUS_OK) {
         problems.report(builder.getPlace(), XML_ErrorString(XML_GetErrorCode(parser.get())));
         return std::nullopt;

@@ -11,12 +11,12 @@
 
 namespace bake {
 
-// Text between elements is not kept: the content's drawings have none.
 struct XmlElement {
     std::string name;
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;
     Place place;
+    std::string text;  // All that stands directly inside the element.
 
     // Null when the attribute is absent.
     const std::string* find(std::string_view attribute) const;

@@ -44,6 +44,7 @@ public:
     Flattener(Drawings& drawings, const Setting& setting) : drawings(drawings), setting(setting) {}
 
     std::string flatten(const XmlElement& element) {
+        subject = &element;
         const Scope outermost{.variables = setting.variables, .frame = static_cast<double>(setting.frame)};
         const std::string markup = write(element, outermost);
         return definitions.empty() ? markup : "<defs>" + definitions + "</defs>" + markup;
@@ -97,7 +98,9 @@ private:
         for (const Scope* scope = &innermost; scope; scope = scope->outer) {
             if (scope->variables.contains(name)) return scope->variables.at(name);
         }
-        if (const Variables& own = getFileVariables(element); own.contains(name)) return own.at(name);
+        for (const XmlElement* owner : {&element, subject}) {
+            if (const Variables& own = getFileVariables(*owner); own.contains(name)) return own.at(name);
+        }
         if (drawings.palette.contains(name)) return drawings.palette.at(name);
         fail(element, fmt::format("${} is not set", name));
         return "";
@@ -186,6 +189,7 @@ private:
         if (element.name == "use") return writeUse(element, scope);
 
         std::string markup = fmt::format("<{}{}>", element.name, writeAttributes(element, scope));
+        if (element.name == "text") markup += escapeXml(substitute(element.text, element, scope));
         for (const XmlElement& child : element.children) {
             if (element.name == "clipPath" && child.name == "use") {
                 markup += writeUseInClipPath(child, scope);
@@ -216,6 +220,7 @@ private:
 
     Drawings& drawings;
     const Setting& setting;
+    const XmlElement* subject = nullptr;  // The element being flattened.
     std::map<std::string, Variables> fileVariables;
     std::string definitions;
     bool hasFailed = false;
