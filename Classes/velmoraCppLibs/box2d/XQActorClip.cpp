@@ -83,6 +83,9 @@ void XQActorClip::changeBodyTypeToClip(const std::string& name) {
         if (!actor) return;
         actor->setIsPassiveUpdate(true);
         actor->getBody()->SetType(b2_kinematicBody);
+        // Or it would drift from its skin between frames, at the speed it had when it was free.
+        actor->getBody()->SetLinearVelocity({0, 0});
+        actor->getBody()->SetAngularVelocity(0);
         actor->updateBody();
         if (XQStringUtils::hasPrefixInVector(actor->getBodyID(), self->disableBodyUpdateIDVec)) {
             actor->getBody()->SetEnabled(false);
