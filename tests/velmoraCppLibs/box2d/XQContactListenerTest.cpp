@@ -7,7 +7,10 @@ namespace {
 using XQContactListenerTest = WorldTest;
 
 TEST_F(XQContactListenerTest, ALandingReportsItsPointAndSpeedOnceAndItsImpulseEveryStep) {
-    add(box("floor", {64, 0}, b2_staticBody));
+    XQBodyData* floor = box("floor", {}, b2_staticBody);
+    floor->setShapeAsBox({640, 32});
+    floor->setBodyAllDensity(1, 0.3F, 0);
+    add(floor);
     XQBodyData* data = box("crate", {64, 32.4F});
     data->setBodyAllDensity(1, 0.3F, 0);
     const auto crate = add(data);
