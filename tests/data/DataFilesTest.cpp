@@ -1,0 +1,153 @@
+#include "support/DataTest.h"
+#include "velmoraCppLibs/box2d/XQBodyData.h"
+#include "velmoraCppLibs/box2d/XQClipData.h"
+#include "velmoraCppLibs/box2d/XQMapData.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Pair;
+
+namespace {
+
+using DataFilesTest = DataTest;
+
+TEST_F(DataFilesTest, BodiesAreReadWithTheirPointsFixturesAndShapes) {
+    folder.write("bodyData.xml", R"(<bodies>
+      <point name="stray"/><fixture shape="circle"/><path radius="9"/>
+      <body bodyID="leg" type="dynamic"/>
+      <body bodyID="head" image="head.png" type="dynamic" angularDamping="1" linearDamping="2" shadowLength="3"
+            thickness="4" gravityScale="12.5kg" allowSleep="true" bullet="TRUE" anchorX="0.25" anchorY="0.75">
+        <point name="neck" x="1" y="1"/><point name="neck" x="-2" y="3"/>
+        <fixture shape="polygon" density="2" friction="0.5" restitution="0.25" isSensor="true">
+          <path x="0" y="0"/><path x="9" y="0"/><path x="0" y="9"/>
+        </fixture>
+        <fixture shape="edge"><path mode="anchor"/><path mode="control"/><path mode="odd"/></fixture>
+        <fixture shape="box"><path width="1" height="1"/><path x="5" y="6" width="7" height="8"/></fixture>
+      </body>
+      <body bodyID="leg" type="Dynamic"><path x="1"/></body>
+    </bodies>)");
+    data().loadBodyData();
+    ASSERT_THAT(data().getBodyDataMp().getNames(), ElementsAre("head", "leg"));
+
+    const XQBodyData& head = *data().getBodyDataMp().find("head");
+    EXPECT_THAT(std::tuple(head.getImagePath(), head.getBodyType(), head.getAngularDamping(),
+                           head.getLinearDamping(), head.getShadowLength(), head.getThickness(),
+                           head.getGravityScale(), head.getAllowSleep(), head.getBullet()),
+                FieldsAre("head.png", b2_dynamicBody, 1, 2, 3, 4, 12.5, true, false));
+    EXPECT_EQ(head.getAnchorPoint(), engine::Vec2(0.25, 0.75));
+    EXPECT_THAT(head.getJointPointMp(), ElementsAre(Pair("neck", engine::Vec2(-2, 3))));
+    const XQFixtureDataVec& fixtures = head.getFixtureDataVec();
+    ASSERT_EQ(fixtures.size(), 3);
+    EXPECT_THAT(std::tuple(fixtures[0]->getDensity(), fixtures[0]->getFriction(),
+                           fixtures[0]->getRestitution(), fixtures[0]->getIsSensor()),
+                FieldsAre(2, 0.5, 0.25, true));
+    EXPECT_EQ(fixtures[0]->getShapeDataVec().size(), 3);
+    EXPECT_EQ(fixtures[1]->getShapeDataVec().size(), 2);
+    EXPECT_EQ(fixtures[1]->getDensity(), 0);
+    ASSERT_EQ(fixtures[2]->getShapeDataVec().size(), 1);
+    EXPECT_EQ(fixtures[2]->getShapeDataVec()[0]->getSize(), engine::Size(7, 8));
+
+    const XQBodyData& leg = *data().getBodyDataMp().find("leg");
+    EXPECT_THAT(std::tuple(leg.getBodyType(), leg.getGravityScale(), leg.getAllowSleep()),
+                FieldsAre(b2_staticBody, 0, false));
+    EXPECT_THAT(leg.getFixtureDataVec(), IsEmpty());
+}
+
+TEST_F(DataFilesTest, FramesAreScaledAndTurnedAndMalformedPartsSkipped) {
+    folder.write("clips.xml", R"(<clips>
+      <frames label="stray">a=x:4</frames>
+      <clip id="deer" labelCount="2" rate="30">
+        <frames label="walk">|head=x:40,y:-8,r:10@arm=y:2||a=@=x:4@b=x:4=y:4@c=x,y:,z:5,x:4:9</frames>
+        <frames label="rest">|</frames>
+      </clip>
+    </clips>)");
+    data().loadClipData("clips.xml");
+    const XQClipData* clip = data().getClipDataMp().find("deer");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->getRate(), 30);
+    EXPECT_THAT(clip->getFramesMp(), ElementsAre(Pair("rest", IsEmpty()), Key("walk")));
+
+    const XQFrameDataVec& walk = clip->getFrames("walk");
+    ASSERT_EQ(walk.size(), 2);
+    EXPECT_EQ(walk[0]->getProp("head")->getPosition(), engine::Vec2(10, -2));
+    EXPECT_EQ(walk[0]->getProp("head")->getRotation(), -10);
+    EXPECT_EQ(walk[0]->getProp("arm")->getPosition(), engine::Vec2(0, 0.5));
+    EXPECT_EQ(walk[1]->getNo(), 2);
+    ASSERT_THAT(walk[1]->getPropDataMp(), ElementsAre(Key("c")));
+    EXPECT_EQ(walk[1]->getProp("c")->getPosition(), engine::Vec2(1, 0));
+}
+
+TEST_F(DataFilesTest, AMapsElementsCountWhereverTheyStand) {
+    folder.write("m2_007.xml", R"(<day>
+      <item displayID="ruleTimer60" bodyID="b" type="t" image="i.png" x="1" y="2" rotation="3" deep="4.9"/>
+      <map x="5" width="600" height="320" bgSky="sky.png" back="no.png"><group>
+        <joint jointType="revolute" startID="a.p" endID="b.p" lowerAngle="-10" upperAngle="20" motorSpeed="3" enableLimit="true" length="9"/>
+        <joint jointType="prismatic" lowerTranslation="1" upperTranslation="2" maxMotorForce="3" enableMotor="true"/>
+        <joint jointType="distance" frequencyHz="4" dampingRatio="0.5" length="9" motorSpeed="3"/>
+        <joint jointType="Revolute" collideConnected="true" lowerAngle="-10"/>
+      </group></map>
+      <motion displayID="a" move="up"/>
+    </day>)");
+    EXPECT_EQ(data().getCurrentMapData(), nullptr);
+    data().setCurrentTheme(2);
+    data().setCurrentLevel(7);
+    data().loadMapData();
+
+    const XQMapData& map = *data().getCurrentMapData();
+    EXPECT_THAT(std::tuple(map.getX(), map.getY(), map.getWidth(), map.getHeight()),
+                FieldsAre(5, 0, 600, 320));
+    EXPECT_THAT(map.getBgImageMp(), ElementsAre(Pair("bgSky", "sky.png")));
+    const XQDisplayData& item = *map.getDisplayDataVec().at(0);
+    EXPECT_THAT(std::tuple(item.getDisplayID(), item.getBodyID(), item.getType(), item.getImagePath(),
+                           item.getPosition(), item.getRotation(), item.getDeep()),
+                FieldsAre("ruleTimer60", "b", "t", "i.png", engine::Vec2(1, 2), 3, 4));
+    EXPECT_EQ(map.getMotionDataVec().at(0)->getMove(), "up");
+
+    ASSERT_EQ(map.getJointDataVec().size(), 4);
+    const XQJointData& hinge = *map.getJointDataVec()[0];
+    EXPECT_THAT(std::tuple(hinge.getStartID(), hinge.getEndID(), hinge.getLowerAngle(), hinge.getUpperAngle(),
+                           hinge.getMotorSpeed(), hinge.getEnableLimit(), hinge.getLength()),
+                FieldsAre("a.p", "b.p", -10, 20, 3, true, 0));
+    const XQJointData& slide = *map.getJointDataVec()[1];
+    EXPECT_THAT(std::tuple(slide.getLowerTranslation(), slide.getUpperTranslation(), slide.getMaxMotorForce(),
+                           slide.getEnableMotor()),
+                FieldsAre(1, 2, 3, true));
+    const XQJointData& rope = *map.getJointDataVec()[2];
+    EXPECT_THAT(
+        std::tuple(rope.getFrequencyHz(), rope.getDampingRatio(), rope.getLength(), rope.getMotorSpeed()),
+        FieldsAre(4, 0.5, 9, 0));
+    EXPECT_TRUE(map.getJointDataVec()[3]->getCollideConnected());
+    EXPECT_EQ(map.getJointDataVec()[3]->getLowerAngle(), 0);
+}
+
+TEST_F(DataFilesTest, TrainingReadsTheNextCampAndAKeyFilesAMapAsACreature) {
+    folder.write("assemble_animalT0Camp3.xml", "<map width='33'/>");
+    data().getCampNumberVec() = {3, 1, 4, 2};
+    data().loadMapData();
+    data().loadMapData();
+    data().loadAssembleData("assemble_animalT0Camp3.xml", "camp");
+    ASSERT_EQ(data().getMapDataVec().size(), 1);
+    EXPECT_EQ(data().getCurrentMapData()->getWidth(), 33);
+    EXPECT_EQ(data().getAssembleDataMp().find("camp")->getWidth(), 33);
+}
+
+TEST_F(DataFilesTest, ADamagedOrMissingFileIsLoggedAndKeepsWhatWasComplete) {
+    folder.write("clips.xml", "<clips><clip id='whole'/>\n<clip id='cut'>\n<frames label=");
+    data().loadClipData("clips.xml");
+    data().getBodyDataMp().insert("stale", XQBodyData::create());
+    data().loadBodyData();
+    data().setCurrentTheme(1);
+    data().loadMapData();
+
+    EXPECT_THAT(data().getClipDataMp().getNames(), ElementsAre("whole"));
+    EXPECT_THAT(data().getBodyDataMp().getNames(), IsEmpty());
+    EXPECT_THAT(data().getCurrentMapData()->getDisplayDataVec(), IsEmpty());
+    EXPECT_THAT(log.getErrors(), ElementsAre(AllOf(HasSubstr("clips.xml"), HasSubstr("3")),
+                                             HasSubstr("bodyData.xml"), HasSubstr("m1_001.xml")));
+}
+
+}  // namespace

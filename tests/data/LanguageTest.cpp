@@ -1,0 +1,63 @@
+#include <set>
+
+#include "data/LanguageTexts.h"
+#include "engine/io/Preferences.h"
+#include "support/DataTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using LanguageTest = DataTest;
+
+TEST_F(LanguageTest, WithoutAChoiceTheDeviceDecides) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"ko-KR", "ko"},         {"zh_TW", "zh-TC"}, {"zh-Hant-HK", "zh-TC"},
+        {"zh-Hans-CN", "zh-SC"}, {"in_ID", "id"},    {"pt_BR", "pt-BR"},
+        {"pt_PT", "en"},         {"zh", "en"},       {"", "en"},
+    };
+    settings().setUserLanguageCode("");
+    for (const auto& [device, code] : cases) {
+        java.answers["XQJSystemUtils.getSystemLanguageCode"] = device;
+        EXPECT_EQ(data().getCurrentLanguageCode(), code) << device;
+    }
+}
+
+TEST_F(LanguageTest, SwitchingReplacesTheTextsAndTheListOfLoweredPictures) {
+    folder.write("alignTextImage_ar.xml",
+                 "<l><item image='@ar_popup_label1.png'/><item image='@ar_title.png'/></l>");
+    engine::preferences().setString("_lancode", "ar");
+    EXPECT_EQ(data().getLanguageTextData().textYes, "نعم");
+    EXPECT_THAT(java.takeCalls("XQJSystemUtils.set"), ElementsAre("setSystemLanguageCode(ar)"));
+    EXPECT_EQ(data().getLanguageFileName("title.png"), "@ar_title.png");
+    EXPECT_EQ(data().getTextImageAlignY("@ar_title.png"), -2);
+    EXPECT_EQ(data().getTextImageAlignY("@ar_popup_message.png"), -2.5);
+    EXPECT_EQ(data().getTextImageAlignY("@ar_popup_label1.png"), -4.5);
+
+    settings().setUserLanguageCode("en");
+    data().setupLanguageTextData();
+    EXPECT_EQ(data().getLanguageTextData().textYes, "Yes");
+    EXPECT_EQ(data().getLanguageFileName("title.png"), "title.png");
+    EXPECT_EQ(data().getTextImageAlignY("@ar_title.png"), 0);
+
+    settings().setUserLanguageCode("xx");
+    data().setupLanguageTextData();
+    EXPECT_EQ(data().getLanguageTextData().textYes, "Yes");
+}
+
+// Screens fill these in printf-style, so a stray or missing conversion would be a fault there.
+TEST_F(LanguageTest, EveryLanguageHasItsOwnTextsWithTheirPlaceholders) {
+    std::set<std::string> distinct;
+    for (const std::string code :
+         {"en", "ko", "ja", "zh-SC", "zh-TC", "id", "ru", "es", "pt-BR", "de", "fr", "it", "ar", "tr"}) {
+        const auto texts = findLanguageTexts(code);
+        ASSERT_TRUE(texts) << code;
+        EXPECT_THAT(texts->textMissingIvory, testing::MatchesRegex("[^%]*%i[^%]*"));
+        EXPECT_THAT(texts->textRestoreMessage,
+                    testing::MatchesRegex(code == "fr" ? "[^%]+" : "[^%]*%s[^%]*"));
+        distinct.insert(texts->textCheckInternet);
+    }
+    EXPECT_EQ(distinct.size(), 14);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The game's side of JniTest.java. It is linked with the library's own objects, and stands in for the
+// screens and for the app's frame loop.
+#include <fmt/format.h>
+#include <jni.h>
+
+#include "app/SceneDirector.h"
+#include "engine/core/Log.h"
+#include "engine/java/Java.h"
+#include "engine/scene/Director.h"
+#include "services/AdsDirector.h"
+#include "support/Driving.h"
+#include "support/EmptyScenes.h"
+#include "support/HeadlessGame.h"
+#include "velmoraCppLibs/ads/XQAdsAdmob.h"
+#include "velmoraCppLibs/ads/XQAdsAppLovin.h"
+#include "velmoraCppLibs/ads/XQAdsUnity.h"
+#include "velmoraCppLibs/service/XQGameService.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace {
+
+void report(const char* format, const auto&... values) {
+    engine::callJava({"JniTest", "heard", "(Ljava/lang/String;)V"},
+                     {fmt::format(fmt::runtime(format), values...)});
+}
+
+void callEveryMethodOf(XQAdsAbstract& network) {
+    network.getIsReady();
+    network.getIsReadyReward();
+    network.getIsLoading();
+    network.getIsLoadingReward();
+    network.preload();
+    network.preloadWithDelay(1.5F);
+    network.preloadReward();
+    network.preloadRewardWithDelay(1.5F);
+    network.show();
+    network.showWithRewardCallback({});
+    network.hide();
+}
+
+void callEveryMethodOf(XQGameService& service) {
+    service.connectWithErrorMessage();
+    service.setIsConnected(true);
+    service.showLeaderboard();
+    service.showAchievement();
+    service.saveScore(1, "ts");
+    service.saveAchievement(1, "bm");
+    service.loadScore({}, "ts");
+    service.loadRank({}, "ts");
+    service.loadAchievement({});
+}
+
+void callEverySystemMethod() {
+    XQSystemUtils::showAlert("title", "message");
+    XQSystemUtils::playDeviceVibrate();  // The stand-in throws.
+    XQSystemUtils::getAppDocumentPath();
+    XQSystemUtils::linkFacebookPage("1", "name");
+    XQSystemUtils::sharePost("text", "link");
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_JniTest_launch(JNIEnv*, jclass) {
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});  // Every resource is missing here.
+    registerEmptyScenes();
+    engine::director().launch();
+    finishLoading();
+}
+
+JNIEXPORT void JNICALL Java_JniTest_runFor(JNIEnv*, jclass, jfloat seconds) {
+    runFor(seconds);
+}
+
+JNIEXPORT void JNICALL Java_JniTest_callEveryMethod(JNIEnv*, jclass) {
+    AdsDirector::getInstance();
+    callEveryMethodOf(*XQAdsAdmob::getInstance());
+    callEveryMethodOf(*XQAdsAppLovin::getInstance());
+    callEveryMethodOf(*XQAdsUnity::getInstance());
+    callEveryMethodOf(*XQGameService::getInstance());
+    callEverySystemMethod();
+
+    // Counted before this function returns, which would free any leaked local reference.
+    report("held texts: {}",
+           std::get<int>(engine::callJava({"velmoraJavaLibs/Calls", "countHeldTexts", "()I"}).value()));
+    report("absent class: {}, wrong signature: {}", engine::callJava({"no/Such", "hide", "()V"}).has_value(),
+           engine::callJava({XQAdsUnity::kJavaClass, "hide", "()Z"}).has_value());
+}
+
+JNIEXPORT void JNICALL Java_JniTest_showAlert(JNIEnv*, jclass) {
+    XQSystemUtils::showAlert("🏹 Ünï", "نعم", "否", "是", [](int answer) { report("answer: {}", answer); });
+    report("path is intact: {}", XQSystemUtils::getAppDocumentPath() == "/données/사냥/🦣");
+}
+
+JNIEXPORT void JNICALL Java_JniTest_showRewardedAd(JNIEnv*, jclass) {
+    if (!AdsDirector::getInstance()->getIsReadyReward()) return;
+    AdsDirector::getInstance()->showWithRewardCallback(
+        [] { report("rewarded, overlay: {}", SceneDirector::getInstance()->getIsProcessing()); });
+}
+
+JNIEXPORT void JNICALL Java_JniTest_loadFromService(JNIEnv*, jclass) {
+    XQGameService* service = XQGameService::getInstance();
+    report("connected: {}, h100: {}", service->getIsConnected(), service->getAchievementMp()["h100"]);
+    service->loadScore([](int score) { report("score: {}", score); }, "s1");
+    service->loadRank([](int rank) { report("rank: {}", rank); }, "ts");
+}
+
+}  // extern "C"

@@ -1,0 +1,104 @@
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.List;
+import velmoraJavaLibs.Calls;
+import velmoraJavaLibs.data.*;
+import velmoraJavaLibs.utils.XQJSystemUtils;
+
+/** Loads the library given first and runs the test named second. */
+public final class JniTest {
+    private static final List<Class<?>> BRIDGES = List.of(
+            XQJAdsAdmob.class, XQJAdsAppLovin.class, XQJAdsUnity.class, XQJGameServiceGoogle.class,
+            XQJSystemUtils.class);
+
+    // The game's side of each test, in Probe.cpp. It reports back through heard().
+    private static native void launch();
+    private static native void runFor(float seconds);
+    private static native void callEveryMethod();
+    private static native void showAlert();
+    private static native void showRewardedAd();
+    private static native void loadFromService();
+
+    static void heard(String report) { Calls.note(report); }
+
+    public static void main(String[] arguments) throws Exception {
+        System.load(arguments[0]);
+        JniTest.class.getDeclaredMethod(arguments[1]).invoke(null);
+    }
+
+    static void EveryCallbackIsExported() throws Exception {
+        int count = 0;
+        for (Class<?> bridge : BRIDGES) {
+            for (Method method : bridge.getDeclaredMethods()) {
+                if (!Modifier.isNative(method.getModifiers())) continue;
+                Object[][] arguments = {{}, {1}, {null, 1f}};
+                method.invoke(null, arguments[method.getParameterCount()]);
+                ++count;
+            }
+        }
+        require(count == 15, count + " callbacks");
+    }
+
+    static void EveryMethodIsFoundAndNoReferenceLeaks() {
+        launch();
+        callEveryMethod();
+        for (Class<?> bridge : BRIDGES) {
+            for (Method method : bridge.getDeclaredMethods()) {
+                if (Modifier.isNative(method.getModifiers())) continue;
+                String name = bridge.getSimpleName() + "." + method.getName() + "(";
+                require(Calls.all.stream().anyMatch(call -> call.startsWith(name)), name + " was not called");
+            }
+        }
+        expect("XQJAdsUnity.preloadWithDelay(1.5)", "JniTest.heard(held texts: 0)",
+               "JniTest.heard(absent class: false, wrong signature: false)");
+    }
+
+    static void AnAlertAndItsTextsGoThereAndBack() {
+        launch();
+        showAlert();
+        expect("XQJSystemUtils.showAlertWithNativeCallback(🏹 Ünï, نعم, 否, 是, )",
+               "JniTest.heard(path is intact: true)");
+        XQJSystemUtils.showAlertNativeCallback(-1);
+        runFor(0.2f);
+        expect("JniTest.heard(answer: 1)");
+    }
+
+    static void ARewardedAdGoesThereAndBack() {
+        launch();
+        XQJAdsAppLovin.hasRewardedAd = true;
+        showRewardedAd();
+        expect("XQJAdsAppLovin.showWithReward()");
+        XQJAdsAppLovin.startProcess();
+        XQJAdsAppLovin.rewardCallback();
+        XQJAdsAppLovin.stopProcess();
+        runFor(0.6f);
+        expect("JniTest.heard(rewarded, overlay: false)");
+    }
+
+    static void ASignInAndItsLoadsGoThereAndBack() {
+        launch();
+        expect("XQJGameServiceGoogle.connect()");
+        XQJGameServiceGoogle.connectCallback();
+        runFor(0.2f);
+        expect("XQJGameServiceGoogle.loadAchievement()");
+        XQJGameServiceGoogle.loadAchievementCallback("headshots_100", 62.5f);
+        XQJGameServiceGoogle.loadAchievementCallbackFinish();
+        runFor(0.3f);
+
+        loadFromService();
+        expect("JniTest.heard(connected: true, h100: 62.5)", "XQJGameServiceGoogle.loadScore(score_theme1)",
+               "XQJGameServiceGoogle.loadRank(score_total)");
+        XQJGameServiceGoogle.loadScoreCallback(6988);
+        XQJGameServiceGoogle.loadRankCallback(12);
+        runFor(0.2f);
+        expect("JniTest.heard(score: 6988)", "JniTest.heard(rank: 12)");
+    }
+
+    private static void expect(String... calls) {
+        for (String call : calls) require(Calls.all.contains(call), call + " is not among " + Calls.all);
+    }
+
+    private static void require(boolean condition, String complaint) {
+        if (!condition) throw new AssertionError(complaint);
+    }
+}
