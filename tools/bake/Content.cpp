@@ -2,6 +2,7 @@
 
 #include "bake/core/Files.h"
 #include "bake/creatures/Creatures.h"
+#include "bake/sounds/Sounds.h"
 
 namespace bake {
 namespace {
@@ -15,6 +16,7 @@ void readPictures(Content& content) {
 }  // namespace
 
 void Content::read() {
+    readSounds(bakery);  // First, as music takes longest.
     readPictures(*this);
     readCreatures(*this);
     bodies.addJob(bakery);
