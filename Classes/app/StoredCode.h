@@ -24,21 +24,24 @@ public:
     std::string getText() const { return {code.data(), length}; }
 
 private:
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
     consteval void appendNumber(unsigned number, std::string_view key) {
         for (int bit = std::max<int>(std::bit_width(number), 1) - 1; bit >= 0; --bit) {
-            appendBit((number >> bit & 1U) != 0, key);
+            const char character = (number >> bit & 1U) != 0 ? key[stride(key.size())] : pickOutside(key);
+            code.at(length++) = character;
         }
     }
 
-    // Strides through the alphabet to the next character that reads as this bit.
-    consteval void appendBit(bool isOne, std::string_view key) {
-        constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        constexpr std::size_t kStride = 11;  // Coprime with 36, so every character comes up.
-        do {
-            cursor = (cursor + kStride) % kAlphabet.size();
-        } while ((std::count(key.begin(), key.end(), kAlphabet[cursor]) > 0) != isOne);
-        code.at(length++) = kAlphabet[cursor];
+    consteval char pickOutside(std::string_view key) {
+        for (;;) {
+            const char character = kAlphabet[stride(kAlphabet.size())];
+            if (std::count(key.begin(), key.end(), character) == 0) return character;
+        }
     }
+
+    // Stands in for chance. The step is prime, so every index below the size comes up.
+    consteval std::size_t stride(std::size_t size) { return (cursor += 11) % size; }
 
     std::array<char, 256> code{};  // Room for 32 characters; a longer text does not compile.
     std::size_t length = 0;

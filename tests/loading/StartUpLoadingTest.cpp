@@ -1,4 +1,6 @@
 // These also run under ThreadSanitizer: see the "threads" preset.
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "support/DataTest.h"
@@ -60,6 +62,18 @@ TEST_F(StartUpLoadingTest, ShuttingDownWaitsForTheLoaders) {
     tickUntilTheLoadersStart();
     engine::director().shutDown();
     EXPECT_EQ(scenes().getCountXMLLoaded(), 5);
+}
+
+TEST_F(StartUpLoadingTest, ExitingWithoutAShutdownIsSafeToo) {
+    writeClips({"animalT0", "animalT1", "animalT2", "animalT3", "animalT4"});
+    launch();
+    const auto exitWhileLoading = [] {
+        // Registered before the loaders start, so it runs after they should have been joined.
+        std::atexit([] { std::_Exit(scenes().getCountXMLLoaded()); });
+        tickUntilTheLoadersStart();
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileLoading(), testing::ExitedWithCode(5), "");
 }
 
 }  // namespace
