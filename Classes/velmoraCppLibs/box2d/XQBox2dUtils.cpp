@@ -201,7 +201,10 @@ b2DistanceJoint* XQBox2dUtils::createDistanceJoint(b2Body* bodyA, b2Body* bodyB,
         b2LinearStiffness(definition.stiffness, definition.damping, spring.frequencyHz, spring.dampingRatio,
                           bodyA, bodyB);
         definition.minLength = 0;
-        definition.maxLength = b2_maxFloat;
+        // Box2D divides the slack by the time step and multiplies it by the mass, which is 0 between two
+        // kinematic bodies: without a finite limit that is infinity times 0.
+        constexpr float kLongestSpring = 10000;  // Metres.
+        definition.maxLength = kLongestSpring;
     } else {
         definition.minLength = definition.maxLength = spring.length;
     }

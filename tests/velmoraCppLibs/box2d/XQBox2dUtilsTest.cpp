@@ -48,4 +48,16 @@ TEST_F(XQBox2dUtilsTest, ARodTakesItsLengthAndASpringSagsByItsFrequency) {
     EXPECT_EQ(XQBox2dUtils::createDistanceJoint(hook, hook, {0, 0}, {1, 1}, {}), nullptr);
 }
 
+TEST_F(XQBox2dUtilsTest, ASpringBetweenBodiesOfAClipLeavesWhatHangsOnThemAlone) {
+    b2Body* trunk = add(box("trunk", {}))->getBody();
+    b2Body* head = add(box("head", {64, 0}))->getBody();
+    b2Body* hanging = add(box("hanging", {64, -64}))->getBody();
+    XQBox2dUtils::createDistanceJoint(trunk, head, {1, 0}, {1, 0}, {.frequencyHz = 4, .dampingRatio = 4});
+    XQBox2dUtils::createDistanceJoint(head, hanging, {2, 0}, {2, -2}, {.length = 2});
+    trunk->SetType(b2_kinematicBody);
+    head->SetType(b2_kinematicBody);
+    runFor(0.1F);
+    EXPECT_NEAR(hanging->GetPosition().y, -2, 0.01);
+}
+
 }  // namespace
