@@ -144,7 +144,7 @@ void MapLayer::shakeAndDropWeapon(engine::Vec2 velocity, float spin) {
     if (weapons.size() < 2) return;  // The last one always stays.
 
     const auto drawn = weapons.begin() + engine::randomBelow(static_cast<int>(weapons.size()));
-    const engine::Retained<ActorWeapon> weapon = *drawn;
+    ActorWeapon* weapon = *drawn;
     if (!weapon->getIsPullable()) return;
     weapons.erase(drawn);
     weapon->dropAwayBody(velocity, spin);

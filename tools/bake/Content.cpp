@@ -2,6 +2,7 @@
 
 #include "bake/core/Files.h"
 #include "bake/creatures/Creatures.h"
+#include "bake/items/Items.h"
 #include "bake/sounds/Sounds.h"
 
 namespace bake {
@@ -19,6 +20,7 @@ void Content::read() {
     readSounds(bakery);  // First, as music takes longest.
     readPictures(*this);
     readCreatures(*this);
+    readItems(*this);
     bodies.addJob(bakery);
     gallery.addJobs(bakery);
 }
