@@ -29,9 +29,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 std::optional<double> parseNumber(std::string_view text) {
     text = trim(text);
     double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 

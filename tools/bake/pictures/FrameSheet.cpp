@@ -53,8 +53,7 @@ void FrameSheet::add(std::string name, const Image& image) {
 std::optional<FrameSheet::Packed> FrameSheet::pack(const std::string& imageName, int maxSide) const {
     std::vector<size_t> tallestFirst(tiles.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    std::ranges::stable_sort(tallestFirst, std::greater(),
-                             [this](size_t tile) { return tiles[tile].height; });
+    std::ranges::sort(tallestFirst, {}, [this](size_t tile) { return std::pair(-tiles[tile].height, tile); });
 
     Skyline skyline(maxSide);
     std::vector<PixelRect> places(tiles.size());
