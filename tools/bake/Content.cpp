@@ -4,6 +4,7 @@
 #include "bake/creatures/Creatures.h"
 #include "bake/items/Items.h"
 #include "bake/sounds/Sounds.h"
+#include "bake/texts/Texts.h"
 
 namespace bake {
 namespace {
@@ -18,6 +19,7 @@ void readPictures(Content& content) {
 
 void Content::read() {
     readSounds(bakery);  // First, as music takes longest.
+    readTexts(bakery);
     readPictures(*this);
     readCreatures(*this);
     readItems(*this);

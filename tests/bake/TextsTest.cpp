@@ -1,0 +1,95 @@
+#include "bake/texts/Texts.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "bake/core/Bakery.h"
+#include "bake/core/Files.h"
+#include "bake/texts/Typesetter.h"
+#include "support/Paths.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr bake::TextBox kBox{.width = 440, .height = 18, .size = 13};
+
+bake::Picture set(const std::string& text) {
+    return std::get<bake::Picture>(bake::typeset(text, kBox, {"en", "Noto Sans"}));
+}
+
+// Every text picture that the screens ask for.
+std::vector<std::string> listTextPictures() {
+    std::vector<std::string> names = {
+        "main_title3",      "main_label",          "theme_titleWeapon",    "theme_titleTraining",
+        "popup_btnGet_txt", "popup_btnDouble_txt", "popup_labelBestScore", "popup_labelTotalScore",
+        "popup_labelRank",  "popup_messageRetry",  "popup_messageNewBest", "gameGuide_txt1",
+        "gameGuide_txt2",   "gameGuide_txt3"};
+    for (const char* card : {"ProgressBonus", "ProgressBonus2", "AdsBonus", "WeakPoints", "LimitTime",
+                             "GivenWeapons", "InfoThemeLock"}) {
+        names.push_back(fmt::format("popup_content{}_txt", card));
+    }
+    for (int weapon = 0; weapon < 27; ++weapon) {
+        const std::string id = fmt::format("{:c}{}", 'A' + weapon / 3, weapon % 3 + 1);
+        names.insert(names.end(), {"weapon_name" + id, "popup_contentWeapon" + id + "_txt"});
+    }
+    for (int theme = 1; theme <= 4; ++theme) {
+        names.push_back(fmt::format("theme_titleTheme{}", theme));
+        for (const char* line : {"1_1", "1_2", "2_1", "2_2", "3_1", "3_2"}) {
+            for (const char* story : {"begin", "ending"}) {
+                names.push_back(fmt::format("gameStoryT{}_{}Txt{}", theme, story, line));
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(TextsTest, EveryTextIsBakedInEveryLanguageAndDensity) {
+    const std::vector<std::string> names = listTextPictures();
+    for (const std::string code :
+         {"en", "ko", "ja", "zh-SC", "zh-TC", "id", "ru", "es", "pt-BR", "de", "fr", "it", "ar", "tr"}) {
+        const std::string prefix = code == "en" ? "" : "@" + code + "_";
+        EXPECT_THAT(bake::readFile(fmt::format("{}/app_xml/alignTextImage_{}.xml", resourceFolder(), code)),
+                    testing::Optional(HasSubstr('"' + prefix + "popup_labelRank.png")));
+        for (const bake::Density& density : bake::kDensities) {
+            for (const std::string& name : names) {
+                const std::string path =
+                    fmt::format("{}/{}/{}{}.png", resourceFolder(), density.folder, prefix, name);
+                ASSERT_TRUE(bake::readFile(path)) << path;
+            }
+        }
+    }
+}
+
+TEST(TextsTest, ALongLineKeepsAllItsLettersAndIsFittedToItsBox) {
+    EXPECT_NEAR(set(std::string(32, 'm')).width, 4 * set(std::string(8, 'm')).width, 6);
+
+    const bake::Picture fitted = set(std::string(44, 'm'));
+    EXPECT_EQ(fitted.width, kBox.width);
+    EXPECT_NEAR(fitted.render(4)->findVisibleArea().width, 4 * (kBox.width - 1), 2);
+}
+
+TEST(TextsTest, AFaultyTableIsNamedWithItsLineAndReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a1\tOne\n", "en.tsv: \"a2\" is missing"},
+        {"a1\tOne\na2\tTwo\n\na1\tAgain\n", "en.tsv:4: \"a1\" is unknown or given twice"},
+        {"a1\tOne\na2\t\U000FFFF0\n", "en.tsv:2: \"a2\" cannot be set: no installed font"},
+        {"a1\tFar more than such a box can hold\na2\tTwo\n",
+         "en.tsv:1: \"a1\" cannot be set: it is too long"},
+    };
+    for (const auto& [table, complaint] : cases) {
+        const TemporaryFolder folder;
+        folder.write(
+            "texts/layout.toml",
+            "fonts.en = 'Noto Sans'\nbox = [{ names = ['a{1,2}'], width = 50, height = 20, size = 12 }]");
+        folder.write("texts/en.tsv", table);
+        bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
+        bake::readTexts(bakery);
+        EXPECT_FALSE(bakery.run());
+        EXPECT_THAT(bakery.getProblems().getMessages(), ElementsAre(HasSubstr(complaint)));
+    }
+}
