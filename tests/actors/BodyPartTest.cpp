@@ -1,0 +1,87 @@
+// The small actors: ground shadows and weak points.
+#include "actors/ActorShadowable.h"
+#include "actors/ActorWeakPoint.h"
+#include "play/Field.h"
+#include "support/EngineTest.h"
+#include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
+
+namespace {
+
+class BodyPartTest : public EngineTest {
+protected:
+    BodyPartTest() {
+        folder.writePicture("part.png", 44, 4);
+        folder.writePicture("game_decoWeaponShadowA1.png", 88, 8);
+        world->startWorldWithGravity({0, 0}, false, false);
+        show(world);
+    }
+
+    template <class Actor>
+    engine::Retained<Actor> add(const std::string& displayID) {
+        XQBodyData* body = XQBodyData::create();
+        body->setImagePath("part.png");
+        body->setAnchorPoint({0.5f, 0.5f});
+        body->setBodyType(b2_dynamicBody);
+        body->setShapeAsCircle(2);
+        Actor* actor = Actor::create();
+        actor->setDisplayID(displayID);
+        world->addWorldActor(actor, body);
+        return actor;
+    }
+
+    static void place(XQActor& actor, float height, float rotation) {
+        actor.getBody()->SetTransform(toMetres({100, getGroundLine() + height}), toBodyAngle(rotation));
+    }
+
+    engine::Node& getShadow() const { return *world->getChildren().front(); }
+
+    engine::Retained<XQWorldLayer> world = engine::make<XQWorldLayer>();
+};
+
+TEST_F(BodyPartTest, AShadowDarkensNearTheGroundAndIsAsWideAsItsActor) {
+    const auto actor = add<ActorShadowable>("quiver");
+    place(*actor, 200, 90);
+    actor->showShadow();
+    runTicks(3);
+    EXPECT_EQ(getShadow().getOpacity(), 0);
+    EXPECT_FLOAT_EQ(getShadow().getScaleX(), 0.1f);
+
+    place(*actor, 0, 0);
+    for (const int opacity : {128, 192, 224, 240, 248, 252, 254, 255}) {
+        runTicks(1);
+        EXPECT_EQ(getShadow().getOpacity(), opacity);
+    }
+    EXPECT_FLOAT_EQ(getShadow().getScaleX(), -0.5f);
+    EXPECT_THAT(getShadow().getPosition(), IsNear({100, getGroundLine()}));
+
+    actor->hideShadow(0.1f);
+    actor->showShadow();
+    runFor(0.5f);
+    EXPECT_EQ(getShadow().getOpacity(), 0);
+    EXPECT_EQ(world->getChildren().size(), 2);
+}
+
+TEST_F(BodyPartTest, AnActorThatSinksOutOfSightLeavesTheWorldWithItsShadow) {
+    ActorShadowable* actor = add<ActorShadowable>("quiver");
+    actor->showShadow();
+    place(*actor, -49, 0);
+    runTicks(3);
+    ASSERT_EQ(world->getWorldActor("quiver"), actor);
+    place(*actor, -51, 0);
+    runTicks(2);
+    EXPECT_EQ(world->getWorldActor("quiver"), nullptr);
+    EXPECT_THAT(world->getChildren(), testing::IsEmpty());
+}
+
+TEST_F(BodyPartTest, NeighbouringWeakPointsPulseInTurn) {
+    const auto first = add<ActorWeakPoint>("first");
+    const auto second = add<ActorWeakPoint>("second");
+    EXPECT_NEAR(first->getActorSkin()->getScale(), 0.5f, 0.01f);
+    EXPECT_NEAR(second->getActorSkin()->getScale(), 1, 0.01f);
+    runFor(1.5f);
+    EXPECT_NEAR(first->getActorSkin()->getScale(), 1, 0.03f);
+    EXPECT_NEAR(second->getActorSkin()->getScale(), 0.5f, 0.03f);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "AnimalTest.h"
+
+#include <fmt/core.h>
+
+#include "animals/ActorAnimalHead.h"
+#include "animals/ClipActorAnimalT0.h"
+#include "animals/ClipActorAnimalT1.h"
+#include "animals/ClipActorAnimalT2.h"
+#include "animals/ClipActorAnimalT3.h"
+#include "animals/ClipActorAnimalT4.h"
+#include "data/AppData.h"
+#include "engine/render/FrameCache.h"
+#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+constexpr const char* kLabels =
+    "idle base walking shakeHead shakeBody attack1 attack1_start attack1_run attack1_end attack1_kickEnd "
+    "attack2 attack3_ready attack3_start attack3_act attack3_run attack3_catch attack3_catchEnd attack3_kick "
+    "attack3_jump attack3_end defense1 defense2 defense2_start defense2_act defense2_end defense3 "
+    "defense3_up "
+    "defense3_step defense3_step1 defense3_step2 defense3_down";
+
+engine::Retained<XQPropData> makeProp(engine::Vec2 position) {
+    auto prop = engine::make<XQPropData>();
+    prop->setPosition(position);
+    return prop;
+}
+
+XQBodyData* createBody(const std::string& bodyID, engine::Vec2 position, float scale) {
+    XQBodyData* body = XQBodyData::create();
+    body->setBodyID(bodyID);
+    body->setImagePath("game_part.png");
+    body->setBodyType(b2_dynamicBody);
+    body->setPosition(position);
+    body->setBodyScale(scale);
+    body->setShapeAsCircle(8);
+    body->setBodyAllGroupIndex(-1);
+    body->getJointPointMp() = {{"eye", {-4, 3}}, {"naris", {-10, 0}}};
+    return body;
+}
+
+}  // namespace
+
+bool TestField::init() {
+    if (!XQWorldLayer::init()) return false;
+    startWorldWithGravity({0, 0}, false, false);
+    return true;
+}
+
+AnimalTest::AnimalTest() : field(engine::make<TestField>()) {
+    folder.writePicture("game_part.png", 16, 16);
+    writeEffectSheet();
+    AppData::getInstance()->setCurrentLevel(50);
+    show(field);
+}
+
+engine::Retained<XQClipData> AnimalTest::makeClip(const std::string& id) {
+    auto frame = engine::make<XQFrameData>();
+    frame->getPropDataMp() = {{id + "BodyA1", makeProp({0, 40})}, {id + "HeadA1", makeProp({-30, 50})}};
+    auto clip = engine::make<XQClipData>();
+    clip->setID(id);
+    for (const auto& label : XQStringUtils::getSplitVector(kLabels, ' '))
+        clip->getFramesMp()[label].assign(kLabelFrames, frame);
+    return clip;
+}
+
+void AnimalTest::makeAnimal(int theme, int camp) {
+    field->getWorldScheduler()->unscheduleAll();
+    animal = nullptr;
+    engine::drainReleasePool();
+
+    AppData::getInstance()->setCurrentTheme(theme);
+    auto& clip = clips[theme];
+    if (!clip) clip = makeClip(fmt::format("animalT{}", theme));
+    switch (theme) {
+        case 0: animal = ClipActorAnimalT0::createForCamp(camp, clip, field); break;
+        case 1: animal = ClipActorAnimalT1::create(clip, field); break;
+        case 2: animal = ClipActorAnimalT2::create(clip, field); break;
+        case 3: animal = ClipActorAnimalT3::create(clip, field); break;
+        default: animal = ClipActorAnimalT4::create(clip, field);
+    }
+}
+
+void AnimalTest::buildAnimal(int theme, const std::vector<std::string>& otherParts, int camp) {
+    makeAnimal(theme, camp);
+    const auto addPart = [this](XQActor* part, const std::string& name, engine::Vec2 position) {
+        part->setDisplayID(field->getWorldScheduler()->getNewKey());
+        field->addWorldActor(part, createBody(animal->getClipData()->getID() + name, position, field->scale));
+        animal->addActor(part);
+    };
+    addPart(ActorBase::create(), "BodyA1", {0, 40});
+    addPart(ActorAnimalHead::create(), "HeadA1", {-30, 50});
+    for (const auto& name : otherParts) addPart(ActorBase::create(), name, {-50, 60});
+    animal->setupAnimal();
+    animal->startAutoUpdate();
+}
+
+XQActor* AnimalTest::getPart(const std::string& name) const {
+    return animal->getActor(animal->getClipData()->getID() + name);
+}
+
+void AnimalTest::runTimers(float seconds) {
+    field->getWorldScheduler()->update(seconds);
+}
+
+void AnimalTest::wakeBrain(const std::string& label, int repeat, bool reverse) {
+    runTimers(1);
+    animal->play(label, repeat, reverse);
+    animal->setIsAutoBrain(true);
+}
+
+std::string AnimalTest::describeQueue() const {
+    std::string text;
+    for (const auto& entry : animal->getLabelListVec()) {
+        const bool isRun = entry.repeat < 0 || entry.repeat >= 100;
+        text += fmt::format("{}{}{}{}", text.empty() ? "" : " ", entry.isReverse ? "<" : "", entry.label,
+                            isRun ? "..." : "");
+    }
+    return text;
+}
+
+void AnimalTest::writeEffectSheet() {
+    std::string frames;
+    for (const char* name : {"game_steam", "game_animalFace_eyeA1", "game_animalFace_eyeB1",
+                             "game@200x_animalFace_eyeA1", "game@200x_animalFace_eyeB1"}) {
+        for (int number = 1; number <= 27; ++number) {
+            frames += fmt::format(
+                "<key>@effect_{}_{:02}.png</key><dict><key>width</key><integer>4</integer></dict>", name,
+                number);
+        }
+    }
+    folder.write("effects.plist",
+                 "<plist><dict><key>image</key><string>game_part.png</string><key>frames</key><dict>" +
+                     frames + "</dict></dict></plist>");
+    engine::frameCache().addSheet("effects.plist");
+}
+
+void AnimalTest::writeSounds(const std::vector<std::string>& files) {
+    for (const auto& file : files) folder.write(file, "");
+}
