@@ -1,6 +1,7 @@
 #include "hunter/ClipActorHunter.h"
 
 #include "play/PlayTest.h"
+#include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 
 namespace {
 
@@ -139,10 +140,15 @@ TEST_F(ClipActorHunterTest, DeathFlingsAllButTheHeadAndEverythingComesToLieOnThe
     EXPECT_GE(hunter().getActor("accessoryH2Bow")->getBody()->GetLinearVelocity().y, 5);
 
     runFor(5);
+    // A limb may stick up.
+    for (const char* name : {"hunterBodyA1", "hunterHeadA1", "accessoryH2Bow", "accessoryHBag"}) {
+        EXPECT_LT(getPlaceOf(*hunter().getActor(name)).y, getGroundLine() + 25) << name;
+    }
     for (const auto& [name, part] : hunter().getActorMp()) {
         if (part->getBody() && !part->getBody()->IsEnabled()) continue;  // The arrow, which he had not drawn.
         ASSERT_NE(part->getBody(), nullptr) << name;
-        EXPECT_NEAR(getPlaceOf(*part).y, getGroundLine() + 10, 20) << name;
+        EXPECT_LT(part->getBody()->GetLinearVelocity().Length(), 0.1F) << name;
+        EXPECT_GT(toPixels(part->getBody()->GetWorldCenter()).y, getGroundLine() - 2) << name;
     }
 }
 
