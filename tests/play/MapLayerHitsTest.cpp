@@ -87,21 +87,21 @@ TEST_F(MapLayerHitsTest, ShakingLeavesTheLastWeaponAndEndsALostDartsPoison) {
     throwAt("Body");
     throwAt("Body");
     runFor(0.15F);
-    const int damage = map().getPlayedDamage();
-    EXPECT_EQ(damage, 5 + 15);
+    ASSERT_EQ(map().getAnimalBodyWeapon(), 2);
     map().shakeAndDropWeapon({-2, 4}, 3);
     map().shakeAndDropWeapon({-2, 4}, 3);
 
     runFor(5);
     EXPECT_EQ(map().getAnimalBodyWeapon(), 1);
-    EXPECT_THAT(map().getPlayedDamage() - damage, testing::AnyOf(3 * 5, 3 * 15));
+    // The dart that stays stings four times. By the shake the first had stung twice and the second once.
+    EXPECT_THAT(map().getPlayedDamage(), testing::AnyOf(4 * 5 + 15, 2 * 5 + 4 * 15));
 }
 
 TEST_F(MapLayerHitsTest, TheAnimalLivesUntilItsWeakPointsAreTaken) {
     startStillDay({.number = 30, .rules = {"ruleGauge10"}});
     const int weakPoints = map().getTotalWeakCount();
     ASSERT_GT(weakPoints, 0);
-    throwAt("Arm");
+    throwAt("Nose");
     EXPECT_EQ(map().getPlayedGauge(), 0);
     EXPECT_FALSE(animal().getIsDeath());
 

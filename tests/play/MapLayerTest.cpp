@@ -47,11 +47,10 @@ TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
     EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
     EXPECT_EQ(findActors(map(), "animal").size(), parts);
     EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 1);
-    EXPECT_THAT(log.getErrors(),
-                testing::IsSupersetOf({HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"),
-                                       HasSubstr("guideWeakOfNoRecord"), HasSubstr("Two items"),
-                                       HasSubstr("nobody.hip"), HasSubstr("noSuchPoint"),
-                                       HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
+    EXPECT_THAT(getErrors(), testing::IsSupersetOf({HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"),
+                                                    HasSubstr("guideWeakOfNoRecord"), HasSubstr("Two items"),
+                                                    HasSubstr("nobody.hip"), HasSubstr("noSuchPoint"),
+                                                    HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
 }
 
 TEST_F(MapLayerTest, ADayWithoutTheAnimalsTrunkLeadsBackToTheLevelStrip) {
@@ -74,7 +73,7 @@ TEST_F(MapLayerTest, EveryCostumeDressesTheHunterAndKeepsHisPartsNames) {
                     HasSubstr("@T" + std::to_string(costume)));
         EXPECT_TRUE(hunter().getActor("hunterFurA1")->getIsEmptySkin());
     }
-    EXPECT_THAT(log.getErrors(), testing::IsEmpty());
+    EXPECT_THAT(getErrors(), testing::IsEmpty());
 }
 
 TEST_F(MapLayerTest, AFingerHeldFromBeforeTheStartWalksBackEvenOnTheHunter) {

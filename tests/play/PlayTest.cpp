@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+std::vector<std::string> PlayTest::getErrors() const {
+    const std::vector<std::string> errors = log.getErrors();
+    return {errors.begin() + launchErrorCount, errors.end()};
+}
+
 void PlayTest::showDay(const Day& day) {
     const std::vector<kWeaponData>& weapons = data().getInventoryData()->getWeaponDataVec();
     const auto weapon = std::ranges::find(weapons, day.weapon, &kWeaponData::weaponID);

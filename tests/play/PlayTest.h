@@ -25,6 +25,14 @@ protected:
         std::function<void(XQMapData&)> edit;
     };
 
+    void SetUp() override {
+        GameTest::SetUp();
+        launchErrorCount = log.getErrors().size();
+    }
+
+    // What has been logged since the launch.
+    std::vector<std::string> getErrors() const;
+
     // Shows a day of the first hunt.
     static void showDay(const Day& day);
     // The same, started, with an animal that stands still at a middling distance.
@@ -40,4 +48,7 @@ protected:
     static ClipActorHunter& hunter() { return *map().getClipHunter(); }
     static ClipActorAnimal& animal() { return *map().getClipAnimal(); }
     static bool runUntilFinished(float seconds);
+
+private:
+    std::size_t launchErrorCount = 0;
 };

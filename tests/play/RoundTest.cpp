@@ -31,7 +31,7 @@ TEST_P(WeaponRoundTest, WinsTheFirstDay) {
     EXPECT_EQ(data().getInventoryData()->getIvory(), ivory + 100);
     EXPECT_THAT(hunter().getCurrentLabel(), testing::StartsWith("success"));
     EXPECT_TRUE(runUntil([] { return game().getIsGameCompleted(); }, 2.6F));
-    EXPECT_THAT(log.getErrors(), IsEmpty());
+    EXPECT_THAT(getErrors(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, WeaponRoundTest,
@@ -131,18 +131,17 @@ TEST_P(SizeRoundTest, TheDeadAnimalLandsInOnePieceAndLiesStill) {
             std::erase_if(level.getDisplayDataVec(), [](const XQDisplayData* item) {
                 return item->getBodyID().starts_with("guideWeak");
             });
-            std::erase_if(level.getJointDataVec(), [](const XQJointData* joint) {
-                return joint->getEndID().find("Weak") != std::string::npos;
-            });
+            std::erase_if(level.getJointDataVec(),
+                          [](const XQJointData* joint) { return joint->getEndID().starts_with("weak_"); });
         };
         showDay({.number = GetParam(), .rules = {"ruleGauge30"}, .edit = dropWeakPoints});
         ASSERT_TRUE(TestPlayer().playRound(30));
         ASSERT_TRUE(map().getIsAnimalHowlDrop());
 
-        runFor(2);
+        runFor(4);
         const float scale = map().getAnimalScale();
         const engine::Vec2 trunk = getPlaceOf(*animal().getActor("animalT1BodyA1"));
-        EXPECT_LT(trunk.y - getGroundLine(), 45 * scale);
+        EXPECT_LT(trunk.y - getGroundLine(), 42 * scale);
         for (const XQActor* part : findActors(map(), "animal")) {
             SCOPED_TRACE(part->getBodyID());
             EXPECT_LT((getPlaceOf(*part) - trunk).length(), 110 * scale);

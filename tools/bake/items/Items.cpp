@@ -27,6 +27,7 @@ constexpr CardUse kCardUses[] = {
 // first.
 constexpr double kSinking[] = {0, 0.45, 0.8, 1};
 constexpr double kTendonLength = 5;
+constexpr double kQuiverDamping = 12;  // The spring of a stuck weapon does not damp its swing.
 
 // One file: drawings that share a canvas, outlines and points. The canvas is in the drawing's units, y down.
 struct Item {
@@ -135,6 +136,7 @@ void addWeapon(Content& content, const Item& item, const XmlElement& drawing) {
     // The game moves a projectile itself, and hangs it by these two points when it sticks.
     BodyRecord thrown = item.makeRecord("throwWeapon" + id, picture, item.fixtures);
     thrown.gravityScale = 0;
+    thrown.angularDamping = kQuiverDamping;
     thrown.points["tendon"] = thrown.points["edge"] - Vec{0, kTendonLength};
     content.bodies.add(thrown, drawing.place);
     content.bodies.add(item.makeRecord("dropWeapon" + id, picture, item.fallenFixtures), drawing.place);
