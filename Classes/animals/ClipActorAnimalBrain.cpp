@@ -116,7 +116,11 @@ void ClipActorAnimal::queue(const Plan& plan) {
 
 void ClipActorAnimal::follow(const Plan& plan) {
     queue(plan);
-    isPlaying("base") ? playLabelList(false, 0) : bookLabelList(false, 0);
+    if (isPlaying("base")) {
+        playLabelList(false, 0);
+    } else {
+        bookLabelList(false, 0);
+    }
 }
 
 void ClipActorAnimal::interruptWith(const Plan& plan) {
@@ -145,7 +149,11 @@ void ClipActorAnimal::waiteNextSkaking(float seconds) {
 }
 
 void ClipActorAnimal::windDownWith(Plan plan) {
-    roll(50) ? plan.addStroll(3) : plan.add("base");
+    if (roll(50)) {
+        plan.addStroll(3);
+    } else {
+        plan.add("base");
+    }
     interruptWith(plan);
 }
 

@@ -137,7 +137,11 @@ void ClipActorAnimalT0::decide() {
 void ClipActorAnimalT0::standOverHunter() {
     if (isBesideFallenHunter()) return;
     Plan plan;
-    isCrowdingFallenHunter() ? plan.addReversed("walking", rollBetween(0, 2)) : plan.add("attack1");
+    if (isCrowdingFallenHunter()) {
+        plan.addReversed("walking", rollBetween(0, 2));
+    } else {
+        plan.add("attack1");
+    }
     if (!plan.addFirstRolled(50, {"defense3", "defense2"})) plan.add("defense1");
     windDownWith(plan);
 }

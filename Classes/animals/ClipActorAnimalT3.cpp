@@ -39,7 +39,11 @@ void ClipActorAnimalT3::decide() {
     if (isCatchRun || isPlaying("attack3_run|attack3_catch")) return;
 
     if (isHunterFar()) {
-        roll(getIQValue(30, 20)) ? chaseFromAfar() : closeIn();
+        if (roll(getIQValue(30, 20))) {
+            chaseFromAfar();
+        } else {
+            closeIn();
+        }
     } else if (isHunterClose()) {
         strike();
     } else if (isWornDown() && roll(getIQValue(20, 50))) {
@@ -49,9 +53,17 @@ void ClipActorAnimalT3::decide() {
     } else if (wantsToShakeHead(kMostWeaponsTolerated)) {
         shakeHead();
     } else if (spotsHunterDrawing()) {
-        roll(getIQValue(30, 20)) ? answerAim() : dodge();
+        if (roll(getIQValue(30, 20))) {
+            chaseAimingHunter();
+        } else {
+            dodge();
+        }
     } else if (isWithin(200, 80)) {
-        roll(getIQValue(30, 20)) ? chaseFromNear() : jostle();
+        if (roll(getIQValue(30, 20))) {
+            chaseFromNear();
+        } else {
+            jostle();
+        }
     }
 }
 
@@ -135,7 +147,11 @@ void ClipActorAnimalT3::shakeBody() {
     Plan plan;
     plan.add("shakeBody", rollBetween(1, 3));
     if (roll(getIQValue(40, 20))) {
-        roll(50) ? plan.add("attack2") : addKick(plan);
+        if (roll(50)) {
+            plan.add("attack2");
+        } else {
+            addKick(plan);
+        }
     } else if (roll(50)) {
         plan.add("defense3");
     }
@@ -170,7 +186,7 @@ void ClipActorAnimalT3::shakeHead() {
     shakeWith(plan, getIQValue(1, 1));
 }
 
-void ClipActorAnimalT3::answerAim() {
+void ClipActorAnimalT3::chaseAimingHunter() {
     Plan plan;
     if (roll(getIQValue(40, 20))) {
         plan.add("attack2");
@@ -192,7 +208,11 @@ void ClipActorAnimalT3::dodge() {
             plan.addReversed("defense1");
         }
         addRunOrKick(plan);
-        hasRunRoom() ? plan.addReversed("defense3") : addFeint(plan);
+        if (hasRunRoom()) {
+            plan.addReversed("defense3");
+        } else {
+            addFeint(plan);
+        }
     } else if (roll(40)) {
         if (roll(50) && isInRange()) {
             addKickBackwards(plan);
@@ -212,7 +232,11 @@ void ClipActorAnimalT3::dodge() {
 
 void ClipActorAnimalT3::chaseFromNear() {
     Plan plan;
-    roll(50) ? plan.addReversed("defense3") : addRetreat(plan);
+    if (roll(50)) {
+        plan.addReversed("defense3");
+    } else {
+        addRetreat(plan);
+    }
     if (roll(getIQValue(40, 20))) plan.add("attack2");
     snapAndChase(plan, 3);
 }
@@ -234,7 +258,11 @@ void ClipActorAnimalT3::jostle() {
         if (roll(40) && isInRange()) {
             addKickBackwards(plan);
         } else {
-            roll(40) ? plan.add("defense3") : plan.addReversed("defense1");
+            if (roll(40)) {
+                plan.add("defense3");
+            } else {
+                plan.addReversed("defense1");
+            }
         }
     } else {
         addCrouchedShuffle(plan);

@@ -23,7 +23,7 @@ private:
     void escape();
     void shakeBody();
     void shakeHead();
-    void answerAim();
+    void chaseAimingHunter();
     void dodge();
     void chaseFromNear();
     void jostle();

@@ -19,7 +19,11 @@ void addDefence(Plan& plan) {
 }
 
 void addHopEitherWay(Plan& plan) {
-    tossCoin() ? plan.addReversed("defense3") : plan.add("defense3");
+    if (tossCoin()) {
+        plan.addReversed("defense3");
+    } else {
+        plan.add("defense3");
+    }
 }
 
 // Adds a swipe or a hop, or returns false.
@@ -35,7 +39,11 @@ bool addSwipeOrHop(Plan& plan) {
 }
 
 void addLanding(Plan& plan) {
-    roll(50) ? plan.addReversed("defense3") : plan.add("defense2");
+    if (roll(50)) {
+        plan.addReversed("defense3");
+    } else {
+        plan.add("defense2");
+    }
 }
 
 }  // namespace
@@ -56,9 +64,17 @@ void ClipActorAnimalT4::decide() {
     } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
         shakeBody();
     } else if (isAlert()) {
-        roll(getIQValue(30, 20)) ? chaseAlertHunter() : evade();
+        if (roll(getIQValue(30, 20))) {
+            chaseAlertHunter();
+        } else {
+            evade();
+        }
     } else if (isWithin(200, 80)) {
-        roll(getIQValue(30, 20)) ? stalk() : prowl();
+        if (roll(getIQValue(30, 20))) {
+            stalk();
+        } else {
+            prowl();
+        }
     }
 }
 
@@ -68,7 +84,11 @@ void ClipActorAnimalT4::standOverHunter() {
     Plan plan;
     if (isChasing()) plan.add("attack3_end");
     addStepTowardsFallenHunter(plan);
-    roll(30) ? addFeint(plan) : addDefence(plan);
+    if (roll(30)) {
+        addFeint(plan);
+    } else {
+        addDefence(plan);
+    }
     windDownWith(plan);
 }
 
@@ -142,7 +162,13 @@ void ClipActorAnimalT4::shakeHead() {
 void ClipActorAnimalT4::shakeBody() {
     Plan plan;
     plan.add("shakeBody", rollBetween(1, 3));
-    if (!addSwipeOrHop(plan) && roll(getIQValue(40, 20))) roll(50) ? plan.add("attack2") : addKick(plan);
+    if (!addSwipeOrHop(plan) && roll(getIQValue(40, 20))) {
+        if (roll(50)) {
+            plan.add("attack2");
+        } else {
+            addKick(plan);
+        }
+    }
 
     if (roll(50)) {
         plan.add("defense1");
@@ -192,7 +218,11 @@ void ClipActorAnimalT4::prowl() {
 void ClipActorAnimalT4::chaseAlertHunter() {
     Plan plan;
     if (roll(getIQValue(20, 40))) {
-        roll(50) && isInRange() ? plan.addReversed("attack2") : addRetreat(plan);
+        if (roll(50) && isInRange()) {
+            plan.addReversed("attack2");
+        } else {
+            addRetreat(plan);
+        }
     } else if (roll(50)) {
         plan.add("defense1");
     }
@@ -277,7 +307,11 @@ void ClipActorAnimalT4::reactToHit() {
     if (!isChasing()) return;
     Plan plan{"attack3_end"};
     isCatchRun = roll(getIQValue(20, 20));
-    isCatchRun ? addFreshChase(plan) : addRecovery(plan);
+    if (isCatchRun) {
+        addFreshChase(plan);
+    } else {
+        addRecovery(plan);
+    }
     addShakeOr(plan, "defense1");
     addHopEitherWay(plan);
     breakOffWith(plan, kRestAfterBrokenChase);
@@ -329,7 +363,11 @@ void ClipActorAnimalT4::onLabelListFinished() {
 }
 
 void ClipActorAnimalT4::addBackOff(Plan& plan) {
-    roll(50) ? plan.addReversed("attack2") : addKickBackwards(plan);
+    if (roll(50)) {
+        plan.addReversed("attack2");
+    } else {
+        addKickBackwards(plan);
+    }
 }
 
 // It crouches where it stands, or springs back first when the leap would carry it too near.
