@@ -22,11 +22,11 @@ constexpr int kFinger = 7;  // Not one that tap and drag use.
 
 constexpr int kSettlingTicks = 6;  // That the weapon takes to follow the finger.
 constexpr int kLookingTicks = 6;   // Between looks for a throw.
-constexpr int kLongestRetreat = 90;
+constexpr int kLongestRetreat = 300;
 
 // How far an attack reaches ahead of an animal of scale 1, and the room wanted beyond that, in pixels.
 constexpr float kReach = 85;
-constexpr float kSafeRoom = 25;
+constexpr float kSafeRoom = 30;
 
 }  // namespace
 
