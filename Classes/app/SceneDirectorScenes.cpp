@@ -3,7 +3,13 @@
 
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
+#include "menus/IntroLayer.h"
+#include "menus/MainLayer.h"
+#include "menus/SettingLanguageLayer.h"
+#include "menus/SettingLayer.h"
 #include "play/GameLayer.h"
+#include "story/EndingLayer.h"
+#include "story/TutorialLayer.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
@@ -16,16 +22,16 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry kScenes[] = {
-    {SceneKey::intro, nullptr},
-    {SceneKey::title, nullptr},
-    {SceneKey::setting, nullptr, SceneKey::theme},
-    {SceneKey::language, nullptr, SceneKey::setting},
+    {SceneKey::intro, IntroLayer::createScene},
+    {SceneKey::title, MainLayer::createScene},
+    {SceneKey::setting, SettingLayer::createScene, SceneKey::theme},
+    {SceneKey::language, SettingLanguageLayer::createScene, SceneKey::setting},
     {SceneKey::theme, nullptr, SceneKey::title},
     {SceneKey::weapon, nullptr},
     {SceneKey::level, nullptr, SceneKey::theme},
     {SceneKey::game, GameLayer::createScene},
-    {SceneKey::tutorial, nullptr},
-    {SceneKey::ending, nullptr, SceneKey::level},
+    {SceneKey::tutorial, TutorialLayer::createScene},
+    {SceneKey::ending, EndingLayer::createScene, SceneKey::level},
 };
 
 const char* findBackKey(const std::string& key) {

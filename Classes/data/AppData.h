@@ -114,6 +114,8 @@ public:
     void flushData();
     // Brings progress stored by an older version up to date.
     void updateAppVersion();
+    // Guesses the rounds played and the hits made from the days won in theme 1.
+    void estimateCounters();
     void showDataErrorAlert();
 
     // The language: the player's choice, or else the device's.

@@ -42,12 +42,9 @@ void AppData::updateAppVersion() {
     if (settings.getCurrentVersion() == settings.getUpdateVersion()) return;
 
     const int storedVersion = SettingData::getVersionAsInt(settings.getUpdateVersion());
-    const ThemeData& theme = *themeDataVec[kOriginalTheme];
-    const int daysWon = theme.getEnableLevel() - 1;
+    const int daysWon = themeDataVec[kOriginalTheme]->getEnableLevel() - 1;
     if (daysWon > 0 && storedVersion <= SettingData::getVersionAsInt(kLastVersionWithoutCounters)) {
-        settings.setCountPlayGame(daysWon + theme.getRetryCount() + engine::randomBelow(daysWon));
-        settings.setCountHitHeadshot(sumOverDays(daysWon, estimateHeadshots));
-        settings.setCountHitWeakpoint(sumOverDays(daysWon, estimateWeakPoints));
+        estimateCounters();
     }
     if (daysWon > 0 && storedVersion <= SettingData::getVersionAsInt(kLastVersionWithoutIvory)) {
         inventoryData->setRewardIvoryFromPreviousPlay(sumOverDays(daysWon, [this](int day) {
@@ -56,4 +53,12 @@ void AppData::updateAppVersion() {
     }
     settings.setUpdateVersion(settings.getCurrentVersion());
     saveSettingData();
+}
+
+void AppData::estimateCounters() {
+    const ThemeData& theme = *themeDataVec[kOriginalTheme];
+    const int daysWon = theme.getEnableLevel() - 1;
+    settingData->setCountPlayGame(daysWon + theme.getRetryCount() + engine::randomBelow(daysWon));
+    settingData->setCountHitHeadshot(sumOverDays(daysWon, estimateHeadshots));
+    settingData->setCountHitWeakpoint(sumOverDays(daysWon, estimateWeakPoints));
 }

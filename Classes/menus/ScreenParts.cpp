@@ -1,0 +1,74 @@
+#include "menus/ScreenParts.h"
+
+#include "data/AppData.h"
+#include "engine/scene/ColourLayer.h"
+#include "engine/scene/Director.h"
+#include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
+
+namespace ScreenParts {
+
+const kThemeColorData& getMenuColours() {
+    return AppData::getInstance()->getThemeColorDataVec()[1];
+}
+
+engine::Vec2 fromCentre(float x, float y) {
+    return engine::windowSize().centre() + engine::Vec2(x, y);
+}
+
+void playTouchSound() {
+    XQAudio::getInstance()->playFX("menu_touch.wav");
+}
+
+void addGround(engine::Node* layer, engine::Rgb colour) {
+    layer->addChild(engine::ColourLayer::create(withAlpha(colour)), kGroundDepth);
+}
+
+XQSprite* createPicture(const std::string& file, engine::Vec2 position, engine::Vec2 anchor) {
+    XQSprite* picture = XQSprite::createOrEmpty(file);
+    picture->setPosition(position);
+    picture->setAnchor(anchor);
+    picture->fixAnchorFocus();
+    return picture;
+}
+
+XQSprite* createText(const std::string& file, engine::Vec2 position, engine::Vec2 anchor) {
+    return createPicture(AppData::getInstance()->getLanguageFileName(file), position, anchor);
+}
+
+XQSprite* createButtonImage(const std::string& file, engine::Size margin, engine::Vec2 centre) {
+    XQSprite* image = XQSprite::create(file, margin, centre);
+    return image ? image : XQSprite::createWithTextureSize(margin);
+}
+
+engine::MenuItem* createButton(XQSprite* normal, XQSprite* pressed, engine::MenuItem::Callback onPressed) {
+    auto* button = engine::MenuItem::create(normal, pressed, std::move(onPressed));
+    XQDisplayUtils::fixAnchorFocus(button);
+    return button;
+}
+
+engine::MenuItem* createTintedButton(const std::string& file, engine::Size margin, engine::Vec2 centre,
+                                     engine::Rgb tint, engine::MenuItem::Callback onPressed) {
+    XQSprite* normal = createButtonImage(file, margin, centre);
+    normal->setColour(tint);
+    return createButton(normal, createButtonImage(file, margin, centre), std::move(onPressed));
+}
+
+XQAlignmentWriggleMenu* addMenu(XQLayer* layer, engine::Vec2 position, int depth) {
+    auto* menu = XQAlignmentWriggleMenu::create();
+    menu->setPosition(position);
+    layer->addChild(menu, depth);
+    layer->getMenuChildVec().emplace_back(menu);
+    return menu;
+}
+
+XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::MenuItem::Callback onPressed) {
+    auto* menu = addMenu(layer, {static_cast<float>(XQSystemUtils::getScreenRound() + 2), 2});
+    layer->getPauseToFadeNodeVec().emplace_back(menu);
+    menu->addChild(createTintedButton("common_btnBack.png", {20, 20}, {-2, -2}, tint, std::move(onPressed)));
+    menu->alignBounding(XQAlignBounding::leftBottom);
+    return menu;
+}
+
+}  // namespace ScreenParts

@@ -1,0 +1,49 @@
+// The pieces that most screens are built from. A missing picture leaves a gap, never a null.
+#pragma once
+
+#include <string>
+
+#include "data/kThemeColorData.h"
+#include "engine/scene/MenuItem.h"
+#include "velmoraCppLibs/display/XQAlignmentWriggleMenu.h"
+#include "velmoraCppLibs/display/XQSprite.h"
+#include "velmoraCppLibs/scene/XQLayer.h"
+
+namespace ScreenParts {
+
+constexpr int kGroundDepth = -100;
+constexpr int kMenuDepth = 100;
+
+// The palette of the screens that belong to no theme.
+const kThemeColorData& getMenuColours();
+
+// A point given from the middle of the window.
+engine::Vec2 fromCentre(float x, float y);
+
+void playTouchSound();
+
+// Fills the window behind everything else.
+void addGround(engine::Node* layer, engine::Rgb colour);
+
+// The anchor is snapped to a whole point.
+XQSprite* createPicture(const std::string& file, engine::Vec2 position, engine::Vec2 anchor = {0.5F, 0.5F});
+
+// The same, in the current language.
+XQSprite* createText(const std::string& file, engine::Vec2 position, engine::Vec2 anchor = {0.5F, 0.5F});
+
+// A picture whose clear margin widens its touch area.
+XQSprite* createButtonImage(const std::string& file, engine::Size margin, engine::Vec2 centre = {});
+
+engine::MenuItem* createButton(XQSprite* normal, XQSprite* pressed, engine::MenuItem::Callback onPressed);
+
+// One white picture, tinted until it is pressed.
+engine::MenuItem* createTintedButton(const std::string& file, engine::Size margin, engine::Vec2 centre,
+                                     engine::Rgb tint, engine::MenuItem::Callback onPressed);
+
+// An empty menu that the layer's menu switches reach.
+XQAlignmentWriggleMenu* addMenu(XQLayer* layer, engine::Vec2 position, int depth = kMenuDepth);
+
+// The back button in the lower left corner, which fades while the layer is paused.
+XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::MenuItem::Callback onPressed);
+
+}  // namespace ScreenParts

@@ -1,0 +1,137 @@
+#include "story/TutorialLayer.h"
+
+#include <fmt/core.h>
+
+#include "animals/ClipSpriteAnimal.h"
+#include "app/SceneDirector.h"
+#include "data/AppData.h"
+#include "engine/scene/Director.h"
+#include "hunter/ClipSpriteHunter.h"
+#include "menus/ScreenParts.h"
+#include "play/SnowEffectLayer.h"
+
+namespace {
+
+using ScreenParts::fromCentre;
+
+constexpr int kShadowDepth = -90;
+constexpr int kGrassDepth = 500;
+constexpr int kSnowDepth = 1000;
+
+// From the middle of the window.
+struct AnimalPlace {
+    engine::Vec2 offset;
+    float scale = 1;
+};
+
+constexpr AnimalPlace kCampPlaces[] = {{{-8, -64}}, {{-4, -60}}, {{-26, -64}}, {{15, -68}}};
+constexpr AnimalPlace kThemePlaces[] = {{{-12, -72}}, {{-28, -69}}, {{-8, -69}, 0.9F}, {{-64, -72}, 0.9F}};
+
+const AnimalPlace& getAnimalPlace(int theme) {
+    if (theme != kTrainingTheme) return kThemePlaces[theme - 1];
+    return kCampPlaces[AppData::getInstance()->getCampNumberVec().front() - 1];
+}
+
+}  // namespace
+
+bool TutorialLayer::init() {
+    if (!StoryLayer::init()) return false;
+    raiseCostume();
+    createBackground();
+    createMenus();
+    createElements();
+
+    AppData* data = AppData::getInstance();
+    const bool isStory = data->getIsTutorialStory() && theme != kTrainingTheme;
+    data->setIsTutorialStory(false);
+    isStory ? story1() : guide1_1();
+    return true;
+}
+
+void TutorialLayer::onExit() {
+    hunterView = nullptr;
+    animalView = nullptr;
+    StoryLayer::onExit();
+}
+
+void TutorialLayer::raiseCostume() const {
+    AppData* data = AppData::getInstance();
+    if (data->getInventoryData()->getSelectedCostume() >= theme) return;
+    data->getInventoryData()->setSelectedCostume(theme);
+    data->saveInventoryData();
+}
+
+void TutorialLayer::createBackground() {
+    if (theme == kTrainingTheme) return;
+    addChild(ScreenParts::createPicture(fmt::format("game_decoSunT{}.png", theme), fromCentre(0, 42)),
+             ScreenParts::kGroundDepth);
+    if (theme == 2 || theme == 3) {
+        addChild(ScreenParts::createPicture(fmt::format("gameStoryT{}_beginGrass.png", theme),
+                                            fromCentre(0, theme == 2 ? -96 : -100), {0.49F, 0}),
+                 kGrassDepth);
+    } else if (theme == 4) {
+        addChild(SnowEffectLayer::create(
+                     {.flakeCount = 60, .flakeDrift = 50, .flakeScale = 0.6F, .fallDuration = 8}),
+                 kSnowDepth);
+    }
+}
+
+// Both creatures wait in the wings, to the right.
+void TutorialLayer::createElements() {
+    createCurtains();
+    AppData* data = AppData::getInstance();
+    const float wings = engine::windowSize().width + 100;
+
+    hunterStand = fromCentre(-13, theme == kTrainingTheme ? -60 : -66);
+    hunterView = ClipSpriteHunter::create(data->getClipDataMp().find("hunter"), this);
+    if (hunterView) {
+        hunterView->setClipScale(1.5F);
+        hunterView->setPosition({wings, hunterStand.y});
+        hunterView->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
+        startView(*hunterView);
+    }
+
+    const AnimalPlace& place = getAnimalPlace(theme);
+    animalStand = fromCentre(place.offset.x, place.offset.y);
+    animalView = ClipSpriteAnimal::createForTheme(theme, this);
+    if (animalView) {
+        animalView->setClipScale(place.scale);
+        animalView->setPosition({wings, animalStand.y});
+        animalView->assembleSkin(0);
+        startView(*animalView);
+    }
+}
+
+void TutorialLayer::startView(ClipSpriteBase& view) const {
+    view.assembleShadow(kShadowDepth, themeColors.color6);
+    view.startAutoUpdate();
+    view.play("base", XQSpriteClip::kForever);
+}
+
+void TutorialLayer::slideView(ClipSpriteBase* view, float fromX, float toX, float y) {
+    if (view) slide(std::bind_front(&ClipSpriteBase::setPosition, view), {fromX, y}, {toX, y});
+}
+
+void TutorialLayer::enableCheckStep(GuideStep step, float delay, std::string_view key) {
+    const auto enable = [this, step] {
+        guideStep = step;
+        showCheckButton();
+    };
+    if (!getIsCheckButtonShown()) after(delay, enable, key);
+}
+
+void TutorialLayer::listenerMenu() {
+    ScreenParts::playTouchSound();
+    hideCheckButton();
+    switch (guideStep) {
+        case GuideStep::none: break;
+        case GuideStep::controlGuide:
+            after(0.8F, [this] { guide1_1(); });
+            runStepActions();
+            break;
+        case GuideStep::headGuide: guide2(); break;
+        case GuideStep::nextScene:
+            SceneDirector::getInstance()->changeScene(AppData::getInstance()->getTutorialNextScene());
+            break;
+    }
+}

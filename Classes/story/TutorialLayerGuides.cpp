@@ -1,0 +1,123 @@
+// The guides: stepping back and throwing take turns until the player goes on; then the animal shows
+// where a hit counts most.
+#include <fmt/core.h>
+
+#include "animals/ClipSpriteAnimal.h"
+#include "data/AppData.h"
+#include "engine/scene/Director.h"
+#include "hunter/ClipSpriteHunter.h"
+#include "menus/ScreenParts.h"
+#include "story/TutorialLayer.h"
+#include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+
+namespace {
+
+constexpr char kFingerDownKey[] = "_handTab1_";
+constexpr char kFingerUpKey[] = "_handTab2_";
+constexpr char kDragKey[] = "_handDrag_";
+constexpr char kShootKey[] = "_handShoot_";
+constexpr int kHandDepth = 1100;
+
+// From where the hunter stands.
+constexpr engine::Vec2 kTapBeside{163, 67};
+constexpr engine::Vec2 kTapOnHunter{-39.6F, 67};
+constexpr engine::Vec2 kDragEnd{-120, -13};
+
+void stepBack(ClipSpriteHunter& hunter) {
+    hunter.removeLabelList();
+    hunter.addLabel("walking", 2, true);
+    hunter.addLabel("base", XQSpriteClip::kForever);
+    hunter.playLabelList();
+}
+
+void lowerWeapon(ClipSpriteHunter& hunter) {
+    for (XQSprite* aid : {hunter.getArrowSprite(), hunter.getWeaponGuide()}) {
+        if (aid) aid->setVisible(false);
+    }
+    if (hunter.getCurrentLabel() == "throwReady") hunter.animateReadyBack();
+}
+
+}  // namespace
+
+void TutorialLayer::guide1_1() {
+    runStepActions();
+    if (hunterView) hunterView->setPosition(hunterStand);
+    pointAt(hunterStand + kTapBeside);
+    const auto press = [this] {
+        tapSprite->setVisible(true);
+        if (hunterView) stepBack(*hunterView);
+    };
+    after(0.5F, press, kFingerDownKey);
+    after(1.8F, [this] { tapSprite->setVisible(false); }, kFingerUpKey);
+    pushTextCleanUp(fadeInGuideText(1));
+    after(2.5F, [this] { guide1_2(); }, kNextStepKey);
+
+    const bool hasPlayedHere = AppData::getInstance()->getCurrentThemeData()->getBestScore() > 0;
+    if (hasPlayedHere) enableCheckStep(GuideStep::headGuide, 0.5F);
+}
+
+void TutorialLayer::guide1_2() {
+    runStepActions();
+    pointAt(hunterStand + kTapOnHunter);
+    const auto press = [this] {
+        tapSprite->setVisible(true);
+        if (hunterView) hunterView->animateReady(handSprite->getPosition(), true);
+    };
+    after(0.5F, press, kFingerDownKey);
+    after(1, [this] { dragAndShoot(); }, kFingerUpKey);
+    pushTextCleanUp(fadeInGuideText(2));
+    after(4, [this] { guide1_1(); }, kNextStepKey);
+    enableCheckStep(GuideStep::headGuide, 0.5F);
+}
+
+void TutorialLayer::guide2() {
+    runStepActions();
+    for (const char* key : {kNextStepKey, kFingerDownKey, kFingerUpKey, kDragKey, kShootKey}) {
+        XQScheduler::getInstance(this)->unschedule(key);
+    }
+    removeChild(std::exchange(tapSprite, nullptr));
+    removeChild(std::exchange(handSprite, nullptr));
+
+    if (hunterView) lowerWeapon(*hunterView);
+    slideView(hunterView, hunterStand.x, -50, hunterStand.y);
+    slideView(animalView, engine::windowSize().width + 80, animalStand.x, animalStand.y);
+    if (animalView) after(1.5F, [this] { animalView->showDamageBubble(1); });
+    fadeInGuideText(3);
+    enableCheckStep(GuideStep::nextScene, 1);
+}
+
+void TutorialLayer::pointAt(engine::Vec2 position) {
+    if (!handSprite) {
+        handSprite = ScreenParts::createPicture("gameGuide_hand.png", {}, {0.25F, 0.95F});
+        tapSprite = ScreenParts::createPicture("gameGuide_hand_tab.png", {}, {0.5F, 0});
+        addChild(handSprite, kHandDepth);
+        addChild(tapSprite, kHandDepth);
+    }
+    handSprite->setPosition(position);
+    handSprite->setVisible(true);
+    tapSprite->setPosition(position);
+    tapSprite->setVisible(false);
+}
+
+void TutorialLayer::dragAndShoot() {
+    tapSprite->setVisible(false);
+    const auto drag = [this](engine::Vec2 position) {
+        handSprite->setPosition(position);
+        if (hunterView) hunterView->animateDrag(position);
+    };
+    XQScheduler::getInstance(this)->scheduleTween(drag, 1, handSprite->getPosition(), hunterStand + kDragEnd,
+                                                  TweenEase::linear, 0, kDragKey);
+    const auto release = [this] {
+        handSprite->setVisible(false);
+        if (hunterView) hunterView->animateShoot();
+    };
+    after(1.5F, release, kShootKey);
+}
+
+XQSprite* TutorialLayer::fadeInGuideText(int number) {
+    XQSprite* text = addText(fmt::format("gameGuide_txt{}.png", number), -114);
+    text->setOpacity(0);
+    XQDisplayUtils::effectFadeIn(text, 0.5F, 0.5F);
+    return text;
+}
