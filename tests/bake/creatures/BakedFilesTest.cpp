@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "data/AppData.h"
+#include "data/InventoryData.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
@@ -84,6 +85,31 @@ TEST_F(BakedFilesTest, EveryBodyCanBeBuiltAndHasItsPictures) {
         std::string picture = record.getImagePath();
         if (!picture.empty()) expectPicture(picture);
         if (id.starts_with("animal")) expectPicture(picture.replace(0, 5, "game@200x_"));
+    }
+}
+
+TEST_F(BakedFilesTest, EveryWeaponHasItsRecordsAndATipSensorOnlyIfItSticks) {
+    const auto& bodies = data().getBodyDataMp();
+    for (const kWeaponData& weapon : data().getInventoryData()->getWeaponDataVec()) {
+        SCOPED_TRACE(weapon.weaponID);
+        XQBodyData* held = bodies.find("weapon" + weapon.weaponID);
+        XQBodyData* thrown = bodies.find("throwWeapon" + weapon.weaponID);
+        XQBodyData* dropped = bodies.find("dropWeapon" + weapon.weaponID);
+        ASSERT_TRUE(held && thrown && dropped);
+
+        EXPECT_TRUE(held->getJointPointMp().contains("edge"));
+        EXPECT_TRUE(thrown->getJointPointMp().contains("edge"));
+        EXPECT_TRUE(thrown->getJointPointMp().contains("tendon"));
+        EXPECT_EQ(thrown->getGravityScale(), 0);
+        EXPECT_EQ(dropped->getGravityScale(), 1);
+        // The dropped copy takes the thrown one's place, and must not jump.
+        EXPECT_EQ(dropped->getAnchorPoint(), thrown->getAnchorPoint());
+        EXPECT_EQ(std::ranges::any_of(thrown->getFixtureDataVec(),
+                                      [](const auto& fixture) { return fixture->getIsSensor(); }),
+                  weapon.isSnapable);
+    }
+    for (const char* id : {"accessoryH1Bow", "accessoryH2Bow", "accessoryH3Bow", "accessoryHBag", "accessoryHLine"}) {
+        EXPECT_TRUE(bodies.find(id)) << id;
     }
 }
 

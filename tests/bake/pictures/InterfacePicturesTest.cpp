@@ -1,4 +1,4 @@
-// Checks the baked resources for the pictures that the screens, the popups and the HUD ask for.
+// Checks the baked resources for the pictures that the screens, the popups and the field ask for.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -37,12 +37,35 @@ constexpr const char* kPictures[] = {
     "gameStoryT{1,2,3,4}_{beginVisual1,endingVisual1,endingVisual2,endingVisual3}",
     "gameStoryT{2,3,4}_beginVisual2",
     "gameStoryT{2,3}_beginGrass",
+    "game_deco{HunterShadow,AnimalShadowA1,WeaponShadowA1,T0SnowA1}",
+    "game_decoT{2,3}Grass{A,B}1",
+    "game_decoT4Tree{A,B}{1,2,3,4}",
+    "{gameElement_throwDot,gameGuide_throwDot,gameGuide_dragArrow}",
+    "game{,@150x}_weapon{A,B,C,D,E,F,G,H,I}{1,2,3}",
+    "game{,@150x}_weaponH{1,2,3}Bow",
+    "game{,@150x}_hunter{BodyA1,HeadA1,NeckA1}{,@T2,@T3,@T4}",
+    "game{,@150x}_hunter{Arm,Leg}{A,B}{1,2}{,@T2,@T3,@T4}",
+    "game{,@150x}_hunter{Hand,Foot}{A,B}1{,@T2,@T3,@T4}",
+    "game{,@150x}_hunterFurA1",
+    "main@200x_{weaponA1,hunterBodyA1,hunterHeadA1,hunterNeckA1}",
+    "main@200x_hunter{Arm,Leg}{A,B}{1,2}",
+    "main@200x_hunter{Hand,Foot}{A,B}1",
 };
 
 constexpr std::pair<const char*, int> kAnimations[] = {
     {"@effect_popup_outsideBtnReward", 40},
     {"@effect_gameStoryT1_beginPlant", 50},
     {"@effect_gameStoryT1_endingFire", 10},
+    {"@effect_game{,@200x}_animalFace_eyeA1", 13},
+    {"@effect_game{,@200x}_animalFace_eyeB1", 22},
+    {"@effect_game{,@150x}_weaponHBowLine", 12},
+    {"@effect_game_weapon{A,B,C,D,E,F,G,H,I}{1,2,3}", 4},
+    {"@effect_game_{particleFur,particleWood,hunterSoul}", 35},
+    {"@effect_game_particleGround", 38},
+    {"@effect_game_steam", 27},
+    {"@effect_game_twinkleBody", 1},
+    {"@effect_game_twinkleHorn", 13},
+    {"@effect_game_twinkleWeekPoint", 19},
 };
 
 void expand(const std::string& pattern, std::vector<std::string>& names) {
@@ -81,13 +104,15 @@ TEST(InterfacePicturesTest, EachShowsSomethingAndHasOneSizeInPointsInEveryDensit
 }
 
 TEST(InterfacePicturesTest, EveryFrameIsOnTheSheetOfEveryDensity) {
+    std::vector<std::string> names;
+    for (const auto& [animation, frameCount] : kAnimations) {
+        for (int frame = 1; frame <= frameCount; ++frame) expand(fmt::format("{}_{:02}", animation, frame), names);
+    }
+
     for (const Density& density : kDensities) {
         const std::string list = readResource(density, "@effect_game.plist");
-        for (const auto& [animation, frameCount] : kAnimations) {
-            for (int frame = 1; frame <= frameCount; ++frame) {
-                const std::string key = fmt::format("<key>{}_{:02}.png</key>", animation, frame);
-                EXPECT_NE(list.find(key), std::string::npos) << density.folder << ": " << key;
-            }
+        for (const std::string& name : names) {
+            EXPECT_NE(list.find("<key>" + name + "</key>"), std::string::npos) << density.folder << ": " << name;
         }
     }
 }
