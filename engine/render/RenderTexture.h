@@ -10,6 +10,6 @@ class Node;
 // A new texture of that size in points, cleared to the colour as it stands (not premultiplied), with
 // the node, if any, drawn over it. The rows are stored bottom first, so a sprite shows the result
 // upside down. Not for use while a frame is being drawn.
-Texture* renderToTexture(Size size, Rgba clearColour, Node* node = nullptr);
+Texture* renderToTexture(Size size, Rgba clearColour, Node* node = nullptr, std::string name = {});
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
     TextureId getId() const { return handle.id; }
 
-    // The name that it was loaded by; empty when it was drawn.
+    // The name of the picture that it shows; empty when it shows none.
     const std::string& getName() const { return name; }
 
     Size getPixelSize() const {

@@ -84,8 +84,8 @@ XQSprite* XQSprite::getMarginSprite(std::string_view name, Source source, engine
     picture->setPosition({std::round(width / 2) + centre.x, std::round(height / 2) - centre.y});
     picture->setFlippedY(true);
     const engine::Rgba clear = isTestMode ? kTestModeColour : engine::withAlpha(colour, 0);
-    XQSprite* sprite =
-        createWithTexture(engine::renderToTexture({std::trunc(width), std::trunc(height)}, clear, picture));
+    XQSprite* sprite = createWithTexture(
+        engine::renderToTexture({std::trunc(width), std::trunc(height)}, clear, picture, std::string(name)));
     if (!sprite) return nullptr;
 
     if (!isTestMode) sprite->setBlendMode(engine::BlendMode::straight);
