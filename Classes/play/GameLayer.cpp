@@ -90,7 +90,7 @@ bool GameLayer::init() {
     }
     addChild(map);
     createPauseMenu();
-    createHud();
+    createElements();
     scheduleStart();
     return true;
 }
@@ -112,12 +112,9 @@ void GameLayer::createBackground() {
 }
 
 void GameLayer::createPauseMenu() {
-    const auto onPressed = [this](engine::MenuItem*) {
-        XQAudio::getInstance()->playFX("menu_touch.wav");
-        showPauseUI();
-    };
-    engine::MenuItem* button = engine::MenuItem::create(createPausePicture(themeColor.color2),
-                                                        createPausePicture(engine::kWhite), onPressed);
+    engine::MenuItem* button =
+        engine::MenuItem::create(createPausePicture(themeColor.color2), createPausePicture(engine::kWhite),
+                                 [this](engine::MenuItem*) { listenerMenu(); });
     button->setTag(1);
 
     const engine::Size window = engine::windowSize();
@@ -137,6 +134,11 @@ void GameLayer::createPauseMenu() {
     };
     startCallbacks.emplace_back(
         [this, offerPause] { XQScheduler::getInstance(this)->scheduleOnce(offerPause, 0.4F); });
+}
+
+void GameLayer::listenerMenu() {
+    XQAudio::getInstance()->playFX("menu_touch.wav");
+    showPauseUI();
 }
 
 void GameLayer::scheduleStart() {

@@ -55,13 +55,19 @@ private:
     // GameLayer.cpp
     void createBackground();
     void createPauseMenu();
+    void listenerMenu();
     void scheduleStart();
     bool getIsRulesCardDue() const;
     void openRulesCard();
     void openResultPopup();
 
     // GameLayerHud.cpp
-    void createHud();
+    void createElements();
+    // The camp's HUD is A; a hunt's is B.
+    void createElementsA();
+    void createElementsB();
+    void updateUIA();
+    void updateUIB();
     void createComboCounter();
     void createLives();
     void createDamageScore();

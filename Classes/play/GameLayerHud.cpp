@@ -62,13 +62,21 @@ engine::Rgb darken(engine::Rgb colour) {
 
 }  // namespace
 
-void GameLayer::createHud() {
+void GameLayer::createElements() {
     createComboCounter();
     if (map->getTotalLiveCount() > 0) {
-        createLives();
-        createDamageScore();
-        return;
+        createElementsA();
+    } else {
+        createElementsB();
     }
+}
+
+void GameLayer::createElementsA() {
+    createLives();
+    createDamageScore();
+}
+
+void GameLayer::createElementsB() {
     if (map->getTotalTime() > 0) createTimeLimit();
     if (map->getTotalWeaponCount() > 0) createWeaponLimit();
     if (map->getTotalGauge() > 0) createGauge();
@@ -76,8 +84,19 @@ void GameLayer::createHud() {
 
 void GameLayer::updateUI() {
     updateCombo();
-    if (liveLayer) updateLives();
-    if (damageFont) updateDamageScore();
+    if (liveLayer) {
+        updateUIA();
+    } else {
+        updateUIB();
+    }
+}
+
+void GameLayer::updateUIA() {
+    updateLives();
+    updateDamageScore();
+}
+
+void GameLayer::updateUIB() {
     updateLimits();
     if (gaugeBar) updateGauge();
     if (weakLayer) updateWeakMarks();

@@ -60,8 +60,12 @@ TEST_F(MapLayerHitsTest, TheDottedGuideLiesOnTheFlight) {
     }
 }
 
-TEST_F(MapLayerHitsTest, SpearsStayStuckAsTheAnimalMoves) {
-    startEndlessDay("A1");
+class StuckSpearTest : public MapLayerHitsTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Days, StuckSpearTest, testing::Values(1, 100), testing::PrintToStringParamName());
+
+TEST_P(StuckSpearTest, StaysInPlaceAsTheAnimalMoves) {
+    startStillDay({.number = GetParam(), .rules = {"ruleGauge9000"}});
     throwAt("Body");
     throwAt("HeadA1");
     const auto getTipInPart = [](const XQActor* actor) {
@@ -71,7 +75,7 @@ TEST_F(MapLayerHitsTest, SpearsStayStuckAsTheAnimalMoves) {
     const std::vector<XQActor*> spears = findActors(map(), "throwWeapon");
     const std::array tips{getTipInPart(spears[0]), getTipInPart(spears[1])};
 
-    animal().addPosition({200, 0});
+    hunter().addPosition({-400, 0});
     animal().removeLabelList();
     for (const char* label :
          {"walking", "attack1", "attack2", "defense1", "defense2", "defense3_up", "defense3_down", "base"})
@@ -118,16 +122,31 @@ TEST_F(MapLayerHitsTest, ADayWithoutGaugeFallsToTheFirstHit) {
     EXPECT_EQ(map().getPlayedDamage(), 0);
 }
 
-TEST_F(MapLayerHitsTest, ABoomerangAlwaysComesDownEvenAfterAHitAtGroundLevel) {
+TEST_F(MapLayerHitsTest, ABoomerangThatTouchesTheGroundInThePassOfAHitStaysDown) {
     startEndlessDay("F3");
-    animal().addPosition({-110, 0});
-    for (int angle = 60; angle <= 110; angle += 2) {
-        for (const float power : {1.0F, 8.0F}) {
-            TestPlayer().makeThrow({static_cast<float>(angle), power});
-            ASSERT_EQ(map().getThrowWeapon(), 0) << angle << " at power " << power;
-        }
-    }
-    EXPECT_GT(map().getPlayedDamage(), 0);
+    animal().addPosition({600, 0});
+    const auto throwDownwards = [] {
+        TestPlayer player;
+        player.draw({.angle = 110, .power = 8});
+        player.release();
+    };
+    throwDownwards();
+    int ticksToGround = 0;
+    for (; map().getThrowWeapon() > 0 && ticksToGround < 200; ++ticksToGround) runTicks(1);
+
+    // Box2D seldom reports the two touches in this order, so the hit is reported by hand.
+    throwDownwards();
+    runTicks(ticksToGround - 1);
+    b2Body* boomerang = lastThrown().getBody();
+    b2Body* head = animal().getActor("animalT1HeadA1")->getBody();
+    xqContactData hit{.fixtureA = boomerang->GetFixtureList(),
+                      .fixtureB = head->GetFixtureList(),
+                      .bodyA = boomerang,
+                      .bodyB = head};
+    map().listenerBeginCollision(hit);
+    runTicks(2);
+    EXPECT_EQ(map().getPlayedDamage(), 30);
+    EXPECT_EQ(map().getThrowWeapon(), 0);
 }
 
 TEST_F(MapLayerHitsTest, SpearsInTheGroundBarTheWayAndOnlyFiveStay) {

@@ -38,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Families, WeaponRoundTest,
                          testing::Values("A1", "B1", "C2", "D3", "E1", "F2", "G3", "H3", "I2"),
                          [](const auto& run) { return run.param; });
 
+TEST_F(RoundTest, EveryWeaponWoundsAndHasAllItsRecordsAndPictures) {
+    for (const kWeaponData& weapon : data().getInventoryData()->getWeaponDataVec()) {
+        startStillDay({.weapon = weapon.weaponID, .rules = {"ruleGauge9000", "ruleSpear5"}});
+        throwAt("HeadA1");
+        throwAt("Horn");
+        throwShort();
+        EXPECT_GT(map().getPlayedDamage(), 0) << weapon.weaponID;
+    }
+    EXPECT_THAT(getErrors(), IsEmpty());
+}
+
 TEST_F(RoundTest, IsLostWhenTheHunterIsStruck) {
     showDay({.rules = {"ruleGauge100"}});
     ASSERT_TRUE(runUntilFinished(120));
