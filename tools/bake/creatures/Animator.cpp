@@ -58,6 +58,7 @@ private:
         const Vec mark = skeleton.bones[end].pivot + Vec{get(Axis::x), get(Axis::y)};
 
         const std::vector<double> keyed = values;
+        foldHock(limb, mark);
         bend(limb, mark);
         stretch(limb, mark, grip);
         aim(end, get(Axis::r));
@@ -66,6 +67,14 @@ private:
         for (std::size_t bone : limb.bones) {
             turn(bone, std::lerp(keyed[Skeleton::getBoneChannel(bone, Axis::r)], getAngle(bone), grip));
         }
+        place();
+    }
+
+    void foldHock(const Limb& limb, Vec mark) {
+        const std::size_t hip = limb.bones[0];
+        const double drawn = (skeleton.bones[limb.bones.back()].pivot - skeleton.bones[hip].pivot).length();
+        const double slack = drawn - (mark - result.bones[hip].position).length();
+        turn(limb.bones[2], getAngle(limb.bones[2]) + limb.hock * slack);
         place();
     }
 

@@ -59,8 +59,8 @@ public:
         : poses(clip.getTable("pose")), skeleton(skeleton) {}
 
     std::optional<Motion> readMotion(const Fields& label) const {
-        label.allowOnly(
-            {"frames", "loop", "from", "to", "keys", "travel", "travelAt", "steps", "gait", "waves"});
+        label.allowOnly({"frames", "loop", "from", "to", "keys", "travel", "travelAt", "travelPower", "steps",
+                         "gait", "waves"});
         const double frameCount = label.getNumber("frames");
         if (frameCount < 2 || frameCount > kMaxFrameCount) {
             label.fail("frames", fmt::format("a label has from 2 to {} frames", kMaxFrameCount));
@@ -70,6 +70,7 @@ public:
                       .isLoop = label.getFlag("loop"),
                       .travel = label.getNumber("travel")};
         motion.travelSpan = readSpan(label, "travelAt", motion);
+        motion.travelPower = label.getNumber("travelPower", 1);
         readTracks(label, motion);
         readSteps(label, motion);
         readGait(label.getTable("gait"), motion);

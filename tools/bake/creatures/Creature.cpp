@@ -95,7 +95,7 @@ std::vector<std::size_t> readLinks(const Fields& entry, const Skeleton& skeleton
 void readLimbs(const Fields& limbs, Skeleton& skeleton) {
     for (const std::string& name : limbs.getKeys()) {
         const Fields entry = limbs.getTable(name);
-        entry.allowOnly({"parts", "bend", "give"});
+        entry.allowOnly({"parts", "bend", "give", "hock"});
         const std::vector<std::size_t> links = readLinks(entry, skeleton, 3);
         if (links.empty()) continue;
         const auto isApart = [&](std::size_t a, std::size_t b) {
@@ -106,7 +106,7 @@ void readLimbs(const Fields& limbs, Skeleton& skeleton) {
         }
         const AngleRange& knee = skeleton.bones[links[1]].range;
         skeleton.limbs.push_back({name, links, entry.getNumber("bend", knee.lower + knee.upper) < 0 ? -1 : 1,
-                                  entry.getNumber("give")});
+                                  entry.getNumber("give"), entry.getNumber("hock")});
     }
 }
 

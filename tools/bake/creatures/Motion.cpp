@@ -98,6 +98,10 @@ double FrameSpan::getProgress(double frame) const {
     return std::clamp((frame - first) / (last - first), 0.0, 1.0);
 }
 
+double Motion::getTravel(double frame) const {
+    return travel * std::pow(travelSpan.getProgress(frame), travelPower);
+}
+
 double Motion::getEarlier(double frame, double delay) const {
     if (isLoop) return 1 + frameCount * wrap((frame - 1 - delay) / frameCount);
     const double reach = std::min(delay, frameCount / 4.0);

@@ -53,13 +53,14 @@ struct Motion {
     std::vector<std::vector<Key>> tracks;  // By channel; each in frame order, from frame 1 to the end frame.
     double travel = 0;
     FrameSpan travelSpan;
+    double travelPower = 1;  // Above 1, the travel gathers speed.
     std::vector<Step> steps;
     std::vector<Stride> strides;
     std::vector<Wave> waves;
 
     // A loop ends on the frame after its last, which is its first again.
     double getEndFrame() const { return frameCount + (isLoop ? 1 : 0); }
-    double getTravel(double frame) const { return travel * travelSpan.getProgress(frame); }
+    double getTravel(double frame) const;
 
     // The moment `delay` frames earlier. Unless the motion loops, the delay dwindles towards both ends, so
     // that whatever trails still starts and ends on the pose.

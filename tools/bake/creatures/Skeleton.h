@@ -35,6 +35,7 @@ struct Limb {
     std::vector<std::size_t> bones;
     int bend = 1;     // 1 when the second bone folds counter-clockwise.
     double give = 0;  // How far the first bone may slide towards a mark that is out of reach.
+    double hock = 0;  // Degrees that the third bone turns for each pixel by which the limb is drawn in.
 };
 
 // Bones, each the child of the one before, that trail behind what carries them.
