@@ -45,12 +45,13 @@ unsigned readColour(const Fields& fields) {
 Boxes readBoxes(const Fields& layout) {
     Boxes boxes;
     for (const Fields& fields : layout.getTables("box")) {
-        fields.allowOnly({"names", "width", "height", "size", "weight", "colour", "lowered"});
+        fields.allowOnly({"names", "width", "height", "size", "weight", "rim", "colour", "lowered"});
         const TextBox box{.width = static_cast<int>(fields.getNumber("width")),
                           .height = static_cast<int>(fields.getNumber("height")),
                           .size = fields.getNumber("size"),
                           .weight = fields.getNumber("weight"),
-                          .colour = readColour(fields),
+                          .rim = fields.getNumber("rim"),
+.colour = readColour(fields),
                           .isLowered = fields.getFlag("lowered")};
         if (box.width <= 0 || box.height <= 0 || box.size <= 0)
             fields.fail("size", "a box needs a width, a height and a size");

@@ -23,6 +23,7 @@ constexpr double kNarrowest = 0.88;
 constexpr double kSmallest = 0.66;
 
 constexpr double kMargin = 0.5;  // Points kept clear for the smoothed edge.
+constexpr double kRimOpacity = 0.72;
 
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
@@ -81,9 +82,14 @@ std::optional<Outlines> trace(const std::string& text, const Language& language)
 
 void fill(cairo_t* context, const TextBox& box) {
     const auto channel = [&](int shift) { return (box.colour >> shift & 0xFF) / 255.0; };
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    if (box.rim > 0) {
+        cairo_set_source_rgba(context, 0.17, 0.11, 0.1, kRimOpacity);
+        cairo_set_line_width(context, box.weight + 2 * box.rim);
+        cairo_stroke_preserve(context);
+    }
     cairo_set_source_rgb(context, channel(16), channel(8), channel(0));
     cairo_set_line_width(context, box.weight);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     cairo_fill_preserve(context);
     cairo_stroke(context);
 }
@@ -95,7 +101,7 @@ std::variant<Picture, Complaint> typeset(const std::string& text, const TextBox&
     const std::optional<Outlines> outlines = trace(text, language);
     if (!outlines) return Complaint{"no installed font has all of its glyphs"};
 
-    const double edge = kMargin + box.weight / 2;
+    const double edge = kMargin + box.weight / 2 + box.rim;
     const double wanted = box.size / kShapingSize;
     const double toFitWidth = (box.width - 2 * edge) / (outlines->right - outlines->left);
     const double toFitHeight = (box.height - 2 * edge) / (outlines->bottom - outlines->top);
