@@ -8,6 +8,7 @@
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingLayer.h"
 #include "play/GameLayer.h"
+#include "popups/PopupAbstract.h"
 #include "story/EndingLayer.h"
 #include "story/TutorialLayer.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
@@ -70,7 +71,9 @@ void SceneDirector::backScene() {
     XQAudio::getInstance()->playFX("menu_touch.wav");
 
     const std::string key = getCurrentSceneKey();
-    if (key == SceneKey::title) {
+    if (auto* popup = dynamic_cast<PopupAbstract*>(getTopPopup())) {
+        popup->closePopup();
+    } else if (key == SceneKey::title) {
         askToExit();
     } else if (key == SceneKey::weapon) {
         goBackFromWeapons();

@@ -65,7 +65,7 @@ public:
     bool getIsPlayedGameSuccess() const { return isPlayedGameSuccess; }
     void setIsPlayedGameSuccess(bool value) { isPlayedGameSuccess = value; }
 
-    // Turns the outcome into progress and ivory, in memory; saving it also reports it online.
+    // The first turns the outcome into progress and ivory, and saves them; the second also reports online.
     void updateUserGameData();
     void saveUserGameData();
 
@@ -148,6 +148,7 @@ private:
     // Both return whether the result improved.
     bool scoreTrainingRound();
     bool scoreHuntingRound();
+    void saveRoundRecords();
 
     int currentTheme = 0;
     int currentLevel = 1;

@@ -16,16 +16,21 @@ constexpr float kRankRefreshDelay = 1;
 void AppData::updateUserGameData() {
     const bool isImproved = currentTheme == kTrainingTheme ? scoreTrainingRound() : scoreHuntingRound();
     settingData->addCountPlayGame(1);
+    saveRoundRecords();  // Now, as the program may end before the result is shown.
     if (isImproved || getCurrentThemeData()->getRank() == 0) {
         XQScheduler::getInstance()->scheduleOnce([this] { updateThemeRank(currentTheme); },
                                                  kRankRefreshDelay);
     }
 }
 
-void AppData::saveUserGameData() {
+void AppData::saveRoundRecords() {
     saveCurrentThemeData();
     saveSettingData();
     if (!inventoryData->getIsSyncedIvory()) saveInventoryData();
+}
+
+void AppData::saveUserGameData() {
+    saveRoundRecords();
     updatePlayingLeaderboard();
     updatePlayingAchievement();
 }

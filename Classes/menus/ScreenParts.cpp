@@ -1,11 +1,15 @@
 #include "menus/ScreenParts.h"
 
 #include "data/AppData.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
+#include "velmoraCppLibs/utils/XQActionUtils.h"
+
+namespace act = engine::actions;
 
 namespace ScreenParts {
 
@@ -37,6 +41,11 @@ XQSprite* createText(const std::string& file, engine::Vec2 position, engine::Vec
     return createPicture(AppData::getInstance()->getLanguageFileName(file), position, anchor);
 }
 
+float getTextRaise(const std::string& file) {
+    const AppData* data = AppData::getInstance();
+    return data->getTextImageAlignY(data->getLanguageFileName(file));
+}
+
 XQSprite* createButtonImage(const std::string& file, engine::Size margin, engine::Vec2 centre) {
     XQSprite* image = XQSprite::create(file, margin, centre);
     return image ? image : XQSprite::createWithTextureSize(margin);
@@ -55,12 +64,9 @@ engine::MenuItem* createTintedButton(const std::string& file, engine::Size margi
     return createButton(normal, createButtonImage(file, margin, centre), std::move(onPressed));
 }
 
-XQAlignmentWriggleMenu* addMenu(XQLayer* layer, engine::Vec2 position, int depth) {
-    auto* menu = XQAlignmentWriggleMenu::create();
-    menu->setPosition(position);
-    layer->addChild(menu, depth);
-    layer->getMenuChildVec().emplace_back(menu);
-    return menu;
+void anchorChildren(XQAlignmentAbstact& group, XQAlignBounding point) {
+    group.alignBounding(point);
+    group.setChildrenPositionToInt();
 }
 
 XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::MenuItem::Callback onPressed) {
@@ -68,6 +74,20 @@ XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::Me
     layer->getPauseToFadeNodeVec().emplace_back(menu);
     menu->addChild(createTintedButton("common_btnBack.png", {20, 20}, {-2, -2}, tint, std::move(onPressed)));
     menu->alignBounding(XQAlignBounding::leftBottom);
+    return menu;
+}
+
+XQAlignmentMenu* addRewardMenu(XQLayer* layer, engine::MenuItem::Callback onPressed) {
+    const float right = engine::windowSize().width - static_cast<float>(XQSystemUtils::getScreenRound());
+    auto* menu = addMenu<XQAlignmentMenu>(layer, {right - 10, 10});
+    layer->getPauseToFadeNodeVec().emplace_back(menu);
+    if (XQSprite* offer = XQSprite::createWithSpriteFrameName("@effect_popup_outsideBtnReward_01.png")) {
+        offer->runAction(act::repeatForever(act::sequence(
+            {XQActionUtils::getAnimateFromCache("@effect_popup_outsideBtnReward_%02i.png", 40, 1.0F / 30),
+             act::delay(1)})));
+        menu->addChild(createButton(offer, nullptr, std::move(onPressed)));
+    }
+    anchorChildren(*menu, XQAlignBounding::rightBottom);
     return menu;
 }
 

@@ -31,6 +31,9 @@ XQSprite* createPicture(const std::string& file, engine::Vec2 position, engine::
 // The same, in the current language.
 XQSprite* createText(const std::string& file, engine::Vec2 position, engine::Vec2 anchor = {0.5F, 0.5F});
 
+// The points by which a text picture is raised in the current language; mostly 0.
+float getTextRaise(const std::string& file);
+
 // A picture whose clear margin widens its touch area.
 XQSprite* createButtonImage(const std::string& file, engine::Size margin, engine::Vec2 centre = {});
 
@@ -41,9 +44,22 @@ engine::MenuItem* createTintedButton(const std::string& file, engine::Size margi
                                      engine::Rgb tint, engine::MenuItem::Callback onPressed);
 
 // An empty menu that the layer's menu switches reach.
-XQAlignmentWriggleMenu* addMenu(XQLayer* layer, engine::Vec2 position, int depth = kMenuDepth);
+template <class Menu = XQAlignmentWriggleMenu>
+Menu* addMenu(XQLayer* layer, engine::Vec2 position, int depth = kMenuDepth) {
+    Menu* menu = Menu::create();
+    menu->setPosition(position);
+    layer->addChild(menu, depth);
+    layer->getMenuChildVec().emplace_back(menu);
+    return menu;
+}
+
+// Brings that point of the children's box onto the group's origin, and the children onto whole points.
+void anchorChildren(XQAlignmentAbstact& group, XQAlignBounding point);
 
 // The back button in the lower left corner, which fades while the layer is paused.
 XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::MenuItem::Callback onPressed);
+
+// The animated offer of a rewarded ad in the lower right corner, which fades likewise.
+XQAlignmentMenu* addRewardMenu(XQLayer* layer, engine::MenuItem::Callback onPressed);
 
 }  // namespace ScreenParts

@@ -13,6 +13,8 @@
 #include "play/MapLayerT3.h"
 #include "play/MapLayerT4.h"
 #include "play/SnowEffectLayer.h"
+#include "popups/PopupGameResult.h"
+#include "popups/PopupGameRule.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentWriggleMenu.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -144,7 +146,7 @@ void GameLayer::listenerMenu() {
 void GameLayer::scheduleStart() {
     const auto begin = [this, isCardDue = getIsRulesCardDue()] {
         if (isCardDue) {
-            openRulesCard();
+            SceneDirector::getInstance()->showPopupTween(PopupGameRule::create(this));
         } else {
             startGame();
         }
@@ -162,14 +164,6 @@ bool GameLayer::getIsRulesCardDue() const {
            (last->getGameWeakCount() == 0 && map->getTotalWeakCount() > 0);
 }
 
-// The card starts the round when it closes.
-void GameLayer::openRulesCard() {
-    startGame();
-}
-
-// The popup leads away from the scene.
-void GameLayer::openResultPopup() {}
-
 void GameLayer::startGame() {
     runAll(startCallbacks);
     map->start();
@@ -184,7 +178,7 @@ void GameLayer::finishGame() {
 void GameLayer::completeGame() {
     XQAudio::getInstance()->playFX("game_complete1.wav");
     isGameCompleted = true;
-    openResultPopup();
+    SceneDirector::getInstance()->showPopupTween(PopupGameResult::create(this));
 }
 
 void GameLayer::showPauseUI() {

@@ -58,8 +58,6 @@ private:
     void listenerMenu();
     void scheduleStart();
     bool getIsRulesCardDue() const;
-    void openRulesCard();
-    void openResultPopup();
 
     // GameLayerHud.cpp
     void createElements();
