@@ -1,0 +1,146 @@
+#include "play/GameLayer.h"
+#include "play/MapLayer.h"
+#include "popups/PopupGameResult.h"
+#include "support/FieldQueries.h"
+#include "support/GameTest.h"
+#include "support/ScreenQueries.h"
+#include "support/TestPlayer.h"
+
+using testing::ElementsAreArray;
+
+namespace {
+
+struct Round {
+    int theme = 1;
+    int day = 1;
+    bool isWon = false;
+    int damage = 0;
+};
+
+class RoundPopupsTest : public GameTest {
+protected:
+    // Records the round as if it had been played, over a scene whose own round never starts.
+    static void showResult(const Round& round) {
+        showRound(1, 1);
+        data().setCurrentTheme(round.theme);
+        data().setCurrentLevel(round.day);
+        data().getCurrentThemeData()->setEnableLevel(round.day);
+        data().setIsPlayedGameSuccess(round.isWon);
+        data().setPlayedDamage(round.damage);
+        data().updateUserGameData();
+        scenes().getRound()->completeGame();
+        runFor(1);
+    }
+
+    static std::vector<std::string> listButtons() {
+        std::vector<std::string> names;
+        visitShownNodes([&](engine::Node& node) {
+            if (node.getName().starts_with("btn")) names.push_back(node.getName());
+        });
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(RoundPopupsTest, TheRuleCardShowsOneNewRuleAndHoldsTheRoundBack) {
+    const std::pair<int, const char*> days[] = {{1, "popup_contentLimitTime.png"},
+                                                {2, nullptr},
+                                                {7, "popup_contentWeakPoints.png"},
+                                                {11, "popup_contentGivenWeapons.png"}};
+    for (const auto& [day, card] : days) {
+        SCOPED_TRACE(day);
+        showScene(SceneKey::setting);
+        showRound(1, day);
+        runFor(2);
+        if (card) {
+            EXPECT_NE(findPicture(card), nullptr);
+            tap({5, 300});
+            runFor(1);
+            EXPECT_FALSE(findMap()->getIsGameStarted());
+            ASSERT_TRUE(tapButton("popup_btnCheck.png"));
+            runFor(0.3F);
+        }
+        EXPECT_TRUE(findMap()->getIsGameStarted());
+        TestPlayer().playRound();
+    }
+}
+
+TEST_F(RoundPopupsTest, TheResultOffersTheButtonsOfItsOutcome) {
+    const std::pair<Round, std::vector<std::string>> cases[] = {
+        {{.theme = 0, .damage = 50}, {"btnLevel", "btnPlayGuide", "btnWeapon", "btnReplay"}},
+        {{.theme = 0, .damage = 51}, {"btnLevel", "btnRank", "btnWeapon", "btnReplay"}},
+        {{.day = 1}, {"btnLevel", "btnPlayGuide", "btnWeapon", "btnReplay"}},
+        {{.day = 2}, {"btnLevel", "btnRank", "btnWeapon", "btnReplay"}},
+        {{.isWon = true}, {"btnLevel", "btnRank", "btnWeapon", "btnNext"}},
+    };
+    for (const auto& [round, buttons] : cases) {
+        showResult(round);
+        EXPECT_THAT(listButtons(), ElementsAreArray(buttons));
+    }
+}
+
+TEST_F(RoundPopupsTest, EachButtonLeadsToItsScene) {
+    const struct {
+        Round round;
+        const char* button;
+        const char* scene;
+    } cases[] = {
+        {{.theme = 0}, "popup_btnLevel.png", SceneKey::theme},
+        {{}, "popup_btnLevel.png", SceneKey::level},
+        {{}, "popup_btnPlayGuide.png", SceneKey::tutorial},
+        {{}, "popup_btnReplay.png", SceneKey::game},
+        {{.isWon = true}, "popup_btnNext.png", SceneKey::level},
+        {{.isWon = true}, "popup_btnWeapon.png", SceneKey::weapon},
+    };
+    for (const auto& [round, button, scene] : cases) {
+        showResult(round);
+        ASSERT_TRUE(tapButton(button));
+        EXPECT_TRUE(runUntil([] { return engine::director().getIsReplacingScene(); }, 1)) << button;
+        EXPECT_EQ(scenes().getCurrentSceneKey(), scene) << button;
+    }
+    EXPECT_TRUE(data().getIsSldeNextLevel());
+}
+
+TEST_F(RoundPopupsTest, ARecordAndTheRankTakeTurnsAndATieIsARecord) {
+    data().getThemeDataVec()[kTrainingTheme]->setBestScore(70);
+    showResult({.theme = 0, .damage = 70});
+    EXPECT_TRUE(runUntil([] { return findPicture("popup_scoreCount_hyphen.png") != nullptr; }, 1));
+    data().getCurrentThemeData()->setRank(3);
+    EXPECT_TRUE(runUntil([] { return findPicture("popup_messageNewBest.png") != nullptr; }, 2));
+    EXPECT_NE(findPicture("popup_levelCount_7.png"), nullptr);
+    EXPECT_TRUE(runUntil([] { return findPicture("popup_scoreCount_3.png") != nullptr; }, 2));
+}
+
+TEST_F(RoundPopupsTest, OnlyEveryTwentiethWonDayAsksForARating) {
+    for (const Round& round : {Round{.day = 20}, {.day = 21, .isWon = true}, {.day = 40, .isWon = true}}) {
+        EXPECT_TRUE(java.alerts.empty());
+        showResult(round);
+        runFor(1);
+    }
+    EXPECT_EQ(java.alerts.size(), 1U);
+}
+
+TEST_F(RoundPopupsTest, TheResultStepsAsideForTheRewardCardAndComesBack) {
+    showResult({});
+    tap({540, 30});
+    runFor(1);
+    EXPECT_EQ(findPicture("popup_bgA.png"), nullptr);
+    EXPECT_NE(findPicture("popup_contentAdsBonus_txt.png"), nullptr);
+    pressBackKey();
+    runFor(1);
+    EXPECT_NE(findPicture("popup_bgA.png"), nullptr);
+    pressBackKey();
+    runFor(1);
+    EXPECT_EQ(scenes().getCurrentSceneKey(), SceneKey::level);
+}
+
+TEST_F(RoundPopupsTest, AWonDayIsSavedBeforeItsResultShows) {
+    showRound(1, 1);
+    ASSERT_TRUE(TestPlayer().playRound());
+    ASSERT_EQ(scenes().getTopPopup(), nullptr);
+    data().loadAllThemeData();
+    data().loadInventoryData();
+    EXPECT_EQ(data().getCurrentThemeData()->getEnableLevel(), 2);
+    EXPECT_EQ(data().getInventoryData()->getIvory(), 100);
+}
