@@ -135,12 +135,13 @@ TEST_F(RoundPopupsTest, TheResultStepsAsideForTheRewardCardAndComesBack) {
     EXPECT_EQ(scenes().getCurrentSceneKey(), SceneKey::level);
 }
 
-TEST_F(RoundPopupsTest, AWonDayIsSavedBeforeItsResultShows) {
+TEST_F(RoundPopupsTest, AFinishedRoundIsSavedBeforeItsResultShows) {
     showRound(1, 1);
-    ASSERT_TRUE(TestPlayer().playRound());
+    TestPlayer().waitForStart();
+    ASSERT_TRUE(runUntil([] { return findMap()->getIsGameFinished(); }, 120));
     ASSERT_EQ(scenes().getTopPopup(), nullptr);
     data().loadAllThemeData();
-    data().loadInventoryData();
-    EXPECT_EQ(data().getCurrentThemeData()->getEnableLevel(), 2);
-    EXPECT_EQ(data().getInventoryData()->getIvory(), 100);
+    data().loadSettingData();
+    EXPECT_EQ(data().getCurrentThemeData()->getRetryCount(), 1);
+    EXPECT_EQ(data().getSettingData()->getCountPlayGame(), 1);
 }

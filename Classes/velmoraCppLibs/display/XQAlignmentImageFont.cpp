@@ -136,12 +136,14 @@ engine::SpriteFrame* XQAlignmentImageFont::makeFrame(char character, const Sign&
         return XQDisplayUtils::getSpriteFrameBySprite(XQSprite::createWithTextureSize(blank));
     }
     const std::string name = getSignImagePath(character);
+    // The characters blend as premultiplied, where only a black margin is clear.
     if (!isUseFrameCache) {
-        return XQDisplayUtils::getSpriteFrameBySprite(XQSprite::create(name, sign.margin, sign.marginCentre));
+        return XQDisplayUtils::getSpriteFrameBySprite(
+            XQSprite::create(name, sign.margin, sign.marginCentre, engine::kBlack));
     }
     if (sign.margin == engine::Size{} && sign.marginCentre == engine::Vec2{}) {
         return XQDisplayUtils::getSpriteFrameByCache(name);
     }
     return XQDisplayUtils::getSpriteFrameBySprite(
-        XQSprite::createWithSpriteFrameName(name, sign.margin, sign.marginCentre));
+        XQSprite::createWithSpriteFrameName(name, sign.margin, sign.marginCentre, engine::kBlack));
 }
