@@ -33,6 +33,8 @@ public:
     // Builds the current scene afresh, for a new screen size.
     void restartScene();
     void backScene() override;
+    // To the level strip after a hunt, and otherwise to the carousel.
+    void goBackFromWeapons();
     // The play scene's root layer; null in any other scene.
     GameLayer* getRound() const;
 
@@ -49,7 +51,6 @@ private:
     void registerScenes();
     void changeMusic(const std::string& from, const std::string& to);
     void changeMusicForNextDay(bool isFromRound);
-    void goBackFromWeapons();
     void goBackFromTutorial();
 
     int countXMLTotal = 0;

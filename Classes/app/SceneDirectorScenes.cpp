@@ -7,6 +7,7 @@
 #include "menus/MainLayer.h"
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingLayer.h"
+#include "menus/WeaponLayer.h"
 #include "play/GameLayer.h"
 #include "popups/PopupAbstract.h"
 #include "story/EndingLayer.h"
@@ -28,7 +29,7 @@ constexpr SceneEntry kScenes[] = {
     {SceneKey::setting, SettingLayer::createScene, SceneKey::theme},
     {SceneKey::language, SettingLanguageLayer::createScene, SceneKey::setting},
     {SceneKey::theme, nullptr, SceneKey::title},
-    {SceneKey::weapon, nullptr},
+    {SceneKey::weapon, WeaponLayer::createScene},
     {SceneKey::level, nullptr, SceneKey::theme},
     {SceneKey::game, GameLayer::createScene},
     {SceneKey::tutorial, TutorialLayer::createScene},

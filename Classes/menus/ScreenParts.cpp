@@ -88,7 +88,15 @@ XQAlignmentMenu* addRewardMenu(XQLayer* layer, engine::MenuItem::Callback onPres
         menu->addChild(createButton(offer, nullptr, std::move(onPressed)));
     }
     anchorChildren(*menu, XQAlignBounding::rightBottom);
+    menu->setVisible(false);
     return menu;
+}
+
+void offerRewardIfDue(engine::Menu* rewardMenu) {
+    if (!AppData::getInstance()->getSettingData()->getIsRewardAds()) return;
+    rewardMenu->setOpacity(0);
+    rewardMenu->setVisible(true);
+    XQDisplayUtils::effectFadeIn(rewardMenu, 0.3F);
 }
 
 }  // namespace ScreenParts

@@ -59,7 +59,9 @@ void anchorChildren(XQAlignmentAbstact& group, XQAlignBounding point);
 // The back button in the lower left corner, which fades while the layer is paused.
 XQAlignmentWriggleMenu* addBackMenu(XQLayer* layer, engine::Rgb tint, engine::MenuItem::Callback onPressed);
 
-// The animated offer of a rewarded ad in the lower right corner, which fades likewise.
+// The animated offer of a rewarded ad in the lower right corner, which fades likewise. It is hidden
+// until it is offered.
 XQAlignmentMenu* addRewardMenu(XQLayer* layer, engine::MenuItem::Callback onPressed);
+void offerRewardIfDue(engine::Menu* rewardMenu);
 
 }  // namespace ScreenParts

@@ -45,7 +45,6 @@ private:
     void createButtons();
     void createLeaderboardArea();
     void createRewardButton();
-    void offerRewardIfDue();
     void openReward();
     void leave(Callback move);
 

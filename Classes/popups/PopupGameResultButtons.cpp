@@ -96,15 +96,7 @@ void PopupGameResult::createLeaderboardArea() {
 
 void PopupGameResult::createRewardButton() {
     rewardMenu = ScreenParts::addRewardMenu(this, withTouchSound([this] { openReward(); }));
-    rewardMenu->setVisible(false);
-    after(0.5F, [this] { offerRewardIfDue(); });
-}
-
-void PopupGameResult::offerRewardIfDue() {
-    if (!AppData::getInstance()->getSettingData()->getIsRewardAds()) return;
-    rewardMenu->setOpacity(0);
-    rewardMenu->setVisible(true);
-    XQDisplayUtils::effectFadeIn(rewardMenu, 0.3F);
+    after(0.5F, [this] { ScreenParts::offerRewardIfDue(rewardMenu); });
 }
 
 // This popup waits out of sight while the reward's card is shown.
@@ -113,7 +105,7 @@ void PopupGameResult::openReward() {
     SceneDirector::getInstance()->disablePopupTween([this] {
         PopupReward* card = PopupReward::create(PopupRewardType::Ads);
         card->setClosedCallback(
-            [this] { SceneDirector::getInstance()->enablePopupTween([this] { offerRewardIfDue(); }); });
+            [this] { SceneDirector::getInstance()->enablePopupTween([this] { ScreenParts::offerRewardIfDue(rewardMenu); }); });
         SceneDirector::getInstance()->showPopupTween(card);
     });
 }
