@@ -36,6 +36,13 @@ std::string getThemeMusic() {
     return fmt::format("bgm_gameT{}.mp3", AppData::getInstance()->getCurrentTheme());
 }
 
+void lowerMusicForJingle() {
+    XQAudio* audio = XQAudio::getInstance();
+    audio->fadeToBGM(kMusicFade, kMusicVolumeBetweenDays);
+    XQScheduler::getInstance()->scheduleOnce([audio] { audio->fadeToBGM(kMusicFade, 1); },
+                                             kMusicBreakBetweenDays);
+}
+
 bool isGoingOnToADay() {
     const AppData* data = AppData::getInstance();
     return data->getIsAutoNextLevel() || data->getIsAutoSelectLevel();
@@ -104,10 +111,26 @@ void SceneDirector::changeMusicForNextDay(bool isFromRound) {
     } else if (data->getCurrentLevel() == kLastLevel && data->getIsAutoNextLevel()) {
         audio->changeBGM(kMenuMusic, 1, true, /*fade=*/1, /*gap=*/2);  // The ending comes next.
     } else {
-        audio->fadeToBGM(kMusicFade, kMusicVolumeBetweenDays);
-        XQScheduler::getInstance()->scheduleOnce([audio] { audio->fadeToBGM(kMusicFade, 1); },
-                                                 kMusicBreakBetweenDays);
+        lowerMusicForJingle();
     }
+}
+
+void SceneDirector::announceDay(int day) {
+    XQAudio* audio = XQAudio::getInstance();
+    audio->playFX("game_nextDay.wav");
+    if (day == kEndingLevel) {
+        lowerMusicForJingle();
+    } else {
+        audio->changeBGM(getThemeMusic(), 1, true, kMusicFade, /*gap=*/1);
+    }
+}
+
+void SceneDirector::showOpeningStory() {
+    AppData* data = AppData::getInstance();
+    data->setIsTutorialStory(true);
+    data->setTutorialNextScene(SceneKey::level);
+    data->setIsAutoSelectLevel(true);
+    changeScene(SceneKey::tutorial);
 }
 
 engine::Scene* SceneDirector::getTransitionScene(engine::Scene* scene) {

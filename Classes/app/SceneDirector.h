@@ -30,6 +30,10 @@ public:
 
     void changeScene(const std::string& key) override;
     engine::Scene* getTransitionScene(engine::Scene* scene) override;
+    // Tells the current theme's story; the level strip then starts the current day by itself.
+    void showOpeningStory();
+    // Plays the jingle of a day that the player has picked, and makes the music ready for it.
+    void announceDay(int day);
     // Builds the current scene afresh, for a new screen size.
     void restartScene();
     void backScene() override;

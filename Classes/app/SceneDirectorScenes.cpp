@@ -4,10 +4,12 @@
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
 #include "menus/IntroLayer.h"
+#include "menus/LevelLayer.h"
 #include "menus/MainLayer.h"
 #include "menus/SettingLanguageLayer.h"
 #include "menus/SettingLayer.h"
 #include "menus/WeaponLayer.h"
+#include "menus/ThemeLayer.h"
 #include "play/GameLayer.h"
 #include "popups/PopupAbstract.h"
 #include "story/EndingLayer.h"
@@ -28,9 +30,9 @@ constexpr SceneEntry kScenes[] = {
     {SceneKey::title, MainLayer::createScene},
     {SceneKey::setting, SettingLayer::createScene, SceneKey::theme},
     {SceneKey::language, SettingLanguageLayer::createScene, SceneKey::setting},
-    {SceneKey::theme, nullptr, SceneKey::title},
     {SceneKey::weapon, WeaponLayer::createScene},
-    {SceneKey::level, nullptr, SceneKey::theme},
+    {SceneKey::theme, ThemeLayer::createScene, SceneKey::title},
+    {SceneKey::level, LevelLayer::createScene, SceneKey::theme},
     {SceneKey::game, GameLayer::createScene},
     {SceneKey::tutorial, TutorialLayer::createScene},
     {SceneKey::ending, EndingLayer::createScene, SceneKey::level},
@@ -63,7 +65,7 @@ void togglePause(GameLayer& round) {
 
 void SceneDirector::registerScenes() {
     for (const SceneEntry& scene : kScenes) {
-        if (scene.createScene) addSceneMethod(scene.createScene, scene.key);
+        addSceneMethod(scene.createScene, scene.key);
     }
 }
 

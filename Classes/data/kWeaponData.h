@@ -25,6 +25,8 @@ struct kWeaponData {
     // 'A' spear, 'B' axe, 'C' knife, 'D' stones, 'E' sickle, 'F' boomerang, 'G' star, 'H' bow, 'I' blowgun.
     char getFamily() const { return weaponID.empty() ? '\0' : weaponID.front(); }
     bool getIsBoomerang() const { return getFamily() == 'F'; }
+    // The most damage that one throw can do, as the menus show it.
+    int getTotalPower() const { return power * chainShootCount * hitableCount; }
 
     std::string weaponID;     // Family and grade, "A1" to "I3".
     bool isSnapable = false;  // It sticks in the part that it hits.

@@ -139,7 +139,7 @@ void WeaponLayer::showSelectedWeapon() {
     nameSprite->fixAnchorFocus();
     nameSprite->setPosition(fromCentre(0, -90 + ScreenParts::getTextRaise(name)));
 
-    powerFont->writeInt(weapon.power * weapon.chainShootCount * weapon.hitableCount);
+    powerFont->writeInt(weapon.getTotalPower());
     powerLayer->alignBounding(XQAlignBounding::centre);
 }
 

@@ -1,0 +1,132 @@
+// The card, its ground and its creature.
+#include "menus/ThemeContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animals/ClipSpriteAnimal.h"
+#include "data/AppData.h"
+#include "engine/scene/ColourLayer.h"
+#include "engine/scene/Director.h"
+#include "hunter/ClipSpriteHunter.h"
+#include "menus/ScreenParts.h"
+
+namespace {
+
+constexpr int kShadowDepth = -90;
+constexpr float kGroundY = -45;
+constexpr float kClickShare = 0.96F;  // Of the card's width.
+constexpr float kHunterScale = 1.33F;
+
+struct AnimalPose {
+    float scale;
+    float offset;     // From the middle of the card.
+    float phase = 0;  // How far into its idle loop it starts, so that neighbours do not move in step.
+};
+
+constexpr AnimalPose kCampPoses[] = {{0.81F, -4}, {0.81F, -10}, {0.81F, -17}, {0.72F, 7}};
+constexpr AnimalPose kThemePoses[] = {{0.78F, -4, 0.7F}, {0.8F, -12, 0.2F}, {0.82F, 2, 0.5F}, {0.77F, -49, 0.8F}};
+
+const AnimalPose& getPose(int theme) {
+    if (theme != kTrainingTheme) return kThemePoses[theme - 1];
+    return kCampPoses[AppData::getInstance()->getCampNumberVec().front() - 1];
+}
+
+// Creatures shrink with a narrow window, and grow only a little with a wide one.
+float getWindowScale() {
+    const float scale = engine::windowSize().width / 568;
+    return std::clamp(scale > 1 ? 1 + (scale - 1) * 0.4F : scale, 0.8F, 1.2F);
+}
+
+}  // namespace
+
+bool ThemeContainer::init(int theme) {
+    if (!StripCard::init()) return false;
+    themeIndex = theme;
+    themeSize = {engine::windowSize().width / 3, engine::windowSize().height};
+    themeColor = theme == kWeapons ? ScreenParts::getMenuColours()
+                                   : AppData::getInstance()->getThemeColorDataVec()[theme];
+    createVisual();
+    return true;
+}
+
+void ThemeContainer::createVisual() {
+    auto* ground = engine::ColourLayer::create(withAlpha(themeColor.color1), themeSize);
+    ground->setPosition({0, std::round(-themeSize.height / 2)});
+    addChild(ground, ScreenParts::kGroundDepth);
+
+    const float scale = getWindowScale();
+    if (themeIndex == kWeapons) {
+        createHunter(scale);
+    } else if (themeIndex == kComingSoon) {
+        XQSprite* sign = ScreenParts::createPicture("theme_coming.png", {std::round(themeSize.width / 2), -3});
+        sign->setColour(themeColor.color2);
+        sign->setScale(scale);
+        addChild(sign);
+    } else {
+        createAnimal(scale);
+    }
+}
+
+void ThemeContainer::createHunter(float scale) {
+    AppData* data = AppData::getInstance();
+    ClipSpriteHunter* hunter = ClipSpriteHunter::create(data->getClipDataMp().find("hunter"), this);
+    if (!hunter) return;
+    placeCreature(hunter, kHunterScale * scale, 0);
+    hunter->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
+    startCreature();
+}
+
+void ThemeContainer::createAnimal(float scale) {
+    ClipSpriteAnimal* animal = ClipSpriteAnimal::createForTheme(themeIndex, this);
+    if (!animal) return;
+    const AnimalPose& pose = getPose(themeIndex);
+    placeCreature(animal, pose.scale * scale, pose.offset * scale);
+    animal->assembleSkin(0);
+    startCreature();
+    if (pose.phase > 0) {
+        const auto frames = static_cast<float>(animal->getTotalFrame());
+        animal->setCurrentFrame(static_cast<int>(std::lround(pose.phase * frames)));
+    }
+}
+
+void ThemeContainer::placeCreature(ClipSpriteBase* view, float scale, float offset) {
+    visualClip = view;
+    view->setClipScale(scale);
+    view->setPosition({std::round(themeSize.width / 2 + offset), kGroundY});
+}
+
+void ThemeContainer::startCreature() const {
+    visualClip->assembleShadow(kShadowDepth, themeColor.color6);
+    visualClip->startAutoUpdate();
+    visualClip->play("base", XQSpriteClip::kForever);
+}
+
+void ThemeContainer::animateThemeSelecting() const {
+    if (visualClip) visualClip->animateSelecting();
+}
+
+float ThemeContainer::getSelectedX() const {
+    return std::round(-themeSize.width / 2);
+}
+
+engine::Rect ThemeContainer::getClickArea() const {
+    const engine::Size size{themeSize.width * kClickShare, themeSize.height};
+    return {getPosition() + engine::Vec2(themeSize.width / 2, 0) - size.centre(), size};
+}
+
+void ThemeContainer::pauseProcess() {
+    if (visualClip) visualClip->pause();
+    StripCard::pauseProcess();
+}
+
+void ThemeContainer::resumeProcess() {
+    StripCard::resumeProcess();
+    if (visualClip) visualClip->resume();
+}
+
+// The view holds the card, so the card must let go of it.
+void ThemeContainer::onExit() {
+    visualClip = nullptr;
+    StripCard::onExit();
+}
