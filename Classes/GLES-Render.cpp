@@ -44,7 +44,7 @@ void GLESDebugDraw::DrawSolidCircle(const b2Vec2& centre, float radius, const b2
 }
 
 void GLESDebugDraw::DrawTransform(const b2Transform& transform) {
-    constexpr float kAxisMetres = 0.5f;
+    constexpr float kAxisMetres = 0.5F;
     DrawSegment(transform.p, b2Mul(transform, b2Vec2{kAxisMetres, 0}), {1, 0, 0});
     DrawSegment(transform.p, b2Mul(transform, b2Vec2{0, kAxisMetres}), {0, 1, 0});
 }

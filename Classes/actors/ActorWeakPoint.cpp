@@ -7,8 +7,8 @@ namespace act = engine::actions;
 
 namespace {
 
-constexpr float kSmallScale = 0.5f;
-constexpr float kHalfPulseSeconds = 0.5f;
+constexpr float kSmallScale = 0.5F;
+constexpr float kHalfPulseSeconds = 0.5F;
 
 }  // namespace
 

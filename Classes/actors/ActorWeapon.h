@@ -12,8 +12,7 @@
 class ActorWeakPoint;
 class MapLayer;
 
-// The weapon in the hunter's hand and the copy that falls to the ground are also of this class, but never
-// fly.
+// The weapon in the hand and the copy that falls to the ground are also of this class, but never fly.
 class ActorWeapon : public ActorBase {
 public:
     static ActorWeapon* create() { return engine::create<ActorWeapon>(); }

@@ -33,6 +33,9 @@ constexpr Hinge kArrowHinge{.frequencyHz = 40, .dampingRatio = 1, .limitDegrees 
 constexpr Hinge kWoodFactors{.frequencyHz = 1.65F, .dampingRatio = 1.5F, .limitDegrees = 0.67F};
 constexpr float kTendonPixels = 12;
 constexpr float kImpactFrameSeconds = 1.0F / 60;
+// Seconds before a weapon that has stuck can be torn loose.
+constexpr float kSettleInAnimal = 0.1F;
+constexpr float kSettleInGround = 0.3F;
 
 bool sticksRigidly(char family) {
     return std::string_view("CEGI").find(family) != std::string_view::npos;
@@ -102,7 +105,7 @@ void ActorWeapon::snapBody() {
         createHinge(isInAnimal);
     }
     XQScheduler::getInstance(getActorSkin())
-        ->scheduleOnce([this] { isPullable = !isDroped; }, isInAnimal ? 0.1F : 0.3F);
+        ->scheduleOnce([this] { isPullable = !isDroped; }, isInAnimal ? kSettleInAnimal : kSettleInGround);
 }
 
 void ActorWeapon::createHinge(bool isInAnimal) {
@@ -113,8 +116,7 @@ void ActorWeapon::createHinge(bool isInAnimal) {
         hinge.limitDegrees *= kWoodFactors.limitDegrees;
     }
 
-    // The spring runs from behind the tip to as far ahead of it. Held longer than that, it straightens the
-    // weapon.
+    // The spring runs from behind the tip to as far ahead; held longer than that, it straightens the weapon.
     const b2Vec2 edge = getKeepingPointInBody("edge");
     const b2Vec2 tendon = getKeepingPointInBody("tendon");
     createPivot(getBody(), connectedBody, edge, hinge.limitDegrees);

@@ -11,10 +11,10 @@ namespace act = engine::actions;
 namespace {
 
 constexpr float kPictureWidth = 88;
-constexpr float kLeastScale = 0.1f;
+constexpr float kLeastScale = 0.1F;
 constexpr float kOpaque = 255;
-constexpr float kFadePerPixelOfHeight = 1.8f;
-constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kFadePerPixelOfHeight = 1.8F;
+constexpr float kFadeOutSeconds = 0.3F;
 constexpr float kLostDepth = 50;  // Pixels below the ground.
 
 }  // namespace
@@ -47,7 +47,7 @@ bool GroundShadow::follow(const engine::Node& skin, engine::Rect bounds, float g
     if (!isShown) return false;
 
     const float height = skin.getPosition().y - groundY;
-    const float wanted = std::clamp(kOpaque - height * kFadePerPixelOfHeight, 0.0f, kOpaque);
+    const float wanted = std::clamp(kOpaque - height * kFadePerPixelOfHeight, 0.0F, kOpaque);
     opacity = std::round((opacity + wanted) / 2);
     sprite->setOpacity(static_cast<std::uint8_t>(opacity));
 

@@ -9,7 +9,7 @@ namespace act = engine::actions;
 
 namespace {
 
-constexpr float kDazeSeconds = 0.1f;
+constexpr float kDazeSeconds = 0.1F;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBlinkFrames = 13;
 constexpr int kWinceFrames = 22;
-constexpr float kFrameSeconds = 0.04f;
+constexpr float kFrameSeconds = 0.04F;
 constexpr float kStareSeconds = 3;
 
 std::string inArt(EyeArt art, const char* name) {

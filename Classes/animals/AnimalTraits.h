@@ -52,7 +52,7 @@ struct AnimalMind {
 
 struct AnimalVoice {
     const char* screamFormat = nullptr;
-    float screamVolume = 0.8f;
+    float screamVolume = 0.8F;
     const char* deathCry = nullptr;
     const char* shakeGrunt = nullptr;
     float cooldown = 0;  // Seconds before a label's sound can be heard again.

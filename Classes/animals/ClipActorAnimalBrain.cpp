@@ -46,7 +46,7 @@ void ClipActorAnimal::brainTick() {
 
 // Left alone the animal presses ever closer; each shock buys the hunter some ground.
 void ClipActorAnimal::updateAttackDistance() {
-    approachBonus = std::max(0.0f, approachBonus + (isShock ? -getApproachSetback() : getApproachStep()));
+    approachBonus = std::max(0.0F, approachBonus + (isShock ? -getApproachSetback() : getApproachStep()));
     isShock = false;
     attackDistance = std::max(getFarDistance() - approachBonus, getNearDistance());
 }

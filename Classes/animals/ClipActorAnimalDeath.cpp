@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int kScreamCount = 2;
-constexpr float kScreamDelay = 0.1f;
-constexpr float kScreamCooldown = 0.2f;
+constexpr float kScreamDelay = 0.1F;
+constexpr float kScreamCooldown = 0.2F;
 constexpr float kSpinDownSeconds = 1;
 
 }  // namespace
@@ -48,9 +48,9 @@ void ClipActorAnimal::goLimp() {
     const auto spin = [this](float value) { spinHead(value); };
     const auto cryOut = [this, spin] {
         XQAudio::getInstance()->playFX(traits.voice.deathCry);
-        timers->scheduleTween(spin, kSpinDownSeconds, traits.death.headSpin, 0.0f);
+        timers->scheduleTween(spin, kSpinDownSeconds, traits.death.headSpin, 0.0F);
     };
-    timers->scheduleTween(spin, death.spinUpTime, 0.0f, death.headSpin);
+    timers->scheduleTween(spin, death.spinUpTime, 0.0F, death.headSpin);
     timers->scheduleOnce(cryOut, death.spinUpTime);
     startDeathThroes();
     timers->scheduleOnce([this] { collapse(); }, death.collapseDelay);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kQuakeSeconds = 0.6f;
+constexpr float kQuakeSeconds = 0.6F;
 constexpr int kGruntChance = 60;
 
 // The most with which a shake throws a weapon, in metres and radians a second.
@@ -82,7 +82,7 @@ void ClipActorAnimal::playSound(const cue::Sound& sound) {
 }
 
 void ClipActorAnimal::shakeOffWeapons() {
-    if (roll(kGruntChance)) playSound({traits.voice.shakeGrunt, rollWithin(0.3f, 0.8f)});
+    if (roll(kGruntChance)) playSound({traits.voice.shakeGrunt, rollWithin(0.3F, 0.8F)});
 
     const Fling& most = isPlaying("shakeHead") ? kHeadFling : kBodyFling;
     const int count = countWeaponsToShed(field->getAnimalBodyWeapon() + field->getAnimalHeadWeapon());

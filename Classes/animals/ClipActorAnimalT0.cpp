@@ -18,10 +18,10 @@ constexpr int kMostWeaponsTolerated = 4;
 constexpr float kSecondsBetweenShakes = 2;
 constexpr int kMostStrides = 5;
 
-constexpr float kIQPerHit = 0.035f;
+constexpr float kIQPerHit = 0.035F;
 constexpr float kMostRateBonus = 120;        // Frames a second...
 constexpr float kDamageForMostBonus = 5000;  // ...reached at this much damage.
-constexpr float kSwingPerMass = 0.7f;
+constexpr float kSwingPerMass = 0.7F;
 
 bool strollOn(Plan& plan, int percent) {
     if (!roll(percent)) return false;
@@ -82,7 +82,7 @@ void ClipActorAnimalT0::applyAngularImpulse(b2Body* body, float duration, float 
     const auto push = [part = engine::Retained<XQActor>(XQActor::fromBody(body))](float impulse) {
         if (part && part->getBody()) part->getBody()->ApplyAngularImpulse(impulse, true);
     };
-    getTimers().scheduleTween(push, duration, 0.0f, factor * getSwingImpulse(*body));
+    getTimers().scheduleTween(push, duration, 0.0F, factor * getSwingImpulse(*body));
 }
 
 float ClipActorAnimalT0::getSwingImpulse(const b2Body& body) const {
@@ -107,7 +107,7 @@ void ClipActorAnimalT0::onStarted() {
 }
 
 void ClipActorAnimalT0::reactToHit() {
-    IQFactor = std::min(IQFactor + kIQPerHit, 1.0f);
+    IQFactor = std::min(IQFactor + kIQPerHit, 1.0F);
 }
 
 int ClipActorAnimalT0::getApproachStep() const {

@@ -24,10 +24,10 @@ struct ClipActorAnimalT0Camp::Build {
 namespace {
 
 constexpr std::string_view kLooseParts = "*Head*|*Horn*";
-constexpr float kAppearanceDelay = 0.1f;
-constexpr float kAppearanceVolume = 0.7f;
+constexpr float kAppearanceDelay = 0.1F;
+constexpr float kAppearanceVolume = 0.7F;
 
-constexpr float kShakeShare = 0.5f;
+constexpr float kShakeShare = 0.5F;
 constexpr float kShakeFactor = 20;
 constexpr float kSecondHeadShakeFactor = 5;
 
@@ -36,20 +36,20 @@ const ClipActorAnimalT0Camp::Build& getBuild(int campNumber) {
     static const std::array<ClipActorAnimalT0Camp::Build, 4> builds{{
         {.appearanceSound = "animalT0_camp1.wav",
          .joints = {{{"*BodyA1", -30, 30}, kRigidHorns}, {{"*", 25, 1}}},
-         .swingSeconds = 0.2f,
+         .swingSeconds = 0.2F,
          .swings = {{"defense1", -20}, {"defense2|defense3|attack2", 20}, {"attack1", 15}}},
         {.appearanceSound = "animalT0_camp2.wav",
          .joints = {{{"*BodyA1", -60, 50}, kRigidHorns}, {{"*", 20, 1, true}}},
-         .swingSeconds = 0.1f,
+         .swingSeconds = 0.1F,
          .swings = {{"defense1", -15}, {"defense2|defense3", 15}, {"attack1", 20}, {"attack2", 10}}},
         {.appearanceSound = "animalT0_camp3.wav",
          .joints = {{{"*BodyA1", -90, 30}, kRigidHorns}, {{"*", 25, 1}}},
-         .swingSeconds = 0.2f,
+         .swingSeconds = 0.2F,
          .swings = {{"defense1|defense2|defense3|attack1|attack2", 20}}},
         {.appearanceSound = "animalT0_camp4.wav",
          .joints = {{{"*BodyA1", -20, 90}, {"*HeadA2", -40, 30}, kRigidHorns},
                     {{"*HeadA2", 20, 1}, {"*", 30, 1}}},
-         .swingShare = 0.2f,
+         .swingShare = 0.2F,
          .swings = {{"defense1|defense2|defense3|attack2", -20}, {"attack1", 15}}},
     }};
     return builds.at(campNumber - 1);

@@ -12,10 +12,10 @@ namespace {
 constexpr int kMostWeaponsTolerated = 4;
 constexpr float kSecondsBetweenShakes = 2;
 constexpr int kChargeRepeat = 100;
-constexpr float kRestAfterBrokenCharge = 0.2f;
+constexpr float kRestAfterBrokenCharge = 0.2F;
 
 constexpr int kSteamFrames = 27;
-constexpr float kSteamFrameSeconds = 0.025f;
+constexpr float kSteamFrameSeconds = 0.025F;
 constexpr int kSteamOpacity = 127;
 constexpr float kSteamTilt = -60;  // Degrees from the head.
 
@@ -49,9 +49,9 @@ void addGuardedShuffle(Plan& plan) {
 void ClipActorAnimalT2::initSetting() {
     steamSprite = XQSprite::createWithSpriteFrameName("@effect_game_steam_01.png");
     if (steamSprite) {
-        steamSprite->setAnchor({1, 0.5f});
+        steamSprite->setAnchor({1, 0.5F});
         steamSprite->setOpacity(kSteamOpacity);
-        steamSprite->setScale(field->getAnimalScale() + 0.2f);
+        steamSprite->setScale(field->getAnimalScale() + 0.2F);
         worldLayer->addChild(steamSprite, Depth::effect);
     }
     ClipActorAnimal::initSetting();

@@ -257,12 +257,10 @@ void ClipActorAnimalT3::jostle() {
     } else if (roll(40)) {
         if (roll(40) && isInRange()) {
             addKickBackwards(plan);
+        } else if (roll(40)) {
+            plan.add("defense3");
         } else {
-            if (roll(40)) {
-                plan.add("defense3");
-            } else {
-                plan.addReversed("defense1");
-            }
+            plan.addReversed("defense1");
         }
     } else {
         addCrouchedShuffle(plan);
@@ -307,7 +305,7 @@ void ClipActorAnimalT3::startDeathThroes() {
         if (neck && neck->getActorSkin() && neck->getActorSkin()->getRotation() < kNeckThrownBack)
             spinPart(neck, spin);
     };
-    getTimers().scheduleTween(swingNeck, traits.death.spinUpTime, 0.0f, traits.death.headSpin);
+    getTimers().scheduleTween(swingNeck, traits.death.spinUpTime, 0.0F, traits.death.headSpin);
 }
 
 void ClipActorAnimalT3::onLabelListFinished() {

@@ -341,7 +341,7 @@ void ClipActorAnimalT4::addRecovery(Plan& plan) const {
 
 void ClipActorAnimalT4::startDeathThroes() {
     if (!getActor(kJaw)) return engine::logError("The animal has no part \"{}\"", kJaw);
-    getTimers().scheduleTween([this](float spin) { spinPart(getActor(kJaw), spin); }, kJawSpinTime, 0.0f,
+    getTimers().scheduleTween([this](float spin) { spinPart(getActor(kJaw), spin); }, kJawSpinTime, 0.0F,
                               kJawSpin);
 }
 

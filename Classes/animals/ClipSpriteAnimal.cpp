@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kBubble = "bubble";
 constexpr float kRate = 60;
-constexpr float kBubbleFadeSeconds = 0.5f;
+constexpr float kBubbleFadeSeconds = 0.5F;
 
 ClipSpriteAnimal* createForNextCamp(XQClipData* clip, engine::Node* parent) {
     const auto& camps = AppData::getInstance()->getCampNumberVec();
@@ -105,7 +105,7 @@ void ClipSpriteAnimal::showDamageBubble(int /*damage*/) {
 }
 
 void ClipSpriteAnimal::assembleShadow(int z, engine::Rgb colour) {
-    shadowSprite = XQSprite::create("game_decoAnimalShadowA1.png");
+    shadowSprite = XQSprite::create(kAnimalShadowImage);
     if (!shadowSprite) return;
     shadowSprite->setFlippedX(getIsClipFlipX());
     shadowSprite->setColour(colour);

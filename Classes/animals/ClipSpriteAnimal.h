@@ -5,18 +5,13 @@
 #include <string>
 
 #include "actors/ClipSpriteBase.h"
+#include "animals/AnimalShadow.h"
 
 class XQBodyData;
 class XQDisplayData;
 
 class ClipSpriteAnimal : public ClipSpriteBase {
 public:
-    // How the shared shadow picture is fitted under one animal.
-    struct ShadowShape {
-        engine::Vec2 anchor;
-        engine::Vec2 scale;
-    };
-
     // The view of a theme's animal; for the training camp, of the camp that comes next. Null while
     // that animal's clip is not loaded.
     static ClipSpriteAnimal* createForTheme(int theme, engine::Node* parent);

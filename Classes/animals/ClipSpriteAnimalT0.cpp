@@ -15,13 +15,6 @@ const std::string kBody = "animalT0BodyA1";
 const std::string kHead = "animalT0HeadA1";
 constexpr std::string_view kHeldParts = "*Head*|*Horn*";
 
-constexpr std::array<ClipSpriteAnimal::ShadowShape, 4> kCampShadows{{
-    {{0.5375f, 0.5943f}, {0.85f, 0.65f}},
-    {{0.5296f, 0.5943f}, {0.9f, 0.65f}},
-    {{0.5238f, 0.5943f}, {0.9f, 0.65f}},
-    {{0.5546f, 0.5943f}, {1.1f, 0.65f}},
-}};
-
 struct Voice {
     std::string_view pattern;
     const char* file;

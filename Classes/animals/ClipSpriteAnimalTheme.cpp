@@ -31,7 +31,6 @@ struct ClipSpriteAnimalTheme::Figure {
     std::string name;
     std::string_view eyedParts;
     float blinkPhase = 0;  // Seconds, so that neighbours on the carousel do not blink in step.
-    ShadowShape shadow;
     std::vector<Gesture> selection;
     std::vector<Sound> sounds;
 };
@@ -43,36 +42,32 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
     static const std::array<ClipSpriteAnimalTheme::Figure, 4> figures{{
         {.name = "animalT1",
          .eyedParts = "animalT1Head*",
-         .shadow = {{0.4744f, 0.5247f}, {1, 1}},
          .selection = {{"defense2"}},
-         .sounds = {{"defense1", "animalT1_voice2.wav", 0.6f},
-                    {"defense1", kStep, 1, 0.75f, Slot::sound2},
-                    {"defense2", "animalT1_voice3.wav", 0.8f},
-                    {"defense2", kStep, 1, 0.84f, Slot::sound2}}},
+         .sounds = {{"defense1", "animalT1_voice2.wav", 0.6F},
+                    {"defense1", kStep, 1, 0.75F, Slot::sound2},
+                    {"defense2", "animalT1_voice3.wav", 0.8F},
+                    {"defense2", kStep, 1, 0.84F, Slot::sound2}}},
         {.name = "animalT2",
          .eyedParts = "animalT2Head*",
-         .blinkPhase = 1.3f,
-         .shadow = {{0.4686f, 0.5f}, {1.1f, 1.05f}},
+         .blinkPhase = 1.3F,
          .selection = {{"defense2"}},
-         .sounds = {{"defense1", "animalT2_voice2.wav", 0.6f},
-                    {"defense1", kStep, 1, 0.75f, Slot::sound2},
-                    {"defense2", "animalT2_voice3.wav", 0.8f, 0.1f},
-                    {"defense2", kStep, 1, 0.65f, Slot::sound2}}},
+         .sounds = {{"defense1", "animalT2_voice2.wav", 0.6F},
+                    {"defense1", kStep, 1, 0.75F, Slot::sound2},
+                    {"defense2", "animalT2_voice3.wav", 0.8F, 0.1F},
+                    {"defense2", kStep, 1, 0.65F, Slot::sound2}}},
         {.name = "animalT3",
          .eyedParts = "animalT3Head*",
-         .blinkPhase = 2.5f,
-         .shadow = {{0.4591f, 0.5056f}, {0.88f, 1.1f}},
+         .blinkPhase = 2.5F,
          .selection = {{"defense2_start"}, {"defense2_act", 2}, {"defense2_end"}},
-         .sounds = {{"defense2_start", "animalT3_voice2.wav", 1, 0.5f},
-                    {"defense2_act*|attack3_act*", "animalT3_voice3.wav", 1, 0.05f}}},
+         .sounds = {{"defense2_start", "animalT3_voice2.wav", 1, 0.5F},
+                    {"defense2_act*|attack3_act*", "animalT3_voice3.wav", 1, 0.05F}}},
         {.name = "animalT4",
          .eyedParts = "animalT4HeadA1*",
-         .blinkPhase = 0.2f,
-         .shadow = {{0.4943f, 0.505f}, {1.3f, 1.25f}},
+         .blinkPhase = 0.2F,
          .selection = {{"defense2"}},
          .sounds = {{"defense1", "animalT4_voice1.wav"},
                     {"defense2", "animalT4_voice2.wav"},
-                    {"defense2", kStep, 0.5f, 0.96f, Slot::sound2}}},
+                    {"defense2", kStep, 0.5F, 0.96F, Slot::sound2}}},
     }};
     return figures.at(theme - 1);
 }
@@ -80,7 +75,9 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
 }  // namespace
 
 ClipSpriteAnimalTheme::ClipSpriteAnimalTheme(int theme)
-    : ClipSpriteAnimal(getFigure(theme).shadow), figure(getFigure(theme)), headName(figure.name + "HeadA1") {}
+    : ClipSpriteAnimal(kThemeShadows.at(theme - 1)),
+      figure(getFigure(theme)),
+      headName(figure.name + "HeadA1") {}
 
 void ClipSpriteAnimalTheme::assembleSkin(int z) {
     assembleItems(figure.name, headName, z);

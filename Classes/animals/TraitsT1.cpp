@@ -8,26 +8,26 @@ std::vector<cue::LabelCues> listCues() {
     using enum Slot;
     const Sound stomp{.file = kHeavyStep, .quake = 8};
     const Move lunge{.ease = TweenEase::powerIn, .easeRate = {1, 1}, .isAlwaysForward = true};
-    const Move lateLunge{.share = 0.75f,
+    const Move lateLunge{.share = 0.75F,
                          .ease = lunge.ease,
                          .easeRate = lunge.easeRate,
                          .isAlwaysForward = true,
                          .slot = action2};
     return {
         {"walking*|defense3_step*",
-         {now(Move{}), at(0.45f, sound1, Sound{kStep}), at(0.95f, sound2, Sound{kStep})}},
-        {"defense1", {now(Sound{"animalT1_voice2.wav", 0.6f}), at(0.75f, sound2, Sound{kStep})}},
-        {"defense2", {now(Sound{"animalT1_voice3.wav", 0.6f}), at(0.84f, sound2, Sound{kStep})}},
-        {"defense3_up", {now(Sound{"animalT1_voice1.wav", 0.6f})}},
-        {"defense3_step", {now(Sound{.file = "animalT1_voice2.wav", .volume = 0.5f, .chance = 10})}},
-        {"defense3_down", {at(0.94f, sound2, stomp)}},
+         {now(Move{}), at(0.45F, sound1, Sound{kStep}), at(0.95F, sound2, Sound{kStep})}},
+        {"defense1", {now(Sound{"animalT1_voice2.wav", 0.6F}), at(0.75F, sound2, Sound{kStep})}},
+        {"defense2", {now(Sound{"animalT1_voice3.wav", 0.6F}), at(0.84F, sound2, Sound{kStep})}},
+        {"defense3_up", {now(Sound{"animalT1_voice1.wav", 0.6F})}},
+        {"defense3_step", {now(Sound{.file = "animalT1_voice2.wav", .volume = 0.5F, .chance = 10})}},
+        {"defense3_down", {at(0.94F, sound2, stomp)}},
         {"attack1",
-         {now(lunge), at(0.1f, effect1, Dust{{80, 5}}), at(0.74f, sound1, stomp),
-          at(0.99f, sound2, Sound{kHeavyStep, 0.3f})}},
+         {now(lunge), at(0.1F, effect1, Dust{{80, 5}}), at(0.74F, sound1, stomp),
+          at(0.99F, sound2, Sound{kHeavyStep, 0.3F})}},
         {"attack2",
-         {at(0.25f, action1, lateLunge), at(0.1f, effect1, Dust{{80, 5}}), at(0.5f, sound1, stomp),
-          at(0.6f, sound2, Sound{"animalT1_attack1.wav", 0.5f})}},
-        {"shakeHead|shakeBody", {at(0.4f, action1, ShakeOff{})}},
+         {at(0.25F, action1, lateLunge), at(0.1F, effect1, Dust{{80, 5}}), at(0.5F, sound1, stomp),
+          at(0.6F, sound2, Sound{"animalT1_attack1.wav", 0.5F})}},
+        {"shakeHead|shakeBody", {at(0.4F, action1, ShakeOff{})}},
     };
 }
 
@@ -35,14 +35,14 @@ std::vector<cue::LabelCues> listCues() {
 
 const AnimalTraits& getTraitsT1() {
     static const AnimalTraits traits{
-        .mind = {.leastIQ = 0.2f, .farDistance = {290, 50}, .nearDistance = {120, 60}, .mostApproachStep = 6},
+        .mind = {.leastIQ = 0.2F, .farDistance = {290, 50}, .nearDistance = {120, 60}, .mostApproachStep = 6},
         .voice = {.screamFormat = "animalT1_scream%i.wav",
                   .deathCry = "animalT1_scream3.wav",
                   .shakeGrunt = "animalT1_voice2.wav"},
         .death = {.limpParts = "animalT1Head*|animalT1Horn*|animalT1Nose*",
                   .headSpin = -10,
-                  .spinUpTime = 0.2f,
-                  .collapseDelay = 0.6f},
+                  .spinUpTime = 0.2F,
+                  .collapseDelay = 0.6F},
         .moves =
             {
                 {"walking|defense3_step", {-15, -20}, VictoryPace::largestScale},

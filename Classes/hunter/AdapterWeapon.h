@@ -1,5 +1,4 @@
-// Carries the weapon in a hunter's hand through the phases of a throw: it places, turns, hides and returns
-// it.
+// Places, turns, hides and returns the weapon in a hunter's hand through the phases of a throw.
 #pragma once
 
 #include <string>

@@ -18,7 +18,6 @@ namespace {
 constexpr int kGuideZ = 100;
 constexpr float kDrawSlowness = 1.5F;  // A demonstration is slower than the real thing.
 constexpr unsigned kFlightSteps = 30;
-constexpr engine::Vec2 kShadowAnchor{0.6121F, 0.6954F};
 
 // Frames a second.
 float getOwnRate(const std::string& label) {
@@ -106,9 +105,9 @@ void ClipSpriteHunter::anchorForCostume(XQSprite* sprite, const std::string& bod
 }
 
 void ClipSpriteHunter::assembleShadow(int z, engine::Rgb colour) {
-    shadowSprite = XQSprite::create("game_decoHunterShadow.png");
+    shadowSprite = XQSprite::create(kHunterShadowImage);
     if (!shadowSprite) return;
-    shadowSprite->setAnchor(kShadowAnchor);
+    shadowSprite->setAnchor(kHunterShadowAnchor);
     shadowSprite->setColour(colour);
     shadowSprite->setScale(getClipScale());
     getClipNode()->addChild(shadowSprite, z);

@@ -1,5 +1,4 @@
-// The hunter without physics, for menus and the tutorial. He aims like the real one and throws a mere
-// picture.
+// The hunter without physics, for menus and the tutorial. He aims like the real one but throws a picture.
 #pragma once
 
 #include <string>

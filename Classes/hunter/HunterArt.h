@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
+
 class XQBodyData;
 class XQSprite;
 
@@ -14,6 +16,9 @@ struct HunterPart {
     static constexpr const char* handA = "hunterHandA1";
     static constexpr const char* handB = "hunterHandB1";
 };
+
+inline constexpr const char* kHunterShadowImage = "game_decoHunterShadow.png";
+inline constexpr engine::Vec2 kHunterShadowAnchor{0.6121F, 0.6954F};
 
 // A clip that is scaled up uses pictures drawn half as large again.
 std::string getHunterArtName(std::string_view name, float clipScale);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kHighestAim = 10;
 constexpr float kLowestAim = 110;
-constexpr float kSnapDegrees =
-    30;  // An aim this far beyond its range stays at the limit; further calls the throw off.
+// An aim this far beyond its range stays at the limit; further calls the throw off.
+constexpr float kSnapDegrees = 30;
 constexpr float kFullPower = 8;
 constexpr float kPixelsPerPower = 10;
 constexpr float kPixelsPerSound = 1.5F;

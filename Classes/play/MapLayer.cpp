@@ -163,9 +163,11 @@ void MapLayer::resumeProcess() {
     clipAnimal->resume();
 
     // Fingers that lifted during the pause went unheard.
-    if (walkBackTouchID) clipHunter->animateWalkingStop();
-    if (aimTouchID) takeWeaponBack();
+    const bool wasWalking = walkBackTouchID != nullptr;
+    const bool wasAiming = aimTouchID != nullptr;
     releaseTouches();
+    if (wasWalking) clipHunter->animateWalkingStop();
+    if (wasAiming) takeWeaponBack();
 }
 
 void MapLayer::executePhysical(float seconds) {

@@ -1,5 +1,4 @@
-// The field of one round: the physics world with the hunter and the animal, the round's counters and its
-// rules.
+// The field of one round: the physics world with the hunter and the animal, its counters and its rules.
 #pragma once
 
 #include <array>
@@ -171,7 +170,6 @@ private:
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
     void readRule(const std::string& bodyID);
-    static XQBodyData* findBodyRecord(const std::string& bodyID);
     void placeItem(const XQDisplayData& item);
     XQBodyData* dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const;
     void enlistActor(ActorBase* actor);

@@ -5,12 +5,14 @@
 #include "actors/ActorWeakPoint.h"
 #include "actors/ActorWeapon.h"
 #include "animals/ActorAnimalHead.h"
+#include "animals/AnimalShadow.h"
 #include "animals/ClipActorAnimal.h"
 #include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipActorHunter.h"
+#include "hunter/HunterArt.h"
 #include "play/MapLayer.h"
 #include "play/MapRules.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
@@ -21,25 +23,6 @@ namespace {
 
 constexpr float kGroundThickness = 100;
 constexpr float kLargeArtScale = 2;  // Of the pictures that a grown animal wears.
-
-struct ShadowShape {
-    engine::Vec2 anchor{0.5F, 0.5F};
-    engine::Vec2 scale{1, 1};
-};
-
-constexpr ShadowShape kCampShadows[] = {
-    {{0.5375F, 0.5943F}, {0.85F, 0.65F}},
-    {{0.5296F, 0.5943F}, {0.9F, 0.65F}},
-    {{0.5238F, 0.5943F}, {0.9F, 0.65F}},
-    {{0.5546F, 0.5943F}, {1.1F, 0.65F}},
-};
-
-constexpr ShadowShape kThemeShadows[] = {
-    {{0.4744F, 0.5247F}, {1, 1}},
-    {{0.4686F, 0.5F}, {1.1F, 1.05F}},
-    {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
-    {{0.4943F, 0.505F}, {1.3F, 1.25F}},
-};
 
 ShadowShape getAnimalShadowShape(int theme, int camp) {
     const bool isCamp = theme == kTrainingTheme;
@@ -127,16 +110,9 @@ void MapLayer::readRule(const std::string& bodyID) {
     read("ruleGauge", totalGauge, playedGauge);
 }
 
-XQBodyData* MapLayer::findBodyRecord(const std::string& bodyID) {
-    XQBodyData* record = AppData::getInstance()->getBodyDataMp().find(bodyID);
-    if (!record) engine::logError("There is no body record {}", bodyID);
-    return record;
-}
-
 void MapLayer::placeItem(const XQDisplayData& item) {
     const std::string& bodyID = item.getBodyID();
-    XQBodyData* record =
-        findBodyRecord(bodyID.starts_with("weapon") ? "weapon" + weaponData.weaponID : bodyID);
+    XQBodyData* record = findBodyData(bodyID.starts_with("weapon") ? "weapon" + weaponData.weaponID : bodyID);
     if (!record) return;
     const std::string displayID = getSafeDisplayID(item.getDisplayID());
     if (getWorldActor(displayID)) {
@@ -230,8 +206,8 @@ void MapLayer::createBackground() {
     };
     const ShadowShape shape =
         getAnimalShadowShape(AppData::getInstance()->getCurrentTheme(), getCampNumber());
-    shadowHunter = addShadow("game_decoHunterShadow.png", {0.6121F, 0.6954F});
-    shadowAnimal = addShadow("game_decoAnimalShadowA1.png", shape.anchor);
+    shadowHunter = addShadow(kHunterShadowImage, kHunterShadowAnchor);
+    shadowAnimal = addShadow(kAnimalShadowImage, shape.anchor);
     shadowAnimal->setScale(shape.scale.x * animalScale, shape.scale.y * animalScale);
 
     const auto createLane = [this](float height, int category) {

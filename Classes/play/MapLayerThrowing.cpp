@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Touch.h"
 #include "hunter/ClipActorHunter.h"
+#include "hunter/HunterArt.h"
 #include "play/MapLayer.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 
@@ -80,10 +81,9 @@ void MapLayer::takeWeaponBack() {
     clipHunter->animateShoot();
 }
 
-// Builds the round's weapon from its "throwWeapon" or "dropWeapon" record. Null when that or its picture is
-// missing.
+// Builds the round's weapon from its "throwWeapon" or "dropWeapon" record. Null without record or picture.
 ActorWeapon* MapLayer::addWeapon(const std::string& kind, engine::Vec2 position, float rotation, int depth) {
-    XQBodyData* record = findBodyRecord(kind + weaponData.weaponID);
+    XQBodyData* record = findBodyData(kind + weaponData.weaponID);
     if (!record) return nullptr;
     record->setPosition(position);
     record->setRotation(-rotation);

@@ -1,5 +1,4 @@
-// What differs between the map types' rules: the roles of an animal's parts and the frames in which it
-// strikes.
+// What differs between the map types: the roles of an animal's parts and the frames in which it strikes.
 #pragma once
 
 #include <limits>

@@ -21,7 +21,7 @@ protected:
     engine::Retained<Actor> add(const std::string& displayID) {
         XQBodyData* body = XQBodyData::create();
         body->setImagePath("part.png");
-        body->setAnchorPoint({0.5f, 0.5f});
+        body->setAnchorPoint({0.5F, 0.5F});
         body->setBodyType(b2_dynamicBody);
         body->setShapeAsCircle(2);
         Actor* actor = Actor::create();
@@ -45,19 +45,19 @@ TEST_F(BodyPartTest, AShadowDarkensNearTheGroundAndIsAsWideAsItsActor) {
     actor->showShadow();
     runTicks(3);
     EXPECT_EQ(getShadow().getOpacity(), 0);
-    EXPECT_FLOAT_EQ(getShadow().getScaleX(), 0.1f);
+    EXPECT_FLOAT_EQ(getShadow().getScaleX(), 0.1F);
 
     place(*actor, 0, 0);
     for (const int opacity : {128, 192, 224, 240, 248, 252, 254, 255}) {
         runTicks(1);
         EXPECT_EQ(getShadow().getOpacity(), opacity);
     }
-    EXPECT_FLOAT_EQ(getShadow().getScaleX(), -0.5f);
+    EXPECT_FLOAT_EQ(getShadow().getScaleX(), -0.5F);
     EXPECT_THAT(getShadow().getPosition(), IsNear({100, getGroundLine()}));
 
-    actor->hideShadow(0.1f);
+    actor->hideShadow(0.1F);
     actor->showShadow();
-    runFor(0.5f);
+    runFor(0.5F);
     EXPECT_EQ(getShadow().getOpacity(), 0);
     EXPECT_EQ(world->getChildren().size(), 2);
 }
@@ -77,11 +77,11 @@ TEST_F(BodyPartTest, AnActorThatSinksOutOfSightLeavesTheWorldWithItsShadow) {
 TEST_F(BodyPartTest, NeighbouringWeakPointsPulseInTurn) {
     const auto first = add<ActorWeakPoint>("first");
     const auto second = add<ActorWeakPoint>("second");
-    EXPECT_NEAR(first->getActorSkin()->getScale(), 0.5f, 0.01f);
-    EXPECT_NEAR(second->getActorSkin()->getScale(), 1, 0.01f);
-    runFor(1.5f);
-    EXPECT_NEAR(first->getActorSkin()->getScale(), 1, 0.03f);
-    EXPECT_NEAR(second->getActorSkin()->getScale(), 0.5f, 0.03f);
+    EXPECT_NEAR(first->getActorSkin()->getScale(), 0.5F, 0.01F);
+    EXPECT_NEAR(second->getActorSkin()->getScale(), 1, 0.01F);
+    runFor(1.5F);
+    EXPECT_NEAR(first->getActorSkin()->getScale(), 1, 0.03F);
+    EXPECT_NEAR(second->getActorSkin()->getScale(), 0.5F, 0.03F);
 }
 
 }  // namespace

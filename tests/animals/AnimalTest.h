@@ -18,7 +18,7 @@ public:
     bool init();
 
     float getAnimalScale() const override { return scale; }
-    float getAnimalMaxScale() const override { return 2.4f; }
+    float getAnimalMaxScale() const override { return 2.4F; }
     HunterState getHunterState() const override { return hunter; }
     float getBothDistance() const override { return distance; }
     bool getIsGroundBlock(float /*distance*/) const override { return isBlocked; }

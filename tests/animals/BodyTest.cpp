@@ -16,7 +16,7 @@ protected:
     // Long enough for every effect of one pass.
     void playOut(const std::string& label, bool reverse = false) {
         animal->play(label, 0, reverse);
-        runFor(1.2f);
+        runFor(1.2F);
     }
 
     engine::Sprite* getEye() const {
@@ -42,20 +42,20 @@ TEST_F(BodyTest, ALabelCarriesTheAnimalByItsMove) {
         bool hasHuntFailed;
         float move;
     };
-    for (const Case& each : {Case{0, "attack2", false, 2.4f, false, -60},
+    for (const Case& each : {Case{0, "attack2", false, 2.4F, false, -60},
                              {0, "walking", true, 1, true, 20},
-                             {1, "attack1", false, 2.4f, false, -120},
+                             {1, "attack1", false, 2.4F, false, -120},
                              {1, "attack2", false, 1, true, -30},
                              {1, "defense3_step", false, 1, true, -36},
                              {1, "defense1", false, 1, false, 0},
-                             {2, "defense3_down", true, 2.4f, false, 35},
-                             {2, "walking", false, 1.5f, true, -30},
+                             {2, "defense3_down", true, 2.4F, false, 35},
+                             {2, "walking", false, 1.5F, true, -30},
                              {2, "attack3_run", false, 1, false, -40},
                              {3, "attack2", true, 1, false, -40},
-                             {3, "attack1_kickEnd", true, 2.4f, false, 100},
+                             {3, "attack1_kickEnd", true, 2.4F, false, 100},
                              {3, "attack3_catch", false, 1, false, -70},
                              {4, "attack1_kickEnd", true, 1, false, 60},
-                             {4, "attack3_catchEnd", true, 2.4f, false, 80},
+                             {4, "attack3_catchEnd", true, 2.4F, false, 80},
                              {4, "attack1_run", false, 2, true, -180}}) {
         field->scale = each.scale;
         field->hunter.isFailHunting = each.hasHuntFailed;
@@ -69,13 +69,13 @@ TEST_F(BodyTest, TheCloseAttackStandsForAQuarterAndThenLungesWithDustAQuakeAndAC
     writeSounds({"animal_step1.wav", "animalT1_attack1.wav"});
     buildAnimal(1);
     animal->play("attack2");
-    runFor(0.22f);
+    runFor(0.22F);
     EXPECT_EQ(animal->getPosition().x, 0);
     EXPECT_THAT(field->dust, ElementsAre(IsNear({80, 5})));
     EXPECT_THAT(sound.effects, IsEmpty());
 
-    EXPECT_TRUE(runUntil([&] { return field->getParent()->getPosition().y > 6; }, 0.45f));
-    runFor(0.1f);
+    EXPECT_TRUE(runUntil([&] { return field->getParent()->getPosition().y > 6; }, 0.45F));
+    runFor(0.1F);
     EXPECT_LT(animal->getPosition().x, -10);
     EXPECT_THAT(sound.effects, ElementsAre("animal_step1.wav", "animalT1_attack1.wav"));
 }
@@ -171,24 +171,24 @@ TEST_F(BodyTest, AHitMakesTheAnimalWinceAndScreamAndOnlyAShockCounts) {
     writeSounds({"animalT1_scream1.wav", "animalT1_scream2.wav"});
     buildAnimal(1);
     animal->animateDamage({}, false);
-    runFor(0.5f);
+    runFor(0.5F);
     EXPECT_EQ(animal->getShockCount(), 0);
     EXPECT_THAT(sound.effects, ElementsAre(testing::StartsWith("animalT1_scream")));
 
     animal->animateDamage({}, true);
     EXPECT_EQ(animal->getShockCount(), 1);
-    runFor(0.9f);
+    runFor(0.9F);
     EXPECT_THAT(getEye()->getFrame()->getName(), testing::HasSubstr("eyeB1"));
-    runFor(0.2f);
+    runFor(0.2F);
     EXPECT_THAT(getEye()->getFrame()->getName(), testing::HasSubstr("eyeA1"));
 }
 
 TEST_F(BodyTest, ALargeAnimalsEyeIsDrawnAtTwiceTheSizeAndPausesWithTheHead) {
-    field->scale = 1.5f;
+    field->scale = 1.5F;
     buildAnimal(2);
     EXPECT_THAT(getEye()->getPosition(), IsNear({-8, 6}));
     animal->getHeadActor()->pauseSkins();
-    runFor(0.3f);
+    runFor(0.3F);
     EXPECT_EQ(getEye()->getFrame()->getName(), "@effect_game@200x_animalFace_eyeA1_01.png");
     animal->getHeadActor()->resumeSkins();
     runFor(1);
@@ -202,7 +202,7 @@ TEST_F(BodyTest, TheTargetsHeadHasNoEyeAndEachHitMakesItCleverer) {
     EXPECT_THAT(animal->getHeadActor()->getActorSkin()->getChildren(), IsEmpty());
 
     animal->animateDamage({}, false);
-    EXPECT_FLOAT_EQ(animal->getIQFactor(), 0.635f);
+    EXPECT_FLOAT_EQ(animal->getIQFactor(), 0.635F);
     for (int hit = 0; hit < 20; ++hit) animal->animateDamage({}, false);
     EXPECT_EQ(animal->getIQFactor(), 1);
 }
@@ -227,17 +227,17 @@ TEST_F(BodyTest, DeathLoosensTheHeadFirstAndThenStopsTheBodyAndItsMove) {
         EXPECT_EQ(animal->getShockCount(), 1);
         EXPECT_FALSE(animal->getIsAutoBrain());
 
-        runFor(0.5f);
+        runFor(0.5F);
         EXPECT_LT(getPart("HeadA1")->getBody()->GetAngle(), 0);
         EXPECT_EQ(getPart("HeadA2")->getBody()->GetAngularVelocity() > 0,
                   theme == 4);  // The cat's jaw drops.
         EXPECT_EQ(getPart("NeckA1")->getBody()->GetType(), theme >= 3 ? b2_dynamicBody : b2_kinematicBody);
         EXPECT_EQ(getPart("BodyA1")->getBody()->GetType(), b2_kinematicBody);
 
-        runFor(0.45f);
+        runFor(0.45F);
         EXPECT_EQ(getPart("BodyA1")->getBody()->GetType(), b2_dynamicBody);
         const engine::Vec2 resting = animal->getPosition();
-        runFor(0.5f);
+        runFor(0.5F);
         EXPECT_EQ(animal->getPosition(), resting);
         if (theme > 0) {
             EXPECT_EQ(getEye()->getFrame()->getName(), "@effect_game_animalFace_eyeB1_22.png");
@@ -252,7 +252,7 @@ TEST_F(BodyTest, AnAnimalWithoutPartsStillTakesHitsAndDies) {
         playOut(theme == 0 ? "shakeBody" : "defense2");
         animal->animateDamage({}, true);
         animal->animateDeath({});
-        runFor(1.5f);
+        runFor(1.5F);
         EXPECT_FALSE(animal->getIsPlayed()) << theme;
     }
     EXPECT_EQ(log.count("animalT0BodyA1"), 1);
@@ -264,7 +264,7 @@ TEST_F(BodyTest, ACampsLoosePartsAreCarriedToTheTrunkAndItsRiderIsUntouchable) {
     buildAnimal(0, {"HornA1", "GuyArmA1"}, 3);
     animal->setPosition({300, 70});
     animal->play("base", -1);
-    runFor(0.2f);
+    runFor(0.2F);
     EXPECT_THAT(getPart("HornA1")->getActorSkin()->getPosition(), IsNear({250, 130}));
     EXPECT_EQ(getPart("HornA1")->getBody()->GetType(), b2_dynamicBody);
     EXPECT_FALSE(getPart("GuyArmA1")->getBody()->IsEnabled());

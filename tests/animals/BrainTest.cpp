@@ -31,9 +31,9 @@ TEST_F(BrainTest, CunningComesWithTheLevelAndGrowthWithTheScale) {
     EXPECT_EQ(animal->getIQFloat(40, -35), 32);
     EXPECT_EQ(animal->getGrowValue(120, 60), 120);
 
-    field->scale = 2.3f;
+    field->scale = 2.3F;
     makeAnimal(3);
-    EXPECT_FLOAT_EQ(animal->getIQFactor(), 0.01f);
+    EXPECT_FLOAT_EQ(animal->getIQFactor(), 0.01F);
     EXPECT_EQ(animal->getGrowValue(1, 1), 2);
     EXPECT_EQ(animal->getGrowFloat(1, 1), 1);
 }
@@ -129,12 +129,12 @@ TEST_F(BrainTest, AChaseEndsInItsAttackAtTheHunterOrAtAWeaponInTheGround) {
             field->isBlocked = false;
             startChase(theme, "attack3_run");
             field->distance = reach + 1;
-            runTimers(1.1f);
+            runTimers(1.1F);
             EXPECT_EQ(describeQueue(), "");
 
             field->isBlocked = isBlocked;
             if (!isBlocked) field->distance = reach;
-            runTimers(0.11f);
+            runTimers(0.11F);
             EXPECT_EQ(describeQueue(), ending);
             EXPECT_EQ(animal->getFrameRepeat(), 0);
         }
@@ -157,10 +157,10 @@ TEST_F(BrainTest, AnEndlessRunBrakesWithinKickingReach) {
         field->distance = 160;
         makeAnimal(theme);
         wakeBrain("attack1_run", -1);
-        runTimers(1.2f);
+        runTimers(1.2F);
         EXPECT_EQ(animal->getFrameRepeat(), -1) << theme;
         field->distance = 159;
-        runTimers(0.11f);
+        runTimers(0.11F);
         EXPECT_EQ(animal->getFrameRepeat(), 0) << theme;
     }
 }
@@ -168,9 +168,9 @@ TEST_F(BrainTest, AnEndlessRunBrakesWithinKickingReach) {
 TEST_F(BrainTest, TheCatKicksOutOfARunWhenTheHunterAims) {
     makeAnimal(4);
     wakeBrain("attack1_run", -1);
-    runTimers(1.1f);
+    runTimers(1.1F);
     field->hunter.isThrowReady = true;
-    runTimers(0.06f);
+    runTimers(0.06F);
     EXPECT_EQ(describeQueue(), "attack1_kickEnd");
     EXPECT_EQ(animal->getFrameRepeat(), 0);
 }
@@ -179,31 +179,31 @@ TEST_F(BrainTest, TheCrouchingCatDodgesAThrowOnceButNotAnAim) {
     makeAnimal(4);
     wakeBrain("attack3_start");
     field->hunter.isThrowReady = true;
-    runTimers(0.2f);
+    runTimers(0.2F);
     EXPECT_EQ(describeQueue(), "");
 
     field->flyingWeapons = 1;
-    runTimers(0.06f);
+    runTimers(0.06F);
     const std::string dodge = describeQueue();
     EXPECT_THAT(dodge, AnyOf("attack3_jump attack3_catchEnd", "attack3_jump attack3_end"));
     animal->addLabel("base");
-    runTimers(0.2f);
+    runTimers(0.2F);
     EXPECT_EQ(describeQueue(), dodge + " base");
 }
 
 TEST_F(BrainTest, TheChasingCatSpringsFromItsCrouchAndJumpsOnlySteepThrows) {
     startChase(4, "attack3_start");
     field->distance = 239;
-    runTimers(0.06f);
+    runTimers(0.06F);
     EXPECT_THAT(describeQueue(),
                 AnyOf("attack3_kick attack3_run...", "attack3_end <attack3_catchEnd attack3_run..."));
 
     startChase(4, "attack3_run");
     field->hunter = {.isThrowing = true, .weaponAng = 51};
-    runTimers(0.2f);
+    runTimers(0.2F);
     EXPECT_EQ(describeQueue(), "");
     field->hunter.weaponAng = 50;
-    runTimers(0.06f);
+    runTimers(0.06F);
     EXPECT_EQ(describeQueue(), "attack3_jump attack3_run...");
 }
 
@@ -216,7 +216,7 @@ TEST_F(BrainTest, AHitBreaksOffAChaseButNotItsWindUpAndRestsTheBrain) {
     };
     field->headWeapons = 2;
     for (const auto& [theme, windUp, rest, answer] :
-         {Case{2, "attack3_ready", 0.2f, "<walking|shakeHead"},
+         {Case{2, "attack3_ready", 0.2F, "<walking|shakeHead"},
           {3, "attack3_start", 1, "attack3_end( <[a-zA-Z0-9_]+)* shakeHead"},
           {4, "attack3_start", 1, "attack3_end .*shakeHead <?defense3"}}) {
         SCOPED_TRACE(theme);
@@ -228,9 +228,9 @@ TEST_F(BrainTest, AHitBreaksOffAChaseButNotItsWindUpAndRestsTheBrain) {
         animal->animateDamage({}, false);
         EXPECT_THAT(describeQueue(), MatchesRegex(answer));
         EXPECT_EQ(animal->getFrameRepeat(), 0);
-        runTimers(rest - 0.05f);
+        runTimers(rest - 0.05F);
         EXPECT_FALSE(animal->getIsAutoBrain());
-        runTimers(0.1f);
+        runTimers(0.1F);
         EXPECT_TRUE(animal->getIsAutoBrain());
 
         animal->animateDamage({}, false);

@@ -57,16 +57,16 @@ protected:
 };
 
 TEST_F(ViewTest, ShadowAndBubbleFollowTheScaledFigure) {
-    showView(4, 0.9f);
+    showView(4, 0.9F);
     EXPECT_THAT(view->getShadowSprite()->getPosition(), IsNear({200, 100}));
-    EXPECT_FLOAT_EQ(view->getShadowSprite()->getScaleX(), 1.17f);
+    EXPECT_FLOAT_EQ(view->getShadowSprite()->getScaleX(), 1.17F);
 
     const XQSprite* bubble = view->getSprite("bubble");
     EXPECT_FALSE(bubble->getIsVisible());
     view->showDamageBubble(1);
     EXPECT_THAT(bubble->getPosition(),
                 IsNear(view->getSprite("animalT4HeadA1")->getPosition() + engine::Vec2{-5, 30}));
-    runFor(0.6f);
+    runFor(0.6F);
     EXPECT_EQ(bubble->getOpacity(), 255);
     EXPECT_EQ(bubble->getScale(), 1);
 }
@@ -98,8 +98,8 @@ TEST_F(ViewTest, BeingPickedPlaysAGestureWithItsSoundsAndReturnsToRest) {
         sound.effects.clear();
         view->getClipData()->setRate(5);  // As a round may leave it.
         view->animateSelecting();
-        EXPECT_TRUE(runUntil([&] { return view->getCurrentLabel() == "base"; }, 5.1f)) << theme;
-        runFor(0.1f);
+        EXPECT_TRUE(runUntil([&] { return view->getCurrentLabel() == "base"; }, 5.1F)) << theme;
+        runFor(0.1F);
         EXPECT_EQ(sound.effects, soundsByTheme[theme]);
         view->destroy();
     }
