@@ -11,7 +11,7 @@ void PlayTest::showDay(const Day& day) {
     const std::vector<kWeaponData>& weapons = data().getInventoryData()->getWeaponDataVec();
     const auto weapon = std::ranges::find(weapons, day.weapon, &kWeaponData::weaponID);
     data().getInventoryData()->setSelectedWeapon(static_cast<int>(weapon - weapons.begin()) + 1);
-    data().setCurrentTheme(1);
+    data().setCurrentTheme(day.theme);
     data().setCurrentLevel(day.number);
     data().loadMapData();
 

@@ -19,6 +19,7 @@
 class PlayTest : public GameTest {
 protected:
     struct Day {
+        int theme = 1;
         int number = 1;
         std::string weapon = "A1";
         std::vector<std::string> rules;  // In place of the day's own, unless empty.
@@ -33,7 +34,6 @@ protected:
     // What has been logged since the launch.
     std::vector<std::string> getErrors() const;
 
-    // Shows a day of the first hunt.
     static void showDay(const Day& day);
     // The same, started, with an animal that stands still at a middling distance.
     static void startStillDay(const Day& day);

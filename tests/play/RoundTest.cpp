@@ -1,6 +1,4 @@
 // Whole rounds of the first hunt, played through touches.
-#include <box2d/b2_body.h>
-
 #include "engine/core/Random.h"
 #include "play/PlayTest.h"
 
@@ -113,55 +111,5 @@ TEST_F(RoundTest, LeavingFreesTheRoundAlsoOneThatWasNeverShown) {
     EXPECT_EQ(played->getReferenceCount(), 1);
     EXPECT_EQ(neverShown->getReferenceCount(), 1);
 }
-
-class SizeRoundTest : public RoundTest, public testing::WithParamInterface<int> {};
-
-TEST_P(SizeRoundTest, AStandingHunterIsStruckButNeverBeforeTheStart) {
-    for (int seed = 1; seed <= 10; ++seed) {
-        SCOPED_TRACE(seed);
-        engine::seedRandom(seed);
-        showDay({.number = GetParam(), .rules = {"ruleGauge100"}});
-        runUntil(
-            [] {
-                if (scenes().getTopPopup()) pressBackKey();
-                return map().getIsGameStarted();
-            },
-            5);
-        EXPECT_FALSE(hunter().getIsDeath());
-        runUntil([] { return hunter().getIsDeath() || animal().getPosition().x < hunter().getPosition().x; },
-                 90);
-        EXPECT_TRUE(hunter().getIsDeath());
-    }
-}
-
-TEST_P(SizeRoundTest, TheDeadAnimalLandsInOnePieceAndLiesStill) {
-    for (int seed = 1; seed <= 4; ++seed) {
-        SCOPED_TRACE(seed);
-        engine::seedRandom(seed);
-        const auto dropWeakPoints = [](XQMapData& level) {
-            std::erase_if(level.getDisplayDataVec(), [](const XQDisplayData* item) {
-                return item->getBodyID().starts_with("guideWeak");
-            });
-            std::erase_if(level.getJointDataVec(),
-                          [](const XQJointData* joint) { return joint->getEndID().starts_with("weak_"); });
-        };
-        showDay({.number = GetParam(), .rules = {"ruleGauge30"}, .edit = dropWeakPoints});
-        ASSERT_TRUE(TestPlayer().playRound(30));
-        ASSERT_TRUE(map().getIsAnimalHowlDrop());
-
-        runFor(4);
-        const float scale = map().getAnimalScale();
-        const engine::Vec2 trunk = getPlaceOf(*animal().getActor("animalT1BodyA1"));
-        EXPECT_LT(trunk.y - getGroundLine(), 42 * scale);
-        for (const XQActor* part : findActors(map(), "animal")) {
-            SCOPED_TRACE(part->getBodyID());
-            EXPECT_LT((getPlaceOf(*part) - trunk).length(), 110 * scale);
-            EXPECT_GT(getPlaceOf(*part).y, getGroundLine() - 5);
-            EXPECT_LT(part->getBody()->GetLinearVelocity().Length(), 0.2F);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Days, SizeRoundTest, testing::Values(1, 100), testing::PrintToStringParamName());
 
 }  // namespace

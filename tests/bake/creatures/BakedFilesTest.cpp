@@ -30,7 +30,10 @@ protected:
             if (file.starts_with("assemble_"))
                 data().loadAssembleData(file, file.substr(9, file.size() - 13));
         }
-        ASSERT_TRUE(data().getAssembleDataMp().find("animalT1"));
+        ASSERT_THAT(
+            data().getAssembleDataMp().getNames(),
+            testing::UnorderedElementsAre("hunter", "animalT0Camp1", "animalT0Camp2", "animalT0Camp3",
+                                          "animalT0Camp4", "animalT1", "animalT2", "animalT3", "animalT4"));
     }
 
     static AppData& data() { return *AppData::getInstance(); }
@@ -108,7 +111,8 @@ TEST_F(BakedFilesTest, EveryWeaponHasItsRecordsAndATipSensorOnlyIfItSticks) {
                                       [](const auto& fixture) { return fixture->getIsSensor(); }),
                   weapon.isSnapable);
     }
-    for (const char* id : {"accessoryH1Bow", "accessoryH2Bow", "accessoryH3Bow", "accessoryHBag", "accessoryHLine"}) {
+    for (const char* id :
+         {"accessoryH1Bow", "accessoryH2Bow", "accessoryH3Bow", "accessoryHBag", "accessoryHLine"}) {
         EXPECT_TRUE(bodies.find(id)) << id;
     }
 }
@@ -135,9 +139,8 @@ TEST_F(BakedFilesTest, EveryAssemblyHoldsTogetherAndItsClipMovesEveryPart) {
     }
 }
 
-TEST_F(BakedFilesTest, EveryDayOfABakedAnimalHasAGaugeOneLimitAndItsWeakPoints) {
+TEST_F(BakedFilesTest, EveryDayHasAGaugeOneLimitAndItsWeakPoints) {
     for (int theme = 1; theme < kThemeCount; ++theme) {
-        if (!data().getAssembleDataMp().find(fmt::format("animalT{}", theme))) continue;
         data().setCurrentTheme(theme);
         for (int day = 1; day <= kLastLevel; ++day) {
             SCOPED_TRACE(fmt::format("theme {}, day {}", theme, day));
