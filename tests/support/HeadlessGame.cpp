@@ -7,7 +7,6 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "support/Driving.h"
-#include "support/Paths.h"
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
 
 namespace {
@@ -16,8 +15,8 @@ constexpr float kPatience = 2;  // Seconds of game time.
 
 }  // namespace
 
-void launchGame(engine::Size frame) {
-    engine::files().setRoot(resourceFolder());
+void launchGame(engine::Size frame, const std::string& resources) {
+    engine::files().setRoot(resources);
     engine::director().openView("headless", frame);
     initApplication();
     engine::director().launch();

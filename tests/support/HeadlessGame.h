@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "support/Paths.h"
 
 constexpr engine::Size kDesktopFrame{1280, 720};
 
 // Launches as a host does, and returns in the intro before the first tick. Stored records that the game
 // is to find go into engine::preferences() before this.
-void launchGame(engine::Size frame = kDesktopFrame);
+void launchGame(engine::Size frame = kDesktopFrame, const std::string& resources = resourceFolder());
 
 // Ticks through the start-up loading until the title screen has faded in. It waits for the loader
 // threads, so the number of ticks is always the same.

@@ -1,0 +1,167 @@
+// The real program of the release build, in a real window. These tests alone run in real time.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/io/Preferences.h"
+#include "hosts/desktop/WindowManager.h"
+#include "support/GameTest.h"
+#include "support/Paths.h"
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+// A shell command that runs beside the test, and is stopped at the latest when it ends.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+        posix_spawnp(&id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() {
+        send(SIGTERM);
+        wait();
+    }
+
+    void send(int signal) const {
+        if (id > 0) kill(id, signal);
+    }
+
+    // The exit code; -1 when a signal ended it.
+    int wait() {
+        if (id > 0) waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t id = 0;
+    int status = 0;
+};
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds patience = 60s) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The game in this process only reads what the program has saved.
+class ProgramTest : public GameTest {
+protected:
+    std::string command(const std::string& environment, const std::string& options) const {
+        return fmt::format(
+            "cd / && exec env -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LANGUAGE=en {} '{}/../spearfall' "
+            "--save-dir '{}' {} >'{}' 2>&1",
+            environment, resourceFolder(), folder.pathOf(kSaveFolder), options, folder.pathOf("output"));
+    }
+
+    bool readSave() const {
+        const std::string saved = folder.read(std::string(kSaveFolder) + "/progress.txt");
+        if (saved.empty()) return false;
+        engine::preferences().open(folder.write("copy", saved));
+        data().loadSettingData();
+        data().loadAllThemeData();
+        return true;
+    }
+
+    static constexpr char kSaveFolder[] = "Spielstände 狩り";
+};
+
+// Each is harmless on the other screens, so they can be repeated blindly however slow the machine is.
+// The window is as large as the design, so a pixel is a point, counted from the top.
+std::string listMoves(int turn) {
+    const auto click = [](int x, int y) {
+        return fmt::format("mousemove {} {} mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 ", x, y);
+    };
+    std::string moves = click(284, 150)    // The title, and the camp's card.
+                        + click(249, 238)  // The daily reward.
+                        + click(540, 295)  // The guide's check button.
+                        + click(369, 70)   // The close button of the ad's card.
+                        + click(362, 254)  // The replay button.
+                        + "key Return ";
+    for (const int hunterX : {130, 180}) {
+        moves += fmt::format(
+            "mousemove {} 220 mousedown 1 sleep 0.4 mousemove {} {} sleep 0.4 mouseup 1 sleep 0.5 ", hunterX,
+            hunterX - 100, 235 + turn % 4 * 10);
+    }
+    return moves;
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, BadInputGetsOneLineOrTheUsageAndItsExitCode) {
+    const struct {
+        const char* environment;
+        const char* options;
+        int exitCode;
+        const char* output;
+    } cases[] = {
+        {"", "--version", 0, "spearfall 2."},
+        {"", "--help", 0, "--fullscreen"},
+        {"", "--speed 2", 2, "Usage: spearfall"},
+        {"", "--size 800", 2, "Usage: spearfall"},
+        {"", "--size 0x600", 2, "Usage: spearfall"},
+        {"", "--resources /nowhere", 1, "Run scripts/play"},
+        {"DISPLAY=", "", 1, "No display was found"},
+        {"SDL_VIDEODRIVER=dummy", "", 1, "OpenGL ES 2 is not available"},
+    };
+    for (const auto& [environment, options, exitCode, output] : cases) {
+        EXPECT_EQ(Process(command(environment, options)).wait(), exitCode) << environment << options;
+        EXPECT_THAT(folder.read("output"), HasSubstr(output));
+    }
+}
+
+// The complaint about the save also tells that the program has got as far as catching signals.
+TEST_F(ProgramTest, ItSetsADamagedSaveAsideAndASignalEndsItCleanly) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        folder.write(std::string(kSaveFolder) + "/progress.txt", "damaged");
+        folder.write("output", "");
+        Process game(command("SDL_VIDEODRIVER=offscreen", "--size 480x320"));
+        ASSERT_TRUE(
+            waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }));
+        game.send(signal);
+        EXPECT_EQ(game.wait(), 0);
+    }
+}
+
+TEST_F(ProgramTest, ANewPlayerClicksHisWayIntoARoundScoresAndClosesTheWindow) {
+    const Process server(fmt::format("exec Xvfb -displayfd 1 -screen 0 568x320x24 -noreset >'{}' 2>/dev/null",
+                                     folder.pathOf("display")));
+    ASSERT_TRUE(waitUntil([this] { return folder.read("display").ends_with('\n'); }));
+    const std::string display = ":" + std::to_string(std::stoi(folder.read("display")));
+    const auto xdotool = [&](const std::string& words) {
+        return Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, words,
+                                   folder.pathOf("answer")))
+                   .wait() == 0;
+    };
+
+    Process game(command("DISPLAY=" + display, "--size 568x320"));
+    ASSERT_TRUE(waitUntil([&] { return xdotool("search --onlyvisible --name Spearfall windowfocus"); }))
+        << folder.read("output");
+
+    int turn = 0;
+    const auto hasScored = [&] {
+        xdotool(listMoves(turn++));
+        return readSave() && data().getThemeDataVec()[kTrainingTheme]->getBestScore() > 0;
+    };
+    ASSERT_TRUE(waitUntil(hasScored, 600s)) << folder.read("output");
+
+    ASSERT_TRUE(xdotool("search --name Spearfall"));
+    askWindowToClose(display, std::stoul(folder.read("answer")));
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(folder.read("output"), "");
+    ASSERT_TRUE(readSave());
+    EXPECT_GT(data().getSettingData()->getCountPlayGame(), 0);
+}
