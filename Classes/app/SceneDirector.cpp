@@ -133,10 +133,10 @@ void SceneDirector::showOpeningStory() {
     changeScene(SceneKey::tutorial);
 }
 
-engine::Scene* SceneDirector::getTransitionScene(engine::Scene* scene) {
+engine::Scene* SceneDirector::getTransitionScene(XQScene* scene) {
     const std::string from = getPrevSceneKey();
     const std::string to = getCurrentSceneKey();
-    auto* mainLayer = dynamic_cast<XQLayer*>(scene->getChildByName("sceneMainLayer"));
+    XQLayer* mainLayer = scene->getMainLayer();
     if (mainLayer && needsTextureCleanup(from, to)) mainLayer->setIsCleanupTexturesOnEnter(true);
 
     if (to == SceneKey::intro) return scene;
@@ -145,6 +145,8 @@ engine::Scene* SceneDirector::getTransitionScene(engine::Scene* scene) {
 
 void SceneDirector::restartScene() {
     if (!getCurrentScene()) return;
+    // A finished training round has moved on to the next camp.
+    if (getCurrentSceneKey() == SceneKey::game) AppData::getInstance()->loadMapData();
     getCurrentScene()->setEnableAllMenu(false);
     engine::director().replaceScene(buildCurrentScene());
 }
@@ -154,23 +156,25 @@ void SceneDirector::showProcessing() {
     isProcessing = true;
     XQAudio::getInstance()->pauseBGM();
 
-    XQLayer* overlay = XQLayer::create();
+    processingOverlay = XQLayer::create();
     if (processingSprite) {
         processingSprite->stopAllActions();
         processingSprite->setPosition(engine::windowSize().centre());
         processingSprite->setOpacity(0);
         processingSprite->runAction(act::repeatForever(act::rotateBy(0.6F, 360)));
         processingSprite->runAction(act::fadeIn(0.5F));
-        overlay->addChild(processingSprite);
+        processingOverlay->addChild(processingSprite);
     }
-    showPopupTween(overlay, {.duration = 0.3F, .offset = engine::Vec2()});
+    showPopupTween(processingOverlay, {.duration = 0.3F, .offset = engine::Vec2()});
 }
 
 void SceneDirector::hideProcessing() {
     if (!isProcessing) return;
     isProcessing = false;
     if (processingSprite) processingSprite->removeFromParent();
-    hidePopup();
+    // The overlay may have gone with a scene that was replaced meanwhile.
+    if (processingOverlay->getParent() == getCurrentScene()) hidePopup();
+    processingOverlay = nullptr;
     XQScheduler::getInstance()->scheduleOnce([] { XQAudio::getInstance()->resumeBGM(); },
                                              kMusicReturnAfterProcessing);
 }

@@ -29,7 +29,7 @@ public:
     void waitForLoaders();
 
     void changeScene(const std::string& key) override;
-    engine::Scene* getTransitionScene(engine::Scene* scene) override;
+    engine::Scene* getTransitionScene(XQScene* scene) override;
     // Tells the current theme's story; the level strip then starts the current day by itself.
     void showOpeningStory();
     // Plays the jingle of a day that the player has picked, and makes the music ready for it.
@@ -59,5 +59,6 @@ private:
 
     int countXMLTotal = 0;
     std::atomic<int> countXMLLoaded = 0;
+    engine::Retained<XQLayer> processingOverlay;
     engine::Retained<XQSprite> processingSprite;  // Null when its picture is missing.
 };

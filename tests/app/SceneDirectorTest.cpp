@@ -169,6 +169,21 @@ TEST_F(SceneDirectorTest, TheProcessingOverlaySpinsHoldsTheBackKeyAndCanBeShownA
     }
 }
 
+TEST_F(SceneDirectorTest, AnOverlayThatWentWithItsSceneTakesNoOtherPopupAway) {
+    arrive(SceneKey::title, SceneKey::theme);
+    scenes().showProcessing();
+    scenes().restartScene();
+    runTicks(1);
+    const engine::Retained<XQLayer> popup = XQLayer::create();
+    scenes().showPopup(popup);
+
+    scenes().hideProcessing();
+    runFor(0.55F);
+    EXPECT_EQ(scenes().getTopPopup(), popup.get());
+    EXPECT_FALSE(scenes().getIsProcessing());
+    EXPECT_EQ(sound.musicState, RecordingAudio::MusicState::playing);
+}
+
 TEST_F(SceneDirectorTest, TheBackgroundGivesUpTheSoundsUntilTheGameReturns) {
     launch();
     finishLoading();

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/io/Url.h"
+#include "engine/scene/Director.h"
 #include "play/PlayTest.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
@@ -98,6 +99,23 @@ TEST_F(GameLayerTest, OnlyAYesToTheRatePromptOpensTheStore) {
     }
     EXPECT_TRUE(data().getSettingData()->getIsRating());
     EXPECT_THAT(opened, ElementsAre("store:spearfall"));
+}
+
+TEST_F(GameLayerTest, ANewScreenSizeAfterATrainingRoundBringsTheNextCampsOwnTarget) {
+    const auto getTargetPictures = [] {
+        std::vector<std::string> pictures;
+        for (const XQActor* part : findActors(map(), "animal")) pictures.push_back(part->getImagePath());
+        return pictures;
+    };
+    showRound(kTrainingTheme, 1);
+    ASSERT_TRUE(TestPlayer().playRound());
+    engine::director().changeScreenSize(1280, 900);
+    runFor(0.1F);
+    const std::vector<std::string> rebuilt = getTargetPictures();
+
+    showScene(SceneKey::game);
+    EXPECT_NE(data().getCampNumberVec().front(), 1);
+    EXPECT_EQ(rebuilt, getTargetPictures());
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ b2Body* XQBodyData::getCreateBodyFromWorld(b2World* world) const {
     definition.bullet = bullet;
     definition.gravityScale = gravityScale;
     // Box2D aborts on a negative damping.
-    definition.angularDamping = std::max(0.0f, angularDamping);
-    definition.linearDamping = std::max(0.0f, linearDamping);
+    definition.angularDamping = std::max(0.0F, angularDamping);
+    definition.linearDamping = std::max(0.0F, linearDamping);
     definition.position = toMetres(position * bodyScale);
     definition.angle = XQMathUtils::toRadians(rotation);
 

@@ -64,7 +64,7 @@ b2Vec2 XQContactListener::getCollidePoint(const b2Contact* contact) {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 first = manifold.points[0];
-    return pointCount == 2 ? first + 0.5f * (manifold.points[1] - first) : first;
+    return pointCount == 2 ? first + 0.5F * (manifold.points[1] - first) : first;
 }
 
 float XQContactListener::getCollideVelocity(const b2Contact* contact, const b2Manifold* oldManifold) {

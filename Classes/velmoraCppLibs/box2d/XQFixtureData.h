@@ -39,8 +39,8 @@ public:
 
 private:
     float density = 1;
-    float friction = 0.3f;
-    float restitution = 0.3f;
+    float friction = 0.3F;
+    float restitution = 0.3F;
     int categoryBits = 1;
     int maskBits = 0xFFFF;
     int groupIndex = 0;

@@ -161,7 +161,7 @@ private:
     bool bookedLabelListRendom = false;
     float clipScale = 1;
     float currentDuration = 0;  // Of one run of the label, in seconds.
-    float frameInterval = 1.0f / 60;
+    float frameInterval = 1.0F / 60;
     float frameTime = 0;  // Not yet turned into steps; within half an interval of 0.
     int currentFrame = 0;
     int totalFrame = 0;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kFixedStep = 1.0f / 60;
+constexpr float kFixedStep = 1.0F / 60;
 constexpr float kShortestSubStep = kFixedStep / 10;
 constexpr int kMaxSubSteps = 10;
 constexpr double kCatchUpShare = 0.9;  // Of a step; less than this left over is dropped.
@@ -181,7 +181,7 @@ void XQWorldLayer::physicsFrameTick(float elapsed) {
 
 void XQWorldLayer::executePhysical(float seconds) {
     executeWillApplyPhysicalBeforeFunc();
-    float rest = std::max(seconds, 0.0f);
+    float rest = std::max(seconds, 0.0F);
     int count = 0;
     do {
         const float subStep = rest - kFixedStep < kShortestSubStep ? rest : kFixedStep;

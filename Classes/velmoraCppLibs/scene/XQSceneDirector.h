@@ -35,7 +35,7 @@ public:
     // Logs and changes nothing when the key is unknown.
     virtual void changeScene(const std::string& key);
     // What is shown for a new scene: the scene itself, or a transition to it.
-    virtual engine::Scene* getTransitionScene(engine::Scene* scene) { return scene; }
+    virtual engine::Scene* getTransitionScene(XQScene* scene) { return scene; }
     // What the back key does.
     virtual void backScene() {}
     XQScene* getCurrentScene() const { return currentScene; }
