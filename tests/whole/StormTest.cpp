@@ -60,6 +60,8 @@ TEST_P(StormTest, NothingBreaksAndNothingStaysLocked) {
         ASSERT_THAT(log.getErrors(), testing::IsEmpty());
     }
 
+    EXPECT_GT(data().getSettingData()->getCountPlayGame(), 0) << "the storm never finished a round";
+
     const std::size_t alerts = java.alerts.size();
     data().loadSettingData();
     data().loadAllThemeData();

@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "bake/creatures/Fields.h"
+#include "bake/core/Fields.h"
 
 namespace bake {
 namespace {

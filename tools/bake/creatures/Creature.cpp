@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "bake/Content.h"
+#include "bake/core/Fields.h"
 #include "bake/creatures/ClipReader.h"
-#include "bake/creatures/Fields.h"
 #include "bake/creatures/Needs.h"
 
 namespace bake {

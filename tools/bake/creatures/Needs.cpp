@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "bake/core/Fields.h"
 #include "bake/core/Text.h"
 #include "bake/creatures/Creature.h"
-#include "bake/creatures/Fields.h"
 
 namespace bake {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/creatures/Fields.h"
+#include "bake/core/Fields.h"
 
 namespace bake {
 

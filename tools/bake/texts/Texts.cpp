@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include "bake/core/Bakery.h"
+#include "bake/core/Fields.h"
 #include "bake/core/Files.h"
 #include "bake/core/Text.h"
-#include "bake/creatures/Fields.h"
 #include "bake/texts/Typesetter.h"
 
 namespace bake {
@@ -51,7 +51,7 @@ Boxes readBoxes(const Fields& layout) {
                           .size = fields.getNumber("size"),
                           .weight = fields.getNumber("weight"),
                           .rim = fields.getNumber("rim"),
-.colour = readColour(fields),
+                          .colour = readColour(fields),
                           .isLowered = fields.getFlag("lowered")};
         if (box.width <= 0 || box.height <= 0 || box.size <= 0)
             fields.fail("size", "a box needs a width, a height and a size");

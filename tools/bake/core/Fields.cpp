@@ -1,4 +1,4 @@
-#include "bake/creatures/Fields.h"
+#include "bake/core/Fields.h"
 
 #include <algorithm>
 
