@@ -133,8 +133,7 @@ void IvoryUI::syncIvory(engine::Vec2 from) {
     if (getInventory().getIsSyncedIvory()) return;
     const bool wasHidden = !isShow;
     wasHidden ? showUITween() : updateUI();
-    XQScheduler::getInstance(this)->scheduleOnce([=, this] { appendIvory(from, wasHidden); },
-                                                 (wasHidden ? kFadeSeconds : 0) + kNextTick,
+    after((wasHidden ? kFadeSeconds : 0) + kNextTick, [=, this] { appendIvory(from, wasHidden); },
                                                  "IvoryUI_appendIvory_delay");
 }
 
@@ -144,15 +143,14 @@ void IvoryUI::appendIvory(engine::Vec2 from, bool hidesAfterwards) {
     const Shower shower = planShower(std::abs(difference));
     const float wait = difference > 0 ? kFlightSeconds : kNextTick;
 
-    XQScheduler::getInstance(this)->scheduleOnce([=, this] { countUpIvory(difference, shower.seconds); },
-                                                 wait, kCountKey);
+    after(wait, [=, this] { countUpIvory(difference, shower.seconds); }, kCountKey);
     if (difference > 0) {
         XQScheduler::getInstance(this)->scheduleCount(
             [=, this](unsigned number) { flyIvoryPiece(from, number); },
             shower.seconds / static_cast<float>(shower.pieces), shower.pieces);
     }
     if (hidesAfterwards)
-        XQScheduler::getInstance(this)->scheduleOnce([this] { hideUITween(); }, shower.seconds + wait + 1);
+        after(shower.seconds + wait + 1, [this] { hideUITween(); });
 }
 
 void IvoryUI::countUpIvory(int difference, float seconds) {

@@ -112,7 +112,7 @@ void MainLayer::showCount(float percentage) {
     XQScheduler::getInstance(this)->scheduleTween(
         [this](float opacity) { loadingCounter->setChildrenOpacity(static_cast<int>(std::lround(opacity))); },
         0.3F, 255.0F, 0.0F);
-    XQScheduler::getInstance(this)->scheduleOnce([this] { startTouchable(); }, 0.5F);
+    after(0.5F, [this] { startTouchable(); });
 }
 
 void MainLayer::startTouchable() {

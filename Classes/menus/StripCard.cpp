@@ -28,8 +28,7 @@ void StripCard::enable() {
         setPositionX(x);
         if (movedCallback) movedCallback();
     });
-    XQScheduler::getInstance(this)->scheduleOnce([] { XQAudio::getInstance()->playFX("menu_slide.wav"); },
-                                                 kSoundDelay, kSoundKey);
+    after(kSoundDelay, [] { XQAudio::getInstance()->playFX("menu_slide.wav"); }, kSoundKey);
 }
 
 void StripCard::disable() {

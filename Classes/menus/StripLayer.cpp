@@ -102,7 +102,3 @@ void StripLayer::glideTo(int number, float seconds, TweenEase ease, float easePa
 void StripLayer::stopGlide() {
     XQScheduler::getInstance(this)->unschedule(kGlideKey);
 }
-
-void StripLayer::after(float seconds, std::function<void()> task, std::string_view key) {
-    XQScheduler::getInstance(this)->scheduleOnce(std::move(task), seconds, key);
-}

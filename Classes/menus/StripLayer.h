@@ -42,8 +42,6 @@ protected:
     // Runs every tick, and on every step of the selected card's move.
     virtual void updateAlign();
 
-    void after(float seconds, std::function<void()> task, std::string_view key = {});
-
     engine::Node* stripLayer = nullptr;
 
 private:

@@ -167,7 +167,6 @@ void ThemeContainer::unlockInfo() {
     lockIcon->removeFromParent();
     lockIcon = nullptr;
 
-    XQScheduler::getInstance(this)->scheduleOnce([] { XQAudio::getInstance()->playFX("menu_unlock.wav"); },
-                                                 0.01F);
-    XQScheduler::getInstance(this)->scheduleOnce([this] { createInfo(); }, 1);
+    after(0.01F, [] { XQAudio::getInstance()->playFX("menu_unlock.wav"); });
+    after(1, [this] { createInfo(); });
 }

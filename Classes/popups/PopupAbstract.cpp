@@ -1,7 +1,6 @@
 #include "popups/PopupAbstract.h"
 
 #include "app/SceneDirector.h"
-#include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 namespace {
 
@@ -25,8 +24,4 @@ void PopupAbstract::onTouchEnded(const engine::Touch& touch) {
     if (!getIsCurrentSingleTouch(touch) || !isEnableBackgroundTouch || !background) return;
     const bool isTap = (touch.location - touch.startLocation).length() < kShortestDrag;
     if (isTap && !background->getBoundingBox().contains(touch.location)) closePopup();
-}
-
-void PopupAbstract::after(float seconds, Callback task) {
-    XQScheduler::getInstance(this)->scheduleOnce(std::move(task), seconds);
 }

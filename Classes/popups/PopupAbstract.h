@@ -25,8 +25,6 @@ public:
     void setClosedCallback(Callback value) { closedCallback = std::move(value); }
 
 protected:
-    void after(float seconds, Callback task);
-
     engine::Node* background = nullptr;  // Its box is the inside of the popup.
 
 private:

@@ -74,10 +74,6 @@ bool StoryLayer::getIsCheckButtonShown() const {
     return !checkMenu->getDirectDisabled();
 }
 
-void StoryLayer::after(float seconds, Step step, std::string_view key) {
-    XQScheduler::getInstance(this)->scheduleOnce(std::move(step), seconds, key);
-}
-
 void StoryLayer::runStepActions() {
     for (const Step& step : std::exchange(stepActions, {})) step();
 }

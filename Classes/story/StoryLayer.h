@@ -46,9 +46,6 @@ protected:
     void hideCheckButton();
     bool getIsCheckButtonShown() const;
 
-    // A timer under a key replaces the one that waits there.
-    void after(float seconds, Step step, std::string_view key = {});
-
     // A page leaves what clears it away for the moment when the next one begins.
     void pushStepAction(Step step) { stepActions.push_back(std::move(step)); }
     void pushRemoval(engine::Node* node, float delay);

@@ -60,6 +60,10 @@ void XQLayer::onExit() {
     engine::Layer::onExit();
 }
 
+void XQLayer::after(float seconds, std::function<void()> task, std::string_view key) {
+    XQScheduler::getInstance(this)->scheduleOnce(std::move(task), seconds, key);
+}
+
 void XQLayer::pause() {
     if (!isPaused) {
         pauseProcess();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/Listeners.h"
@@ -87,6 +88,10 @@ public:
 
     // Whether the node is a layer that has asked to be left out when a pause or resume is passed down.
     static bool getIsSkippedByPause(const engine::Node* node);
+
+protected:
+    // A timer that pauses and ends with the layer. Under a key it replaces the one that waits there.
+    void after(float seconds, std::function<void()> task, std::string_view key = {});
 
 private:
     void onKeyReleased(engine::Key key) const;
