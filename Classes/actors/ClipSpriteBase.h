@@ -6,12 +6,13 @@
 #include "engine/core/Colour.h"
 #include "velmoraCppLibs/box2d/XQSpriteClip.h"
 
-// A screen places and scales the view, assembles its skin and then its shadow, starts its auto
-// update and plays a label.
+// A screen places and scales the view, assembles its skin, and then lets it idle.
 class ClipSpriteBase : public XQSpriteClip {
 public:
     virtual void assembleSkin(int /*z*/) {}
     virtual void assembleShadow(int /*z*/, engine::Rgb /*colour*/) {}
+    // Adds the shadow, and loops "base" by the view's own clock.
+    void startIdling(engine::Rgb shadowColour);
     // The creature's short reaction to being picked.
     virtual void animateSelecting() {}
 

@@ -134,7 +134,7 @@ void IvoryUI::syncIvory(engine::Vec2 from) {
     const bool wasHidden = !isShow;
     wasHidden ? showUITween() : updateUI();
     after((wasHidden ? kFadeSeconds : 0) + kNextTick, [=, this] { appendIvory(from, wasHidden); },
-                                                 "IvoryUI_appendIvory_delay");
+          "IvoryUI_appendIvory_delay");
 }
 
 void IvoryUI::appendIvory(engine::Vec2 from, bool hidesAfterwards) {
@@ -149,8 +149,7 @@ void IvoryUI::appendIvory(engine::Vec2 from, bool hidesAfterwards) {
             [=, this](unsigned number) { flyIvoryPiece(from, number); },
             shower.seconds / static_cast<float>(shower.pieces), shower.pieces);
     }
-    if (hidesAfterwards)
-        after(shower.seconds + wait + 1, [this] { hideUITween(); });
+    if (hidesAfterwards) after(shower.seconds + wait + 1, [this] { hideUITween(); });
 }
 
 void IvoryUI::countUpIvory(int difference, float seconds) {

@@ -137,7 +137,8 @@ void LevelContainer::fadeNumber(int from, int to) {
 void LevelContainer::hideTween(float seconds) {
     hideToggTween(seconds);
     XQDisplayUtils::effectFadeOut(levelFont, seconds);
-    for (engine::Node* part : {shadow, dayLabel, dayLabelShadow}) XQDisplayUtils::effectFadeOut(part, seconds);
+    for (engine::Node* part : {shadow, dayLabel, dayLabelShadow})
+        XQDisplayUtils::effectFadeOut(part, seconds);
 }
 
 void LevelContainer::hideToggTween(float seconds) {

@@ -69,9 +69,7 @@ void MainLayer::createHunter() {
     hunterView->setClipScale(2);
     hunterView->setPosition(fromCentre(128, -91));
     hunterView->setupWeapon(data->getInventoryData()->getWeaponDataVec().front());
-    hunterView->assembleShadow(-90, ScreenParts::getMenuColours().color6);
-    hunterView->startAutoUpdate();
-    hunterView->play("base", XQSpriteClip::kForever);
+    hunterView->startIdling(ScreenParts::getMenuColours().color6);
 }
 
 void MainLayer::createLoadingCounter() {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kShadowDepth = -90;
 constexpr float kGroundY = -45;
 constexpr float kClickShare = 0.96F;  // Of the card's width.
 constexpr float kHunterScale = 1.33F;
@@ -25,7 +24,8 @@ struct AnimalPose {
 };
 
 constexpr AnimalPose kCampPoses[] = {{0.81F, -4}, {0.81F, -10}, {0.81F, -17}, {0.72F, 7}};
-constexpr AnimalPose kThemePoses[] = {{0.78F, -4, 0.7F}, {0.8F, -12, 0.2F}, {0.82F, 2, 0.5F}, {0.77F, -49, 0.8F}};
+constexpr AnimalPose kThemePoses[] = {
+    {0.78F, -4, 0.7F}, {0.8F, -12, 0.2F}, {0.82F, 2, 0.5F}, {0.77F, -49, 0.8F}};
 
 const AnimalPose& getPose(int theme) {
     if (theme != kTrainingTheme) return kThemePoses[theme - 1];
@@ -59,7 +59,8 @@ void ThemeContainer::createVisual() {
     if (themeIndex == kWeapons) {
         createHunter(scale);
     } else if (themeIndex == kComingSoon) {
-        XQSprite* sign = ScreenParts::createPicture("theme_coming.png", {std::round(themeSize.width / 2), -3});
+        XQSprite* sign =
+            ScreenParts::createPicture("theme_coming.png", {std::round(themeSize.width / 2), -3});
         sign->setColour(themeColor.color2);
         sign->setScale(scale);
         addChild(sign);
@@ -74,7 +75,7 @@ void ThemeContainer::createHunter(float scale) {
     if (!hunter) return;
     placeCreature(hunter, kHunterScale * scale, 0);
     hunter->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
-    startCreature();
+    hunter->startIdling(themeColor.color6);
 }
 
 void ThemeContainer::createAnimal(float scale) {
@@ -83,7 +84,7 @@ void ThemeContainer::createAnimal(float scale) {
     const AnimalPose& pose = getPose(themeIndex);
     placeCreature(animal, pose.scale * scale, pose.offset * scale);
     animal->assembleSkin(0);
-    startCreature();
+    animal->startIdling(themeColor.color6);
     if (pose.phase > 0) {
         const auto frames = static_cast<float>(animal->getTotalFrame());
         animal->setCurrentFrame(static_cast<int>(std::lround(pose.phase * frames)));
@@ -94,12 +95,6 @@ void ThemeContainer::placeCreature(ClipSpriteBase* view, float scale, float offs
     visualClip = view;
     view->setClipScale(scale);
     view->setPosition({std::round(themeSize.width / 2 + offset), kGroundY});
-}
-
-void ThemeContainer::startCreature() const {
-    visualClip->assembleShadow(kShadowDepth, themeColor.color6);
-    visualClip->startAutoUpdate();
-    visualClip->play("base", XQSpriteClip::kForever);
 }
 
 void ThemeContainer::animateThemeSelecting() const {

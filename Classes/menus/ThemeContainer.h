@@ -49,7 +49,6 @@ private:
     void createHunter(float scale);
     void createAnimal(float scale);
     void placeCreature(ClipSpriteBase* view, float scale, float offset);
-    void startCreature() const;
 
     void createTitle(const std::string& file);
     XQAlignmentLayer* addRow(float x, engine::Node* icon, XQAlignmentImageFont* number, float numberX);

@@ -102,7 +102,8 @@ XQAlignmentLayer* ThemeContainer::addRow(float x, engine::Node* icon, XQAlignmen
 void ThemeContainer::createPowerRow() {
     XQAlignmentImageFont* number = createNumber();
     number->writeInt(AppData::getInstance()->getInventoryData()->getCurrentWeaponData().getTotalPower());
-    XQAlignmentLayer* row = addRow(-2, ScreenParts::createPicture("theme_iconPower.png", {}, {0, 0}), number, 14);
+    XQAlignmentLayer* row =
+        addRow(-2, ScreenParts::createPicture("theme_iconPower.png", {}, {0, 0}), number, 14);
     XQDisplayUtils::effectFadeIn(row, kFadeSeconds, 0.25F);
 }
 

@@ -95,7 +95,8 @@ bool ThemeLayer::init() {
 // The colours of the two end cards, which show when the strip is pulled past its ends.
 void ThemeLayer::createBackground() {
     const engine::Size half{engine::windowSize().width / 2, engine::windowSize().height};
-    const engine::Rgb last = AppData::getInstance()->getThemeColorDataVec()[ThemeContainer::kComingSoon].color1;
+    const engine::Rgb last =
+        AppData::getInstance()->getThemeColorDataVec()[ThemeContainer::kComingSoon].color1;
     auto* right = engine::ColourLayer::create(withAlpha(last), half);
     right->setPositionX(half.width);
     addChild(engine::ColourLayer::create(withAlpha(ScreenParts::getMenuColours().color1), half),
@@ -189,7 +190,8 @@ void ThemeLayer::checkRewardIvory() {
 void ThemeLayer::updateAlign() {
     if (!isGuiding) {
         const engine::Vec2 position = stripLayer->getPosition();
-        stripLayer->setPosition(position + (ScreenParts::fromCentre(dragOffset, 0) - position) * kPullPerTick);
+        stripLayer->setPosition(position +
+                                (ScreenParts::fromCentre(dragOffset, 0) - position) * kPullPerTick);
     }
     StripLayer::updateAlign();
 }

@@ -1,4 +1,5 @@
-// The theme carousel, the hub of the game: the weapons, the training camp and the four hunts, three at a time.
+// The theme carousel, the hub of the game: the weapons, the training camp and the four hunts, three at a
+// time.
 #pragma once
 
 #include "menus/StripLayer.h"

@@ -33,6 +33,7 @@ engine::Node* WeaponContainer::addBubble(const std::string& file) {
 void WeaponContainer::fadeOutBubble() {
     for (engine::Node* bubble : getToggleLayer()->getChildren()) {
         XQDisplayUtils::effectFadeOut(bubble, kBubbleFadeSeconds);
-        XQScheduler::getInstance(bubble)->scheduleOnce([bubble] { bubble->removeFromParent(); }, kBubbleFadeSeconds);
+        XQScheduler::getInstance(bubble)->scheduleOnce([bubble] { bubble->removeFromParent(); },
+                                                       kBubbleFadeSeconds);
     }
 }

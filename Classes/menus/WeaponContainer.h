@@ -7,7 +7,9 @@
 
 class WeaponContainer : public ScalingCard {
 public:
-    static WeaponContainer* create(const std::string& weaponID) { return engine::create<WeaponContainer>(weaponID); }
+    static WeaponContainer* create(const std::string& weaponID) {
+        return engine::create<WeaponContainer>(weaponID);
+    }
     bool init(const std::string& weaponID);
 
     // A locked card shows a weapon that the player does not own.

@@ -183,7 +183,8 @@ void WeaponLayer::unlockBoughtWeapon() {
         twinkle->setPosition(fromCentre(0, 15));
         twinkle->setScale(2.5F);
         addChild(twinkle, kTwinkleDepth);
-        XQActionUtils::animateCachAndCleanup(twinkle, "@effect_game_twinkleWeekPoint_%02i.png", 19, 1.0F / 30);
+        XQActionUtils::animateCachAndCleanup(twinkle, "@effect_game_twinkleWeekPoint_%02i.png", 19,
+                                             1.0F / 30);
     }
 
     card->setIsLock(false);

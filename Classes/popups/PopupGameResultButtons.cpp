@@ -104,8 +104,10 @@ void PopupGameResult::openReward() {
     rewardMenu->setVisible(false);
     SceneDirector::getInstance()->disablePopupTween([this] {
         PopupReward* card = PopupReward::create(PopupRewardType::Ads);
-        card->setClosedCallback(
-            [this] { SceneDirector::getInstance()->enablePopupTween([this] { ScreenParts::offerRewardIfDue(rewardMenu); }); });
+        card->setClosedCallback([this] {
+            SceneDirector::getInstance()->enablePopupTween(
+                [this] { ScreenParts::offerRewardIfDue(rewardMenu); });
+        });
         SceneDirector::getInstance()->showPopupTween(card);
     });
 }

@@ -162,6 +162,10 @@ void PopupReward::listenerMenu() {
     grant();
     countIvory();
     after(kSecondsShownClaimed, [this] { closePopup(); });
+
+    // A reward can also come early, under the ad's overlay, which this timer would close in the card's
+    // place. A pause holds only the timers that it finds.
+    if (getIsPaused()) pause();
 }
 
 void PopupReward::hideButtons() {

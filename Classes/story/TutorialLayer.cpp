@@ -14,7 +14,6 @@ namespace {
 
 using ScreenParts::fromCentre;
 
-constexpr int kShadowDepth = -90;
 constexpr int kGrassDepth = 500;
 constexpr int kSnowDepth = 1000;
 
@@ -88,7 +87,7 @@ void TutorialLayer::createElements() {
         hunterView->setClipScale(1.5F);
         hunterView->setPosition({wings, hunterStand.y});
         hunterView->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
-        startView(*hunterView);
+        hunterView->startIdling(themeColors.color6);
     }
 
     const AnimalPlace& place = getAnimalPlace(theme);
@@ -98,14 +97,8 @@ void TutorialLayer::createElements() {
         animalView->setClipScale(place.scale);
         animalView->setPosition({wings, animalStand.y});
         animalView->assembleSkin(0);
-        startView(*animalView);
+        animalView->startIdling(themeColors.color6);
     }
-}
-
-void TutorialLayer::startView(ClipSpriteBase& view) const {
-    view.assembleShadow(kShadowDepth, themeColors.color6);
-    view.startAutoUpdate();
-    view.play("base", XQSpriteClip::kForever);
 }
 
 void TutorialLayer::slideView(ClipSpriteBase* view, float fromX, float toX, float y) {

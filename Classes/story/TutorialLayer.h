@@ -25,7 +25,6 @@ private:
     void raiseCostume() const;
     void createBackground();
     void createElements();
-    void startView(ClipSpriteBase& view) const;
     void slideView(ClipSpriteBase* view, float fromX, float toX, float y);
     void enableCheckStep(GuideStep step, float delay, std::string_view key = {});
     void listenerMenu() override;

@@ -21,7 +21,9 @@ protected:
         sound.effects.clear();
     }
 
-    static LevelLayer& strip() { return dynamic_cast<LevelLayer&>(*scenes().getCurrentScene()->getMainLayer()); }
+    static LevelLayer& strip() {
+        return dynamic_cast<LevelLayer&>(*scenes().getCurrentScene()->getMainLayer());
+    }
 
     static engine::Vec2 findDay(int day) {
         const LevelContainer* card = strip().getDay(day);

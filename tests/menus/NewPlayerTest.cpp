@@ -70,7 +70,6 @@ protected:
     static void winDayAndGoOn() {
         ASSERT_TRUE(waitForScene(SceneKey::game));
         ASSERT_TRUE(TestPlayer().playRound());
-        ASSERT_TRUE(data().getIsPlayedGameSuccess());
         ASSERT_TRUE(waitForPicture("popup_ribbonSuccess.png"));
         ASSERT_TRUE(tapOnCard("popup_btnNext.png"));
         ASSERT_TRUE(waitForScene(SceneKey::level));

@@ -1,5 +1,5 @@
-#include "menus/IvoryUI.h"
 #include "engine/input/Input.h"
+#include "menus/IvoryUI.h"
 #include "support/GameTest.h"
 #include "support/ScreenQueries.h"
 

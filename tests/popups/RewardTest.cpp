@@ -66,6 +66,23 @@ TEST_F(RewardTest, AWatchedAdDoublesTheDailyRewardAndEarnsItsOwn) {
     EXPECT_EQ(data().getSettingData()->getCountAdsView(), 2);
 }
 
+TEST_F(RewardTest, ARewardThatComesWhileTheAdStillPlaysLeavesTheOverlayAlone) {
+    open(PopupRewardType::Ads);
+    java.answers["XQJAdsUnity.getIsReadyReward"] = true;
+    ASSERT_TRUE(tapButton("popup_btnPayBg.png"));
+    earnReward();
+    runFor(4);
+    EXPECT_NE(findPicture("common_processing.png"), nullptr);
+
+    XQAdsUnity::getInstance()->stopProcess();
+    runFor(1);
+    EXPECT_NE(findPicture("popup_btnCheck.png"), nullptr);
+    runFor(3);
+    EXPECT_EQ(scenes().getTopPopup(), nullptr);
+    EXPECT_FALSE(scenes().getCurrentScene()->getMainLayer()->getIsPaused());
+    EXPECT_EQ(getSavedIvory(), 500);
+}
+
 TEST_F(RewardTest, ALateRewardGrantsNothingOnceTheCardIsClaimedOrGone) {
     open(PopupRewardType::Daily);
     watchAd("popup_btnRightBg.png");

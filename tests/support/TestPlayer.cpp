@@ -55,6 +55,8 @@ void TestPlayer::act() {
         closeRulesCard();
         return;
     }
+    // The field takes no touch until a tick after the card has gone.
+    if (map->getIsPaused()) return;
     if (findActors(*map, "sensorHunterDrag").empty()) {
         liftFinger();
         return;
