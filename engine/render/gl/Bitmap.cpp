@@ -1,13 +1,15 @@
 #include "engine/render/gl/Bitmap.h"
 
-#include <memory>
+#include <algorithm>
 
-#include <SDL_image.h>
+#include <SDL_surface.h>
+#include <png.h>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// Pixels. A header that claims more is damaged, and must not decide how much is allocated.
+constexpr png_uint_32 kLargestSide = 16384;
 
 Bitmap blank(int width, int height) {
     return {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
@@ -27,15 +29,16 @@ void premultiply(Rgba& pixel) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image file{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&file, path.c_str())) return std::nullopt;
+    if (std::max(file.width, file.height) > kLargestSide) {
+        png_image_free(&file);
+        return std::nullopt;
     }
-    if (!surface) return std::nullopt;
 
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const Rgba*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + surface->w * surface->h}};
+    file.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = blank(static_cast<int>(file.width), static_cast<int>(file.height));
+    if (!png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     for (Rgba& pixel : bitmap.pixels) premultiply(pixel);
     return bitmap;
 }
@@ -55,12 +58,13 @@ Bitmap Bitmap::paint(int width, int height, const std::function<void(cairo_t*)>&
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24),
-                          SDL_FreeSurface);
-    return surface &&
-           SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), rowBytes(*this),
-                             SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
-           IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    png_image file{.version = PNG_IMAGE_VERSION,
+                   .width = static_cast<png_uint_32>(width),
+                   .height = static_cast<png_uint_32>(height),
+                   .format = PNG_FORMAT_RGBA};
+    std::vector<Rgba> opaque = pixels;
+    for (Rgba& pixel : opaque) pixel.a = 255;
+    return png_image_write_to_file(&file, path.c_str(), 0, opaque.data(), 0, nullptr) != 0;
 }
 
 }  // namespace engine

@@ -1,0 +1,15 @@
+// The measurements of speed and memory. Each launches the game, so a process can take only one of them.
+#pragma once
+
+class FakeJava;
+
+// Of the busiest round: the last day of the last theme, with the weapon that throws the most at once.
+void measureTicks();
+void measureDrawing();
+
+// Of every screen in every theme.
+void measureScenes();
+void measureGrowth(FakeJava& java);
+
+// Ends the process as soon as all clips are loaded. The caller times it, so that linking counts too.
+[[noreturn]] void startAndExit();
