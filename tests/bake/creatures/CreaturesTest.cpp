@@ -125,6 +125,25 @@ TEST_F(CreaturesTest, AFootStaysPlantedExceptWhileItSteps) {
     EXPECT_LT(find("attack", 1, "LegA2").position.x, 0) << "the knee folds the way its limits allow";
 }
 
+TEST_F(CreaturesTest, AHockFoldsWithItsLimbAndTheFootStaysPlantedUnderAnEasedTravel) {
+    Sources bird = sources;
+    std::string& drawing = bird["animal.svg"];
+    drawing.replace(drawing.find("0 -2\""), 4, "0 -10");
+    drawing.insert(drawing.rfind("</svg>"),
+                   R"(<g id="LegA4" data-parent="LegA3" data-pivot="0 -2"><circle cy="-2" r="2"/></g>)");
+    std::string& rig = bird["rig.toml"];
+    rig.replace(rig.find("\"LegA3\"]"), 8, R"("LegA3", "LegA4"], hock = -4)");
+    std::string& clip = bird["clip.toml"];
+    clip.insert(clip.find("travel = -10"), "travelPower = 2\n");
+    ASSERT_THAT(bake(bird), testing::IsEmpty());
+
+    // The base pose sinks by 3.
+    EXPECT_NEAR(find("attack", 1, "LegA3").angle - find("attack", 1, "LegA2").angle, -12, 0.01);
+    const double travel = getFrames("attack").at(5).travel;
+    EXPECT_NEAR(travel, -10 * 0.25 * 0.25, 0.01);
+    EXPECT_NEAR(find("attack", 6, "LegA4").position.x + travel, 0, 0.01);
+}
+
 TEST_F(CreaturesTest, AGaitHoldsTheFootThroughItsStanceAndJoinsUp) {
     for (int frame = 2; frame <= 11; ++frame) {
         EXPECT_NEAR(findFootOnGround("run", frame), findFootOnGround("run", 1), 0.01) << frame;
