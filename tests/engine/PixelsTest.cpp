@@ -109,3 +109,13 @@ TEST_F(PixelsTest, ALabelWithoutItsFontFileIsStillDrawn) {
     EXPECT_EQ(pixelAt({100, 100}), kRed);
     EXPECT_TRUE(log.getErrors().empty());
 }
+
+TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
+    const std::string whole = folder.read("square.png");
+    folder.write("header.png", whole.substr(0, 20));
+    folder.write("pixels.png", whole.substr(0, whole.find("IDAT") + 12));
+    EXPECT_EQ(engine::Sprite::create("header.png"), nullptr);
+    EXPECT_EQ(engine::Sprite::create("pixels.png"), nullptr);
+    EXPECT_THAT(log.getErrors(),
+                testing::ElementsAre("Damaged picture: header.png", "Damaged picture: pixels.png"));
+}
