@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kWinsToUnlockTheme = 60;
-constexpr std::string_view kShoppingList[] = {"E1", "E2", "E3"};
+constexpr std::string_view kShoppingList[] = {"C1", "C2", "G2", "G3"};
 
 constexpr float kAimError = 3;        // Degrees.
 constexpr float kHesitation = 0.25F;  // Seconds.

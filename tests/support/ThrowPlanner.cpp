@@ -59,6 +59,10 @@ std::optional<Throw> ThrowPlanner::findBest() const {
     return findBest([this](const Impact& impact) { return getUsualWorth(impact); });
 }
 
+std::optional<Throw> ThrowPlanner::findQuickest() const {
+    return findBest([](const Impact& impact) { return impact.isHard ? 0 : 1 / (1 + impact.ticks / 10.0F); });
+}
+
 std::optional<Throw> ThrowPlanner::findBest(const Worth& getWorth) const {
     std::optional<Throw> best;
     float bestWorth = 0;

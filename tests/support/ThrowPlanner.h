@@ -33,6 +33,8 @@ public:
 
     // Weak points first, then the head. Nothing when no throw would be of use.
     std::optional<Throw> findBest() const;
+    // The hit that lands soonest, wherever it lands.
+    std::optional<Throw> findQuickest() const;
     // The throw whose near misses are worth most, too.
     std::optional<Throw> findBest(const Worth& getWorth) const;
 
