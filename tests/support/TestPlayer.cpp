@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "actors/ActorWeapon.h"
@@ -22,11 +23,14 @@ constexpr int kFinger = 7;  // Not one that tap and drag use.
 
 constexpr int kSettlingTicks = 6;  // That the weapon takes to follow the finger.
 constexpr int kLookingTicks = 6;   // Between looks for a throw.
-constexpr int kLongestRetreat = 300;
 
-// How far an attack reaches ahead of an animal of scale 1, and the room wanted beyond that, in pixels.
-constexpr float kReach = 85;
-constexpr float kSafeRoom = 30;
+// How far an animal of scale 1 stands out ahead, and the room wanted beyond that, in pixels. Any further
+// off, and the animal comes running. With less than the least room, a throw is not worth finishing.
+constexpr float kReach = 50;
+constexpr float kSafeRoom = 128;
+constexpr float kLeastRoom = 85;
+
+constexpr std::string_view kChargeLabels[] = {"attack3_start", "attack3_ready", "attack3_act", "attack3_run", "attack3_jump"};
 
 }  // namespace
 
@@ -62,11 +66,14 @@ void TestPlayer::act() {
         return;
     }
 
+    const bool isThrowing = doing == Doing::drawing || doing == Doing::aiming;
+    if (isThrowing && needsRoom(kLeastRoom)) callOffThrow();
+
     ++ticksDoing;
     switch (doing) {
         case Doing::nothing: chooseMove(); break;
         case Doing::steppingBack:
-            if (getRoom() > kSafeRoom || ticksDoing > kLongestRetreat) startDrawing();
+            if (!needsRoom(kSafeRoom)) startDrawing();
             break;
         case Doing::drawing: keepDrawing(); break;
         case Doing::aiming: keepAiming(); break;
@@ -87,7 +94,7 @@ void TestPlayer::chooseMove() {
     // A finger that is down before the hunter has recovered is answered as soon as he can.
     const std::string& label = map->getClipHunter()->getCurrentLabel();
     if (label.starts_with("throw") && label != "throwup") return;
-    if (!style.stepsBack || getRoom() > kSafeRoom) {
+    if (!needsRoom(kSafeRoom)) {
         startDrawing();
         return;
     }
@@ -111,7 +118,8 @@ void TestPlayer::keepDrawing() {
     }
     if (ticksDoing % kLookingTicks != 0) return;
 
-    const std::optional<Throw> best = ThrowPlanner(*map, animalSpeed, kSettlingTicks / 2).findBest();
+    const ThrowPlanner planner(*map, animalSpeed, kSettlingTicks / 2);
+    const std::optional<Throw> best = isCharged() ? planner.findQuickest() : planner.findBest();
     if (best) {
         // The sum of three even draws is close enough to a bell curve.
         const float error = 2 * (drawUnit() + drawUnit() + drawUnit() - 1.5F) * style.aimError;
@@ -119,9 +127,8 @@ void TestPlayer::keepDrawing() {
         ticksLate = static_cast<int>(drawUnit() * style.hesitation / engine::kTickSeconds);
         pointAt(aim);
         begin(Doing::aiming);
-    } else if (style.stepsBack && getRoom() < kSafeRoom) {
-        pointAt({aim.angle, -1});  // On the weapon itself, which takes it back.
-        liftFinger();
+    } else if (needsRoom(kSafeRoom)) {
+        callOffThrow();
     }
 }
 
@@ -137,6 +144,11 @@ void TestPlayer::pointAt(Throw wanted) {
     const engine::Vec2 weapon = map->getClipHunter()->getWeaponActor()->getActorSkin()->getPosition();
     finger = map->getPosition() + weapon + pull - MapLayer::kAimOffset;
     engine::input().moveTouch(kFinger, finger);
+}
+
+void TestPlayer::callOffThrow() {
+    pointAt({aim.angle, -1});  // On the weapon itself, which takes it back.
+    liftFinger();
 }
 
 void TestPlayer::liftFinger() {
@@ -160,6 +172,15 @@ bool TestPlayer::isOnAim() const {
     const float shownAngle = hunter->getWeaponActor()->getActorSkin()->getRotation() - restAngle;
     return isFullyDrawn() && std::abs(shownAngle - aim.angle) < 0.4F &&
            std::abs(hunter->getWeaponForce() - aim.power) < 0.08F;
+}
+
+bool TestPlayer::isCharged() const {
+    const ClipActorAnimal* animal = map->getClipAnimal();
+    return !animal->getIsReversePlay() && std::ranges::count(kChargeLabels, animal->getCurrentLabel()) > 0;
+}
+
+bool TestPlayer::needsRoom(float pixels) const {
+    return style.stepsBack && getRoom() < pixels && !isCharged();
 }
 
 float TestPlayer::getRoom() const {

@@ -42,10 +42,14 @@ private:
     void keepAiming();
     void startDrawing();
     void pointAt(Throw wanted);
+    void callOffThrow();
     void liftFinger();
     void begin(Doing next);
     bool isFullyDrawn() const;
     bool isOnAim() const;
+    // A charge cannot be outrun, but a hit breaks it off.
+    bool isCharged() const;
+    bool needsRoom(float pixels) const;
     // Pixels between the hunter and where the animal's planned moves will reach.
     float getRoom() const;
     float drawUnit();
