@@ -1,4 +1,4 @@
-// The actions that are made of others. Any part may stop the whole, so each checks after showing one.
+// The actions that are made of others. Any part may stop the whole, or run it anew.
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
@@ -15,19 +15,24 @@ public:
     void stop() override {
         for (Action* part : parts) part->stop();
         Action::stop();
+        ++stopCount;
     }
 
 protected:
-    // Shows a part `seconds` after its start, starting it if need be; true when that ends it.
+    // Shows a part `seconds` after its start, starting it if need be. True when that ends the part, and
+    // the whole is to go on.
     bool play(Action& part, double seconds, bool mustEnd) {
         if (!part.getTarget()) part.start(getTarget());
         const bool isOver = mustEnd || seconds + kTolerance >= part.getDuration();
+        const unsigned stopsBefore = stopCount;
         part.show(isOver ? 1 : static_cast<float>(std::max(seconds, 0.0) / part.getDuration()));
+        if (stopCount != stopsBefore) return false;
         if (isOver) part.stop();
         return isOver;
     }
 
     Parts parts;
+    unsigned stopCount = 0;
 };
 
 class Sequence : public Composite {
@@ -59,7 +64,9 @@ public:
     using Composite::Composite;
 
     void show(float progress) override {
+        const unsigned stopsBefore = stopCount;
         for (Action* part : parts) {
+            if (stopCount != stopsBefore) return;
             if (part->getTarget()) play(*part, static_cast<double>(progress) * getDuration(), progress >= 1);
         }
     }

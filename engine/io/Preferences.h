@@ -21,7 +21,6 @@ public:
 
     // Writes the changes out. On failure the old file stands, and the next flush tries again.
     bool flush();
-    bool getHasUnsavedChanges() const { return hasUnsavedChanges; }
 
 private:
     std::error_code moveAside() const;

@@ -96,6 +96,21 @@ TEST_F(ActionsTest, ACallReplacesItsOwnAction) {
     EXPECT_EQ(sprite->getPosition(), engine::Vec2(5, 5));
 }
 
+TEST_F(ActionsTest, ACallRunsItsOwnActionAnewFromTheStart) {
+    engine::Action* action = nullptr;
+    const auto again = [&] {
+        if (++calls < 3) sprite->runAction(action);
+    };
+    action = sprite->runAction(
+        act::spawn({act::sequence({act::delay(1), act::call(again)}), act::moveBy(1, {60, 0})}));
+    runFor(1.5F);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(sprite->getPosition().x, 90, 3);
+    runFor(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(sprite->getHasActions());
+}
+
 TEST_F(ActionsTest, ANodeRemovesItselfAndIsFreed) {
     const auto witness = engine::make<engine::Object>();
     auto* child = engine::Node::create();

@@ -1,14 +1,12 @@
 #include "engine/audio/sdl/MixerDevice.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/MutedErrors.h"
 
 namespace engine {
 namespace {
@@ -22,23 +20,17 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
-// Where there is no sound card, ALSA fills standard error with its search for one.
-bool openQuietly() {
-    const int errors = dup(STDERR_FILENO);
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (errors >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (errors >= 0) dup2(errors, STDERR_FILENO);
-    for (const int descriptor : {errors, nowhere}) ::close(descriptor);
-    return isOpen;
+bool startAudio() {
+    const MutedErrors muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
 }
 
 }  // namespace
 
 bool MixerDevice::open() {
     if (state != State::closed) return state == State::open;
-    if (!openQuietly()) {
+    if (!startAudio()) {
         logInfo("No sound device ({}); playing silently.", SDL_GetError());
         state = State::absent;
         return false;

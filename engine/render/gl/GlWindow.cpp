@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/io/MutedErrors.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace {
 
 // Without a display SDL falls back to a driver that shows nothing, and does not say so.
 bool startVideo() {
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);

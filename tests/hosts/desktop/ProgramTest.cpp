@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -114,12 +115,14 @@ TEST_F(ProgramTest, BadInputGetsOneLineOrTheUsageAndItsExitCode) {
         {"", "--size 800", 2, "Usage: spearfall"},
         {"", "--size 0x600", 2, "Usage: spearfall"},
         {"", "--resources /nowhere", 1, "Run scripts/play"},
-        {"DISPLAY=", "", 1, "No display was found"},
+        {"DISPLAY= XDG_RUNTIME_DIR=", "", 1, "No display was found"},
         {"SDL_VIDEODRIVER=dummy", "", 1, "OpenGL ES 2 is not available"},
     };
     for (const auto& [environment, options, exitCode, output] : cases) {
         EXPECT_EQ(Process(command(environment, options)).wait(), exitCode) << environment << options;
-        EXPECT_THAT(folder.read("output"), HasSubstr(output));
+        const std::string printed = folder.read("output");
+        EXPECT_THAT(printed, HasSubstr(output));
+        EXPECT_TRUE(exitCode != 1 || std::ranges::count(printed, '\n') == 1) << printed;
     }
 }
 

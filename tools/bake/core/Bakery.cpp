@@ -68,13 +68,10 @@ bool Output::fail(const Place& place, const std::string& reason) {
     return problems.report(place, reason);
 }
 
-std::string Bakery::getProgramStamp() {
-    static const std::string stamp = digest(readFile("/proc/self/exe").value_or(""));
-    return stamp;
-}
-
 void Bakery::add(Job job) {
-    job.inputs = digest(job.inputs);
+    // A changed baker may write any file differently.
+    static const std::string program = digest(readFile("/proc/self/exe").value_or(""));
+    job.inputs = digest(program + job.inputs);
     jobs.push_back(std::move(job));
 }
 

@@ -34,7 +34,7 @@ private:
 struct Job {
     std::string name;  // Unique; what --only matches.
     Place source;
-    // Everything the result depends on. Add `Bakery::getProgramStamp()` if that includes the job's code.
+    // Everything that the result depends on, apart from the baker itself.
     std::string inputs;
     std::function<void(Output&)> run;  // Called on any thread.
     bool isLate = false;               // Reads what other jobs wrote, so waits until all are up to date.
@@ -54,8 +54,6 @@ public:
 
     const std::string& getContentFolder() const { return options.contentFolder; }
     Problems& getProblems() { return problems; }
-    // Changes whenever the baker is built again.
-    static std::string getProgramStamp();
 
     void add(Job job);
     // A job for a file that is cheap to work out; it is written only when `bytes` changed.

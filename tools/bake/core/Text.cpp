@@ -35,6 +35,11 @@ std::optional<double> parseNumber(std::string_view text) {
     return number;
 }
 
+int parseCount(std::string_view text, int most) {
+    const double count = parseNumber(text).value_or(0);
+    return count > 0 && count <= most && count == std::floor(count) ? static_cast<int>(count) : 0;
+}
+
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);

@@ -35,11 +35,12 @@ std::string writeFixture(const Fixture& fixture) {
 std::string writeBody(const BodyRecord& body) {
     std::string markup = fmt::format(
         "  <body bodyID=\"{}\" image=\"{}\" anchorX=\"{}\" anchorY=\"{}\" type=\"{}\" gravityScale=\"{}\" "
-        "linearDamping=\"{}\" angularDamping=\"{}\" allowSleep=\"{}\" bullet=\"{}\" fixedRotation=\"false\" "
+        "linearDamping=\"{}\" angularDamping=\"{}\" allowSleep=\"{}\" bullet=\"false\" "
+        "fixedRotation=\"false\" "
         "shadowLength=\"0\" thickness=\"0\">\n",
         escapeXml(body.id), escapeXml(body.image), formatNumber(body.anchor.x, kAnchorDecimals),
         formatNumber(body.anchor.y, kAnchorDecimals), body.isDynamic ? "dynamic" : "static",
-        body.gravityScale, body.linearDamping, body.angularDamping, body.allowSleep, body.isBullet);
+        body.gravityScale, body.linearDamping, body.angularDamping, body.allowSleep);
     for (const auto& [name, point] : body.points) {
         markup += fmt::format("    <point name=\"{}\" {}/>\n", escapeXml(name), writePoint(point));
     }

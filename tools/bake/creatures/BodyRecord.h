@@ -32,7 +32,6 @@ struct BodyRecord {
     double linearDamping = 0;
     double angularDamping = 0;
     bool allowSleep = true;
-    bool isBullet = false;
     std::map<std::string, Vec> points;
     std::vector<Fixture> fixtures;
 };

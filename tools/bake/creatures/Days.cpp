@@ -1,7 +1,6 @@
 #include "bake/creatures/Days.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -18,13 +17,6 @@ constexpr const char* kWeakPointBody = "guideWeak";
 constexpr const char* kWeakPointPicture = "game_guideWeakPoint.png";
 
 enum Column { kDay, kGauge, kSeconds, kThrows, kWeak, kColumnCount };
-
-// 0 unless the text is a whole number above 0.
-int parseCount(std::string_view text) {
-    constexpr double kMost = 1e6;
-    const double count = parseNumber(text).value_or(0);
-    return count > 0 && count <= kMost && count == std::floor(count) ? static_cast<int>(count) : 0;
-}
 
 void addRule(MapFile& level, const std::string& rule, int count) {
     if (count > 0) level.addItem(rule, rule + std::to_string(count));
@@ -82,7 +74,7 @@ void addDays(const std::string& path, const Creature& creature, Bakery& bakery) 
         return;
     }
     for (std::size_t day = 1; day < rows.size(); ++day) {
-        const int line = 1 + std::ranges::count(text->substr(0, text->find(rows[day])), '\n');
+        const int line = 1 + std::count(text->data(), &rows[day].front(), '\n');
         addDay(day, rows[day], {path, line}, creature, bakery);
     }
 }

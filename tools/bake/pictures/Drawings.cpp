@@ -26,12 +26,6 @@ void indexIds(const XmlElement& element, std::map<std::string, const XmlElement*
     for (const XmlElement& child : element.children) indexIds(child, index);
 }
 
-std::optional<int> parseCount(const std::string& text, int most) {
-    const std::optional<double> number = parseNumber(text);
-    if (!number || *number < 1 || *number > most || *number != std::floor(*number)) return std::nullopt;
-    return static_cast<int>(*number);
-}
-
 bool isNameCharacter(unsigned char character) {
     return std::isalnum(character) || character == '_';
 }
@@ -265,24 +259,24 @@ std::vector<Picture> Drawings::readPictures(const std::string& path) {
 void Drawings::addPictures(const XmlElement& element, const XmlElement& root,
                            std::vector<Picture>& pictures) {
     const std::string id = element.get("id");
-    const std::optional<int> width = parseCount(element.get("width"), kMaxSide);
-    const std::optional<int> height = parseCount(element.get("height"), kMaxSide);
-    const std::optional<int> frameCount = parseCount(element.get("data-frames", "1"), kMaxFrameCount);
-    if (id.empty() || !width || !height) {
+    const int width = parseCount(element.get("width"), kMaxSide);
+    const int height = parseCount(element.get("height"), kMaxSide);
+    const int frameCount = parseCount(element.get("data-frames", "1"), kMaxFrameCount);
+    if (id.empty() || width == 0 || height == 0) {
         problems.report(element.place, "a picture needs an id, and a width and height in whole points");
         return;
     }
-    if (!frameCount || (*frameCount > 1 && id.find("##") == std::string::npos)) {
+    if (frameCount == 0 || (frameCount > 1 && id.find("##") == std::string::npos)) {
         problems.report(element.place, "data-frames needs a count below 100, and \"##\" in the id");
         return;
     }
 
     const std::string twins = element.get("data-twins", root.get("data-twins"));
-    for (int frame = 1; frame <= *frameCount; ++frame) {
-        const Setting setting{.frame = frame, .loopLength = element.find("data-loop") ? *frameCount : 0};
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        const Setting setting{.frame = frame, .loopLength = element.find("data-loop") ? frameCount : 0};
         const Picture picture = Picture::fromSvg(
-            replaceAll(id, "##", fmt::format("{:02}", frame)) + ".png", *width, *height,
-            wrapSvg(flatten(element, setting), fmt::format("0 0 {} {}", *width, *height)), element.place);
+            replaceAll(id, "##", fmt::format("{:02}", frame)) + ".png", width, height,
+            wrapSvg(flatten(element, setting), fmt::format("0 0 {} {}", width, height)), element.place);
         pictures.push_back(picture);
         for (const std::string_view prefix : split(twins, ' ')) {
             if (std::optional<Picture> twin = picture.makeTwin(std::string(prefix))) {

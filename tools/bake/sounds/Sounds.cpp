@@ -63,7 +63,7 @@ private:
     }
 
     std::string inputsOf(const std::string& path) const {
-        return kitInputs + digest(readFile(path).value_or("")) + Bakery::getProgramStamp();
+        return kitInputs + digest(readFile(path).value_or(""));
     }
 
     Bakery& bakery;

@@ -128,7 +128,7 @@ void readTexts(Bakery& bakery) {
         const std::string path = folder + code + ".tsv";
         bakery.add({.name = "texts/" + code,
                     .source = {path},
-                    .inputs = digest(*layoutText + readFile(path).value_or("")) + Bakery::getProgramStamp(),
+                    .inputs = *layoutText + readFile(path).value_or(""),
                     .run = [=](Output& output) { bakeLanguage(path, boxes, language, output); }});
     }
 }
