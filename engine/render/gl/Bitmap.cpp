@@ -20,7 +20,12 @@ int rowBytes(const Bitmap& bitmap) {
 }
 
 void premultiply(Rgba& pixel) {
+    // Nearly every pixel is solid or clear.
     if (pixel.a == 255) return;
+    if (pixel.a == 0) {
+        pixel = {0, 0, 0, 0};
+        return;
+    }
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
         *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
     }
