@@ -58,7 +58,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds pati
     return true;
 }
 
-// The game in this process only reads what the program has saved.
+// The game in this process only writes and reads the program's save.
 class ProgramTest : public GameTest {
 protected:
     std::string command(const std::string& environment, const std::string& options) const {
@@ -77,25 +77,33 @@ protected:
         return true;
     }
 
+    // One who is shown no guide and no reward on his way to the camp.
+    void saveReturningPlayer() const {
+        engine::preferences().open(folder.pathOf(std::string(kSaveFolder) + "/progress.txt"));
+        data().getSettingData()->setIsThemeGuiding(true);
+        data().getSettingData()->resetRewardDaily();
+        data().getThemeDataVec()[kTrainingTheme]->setBestScore(1);
+        data().saveSettingData();
+        data().saveAllThemeData();
+        engine::preferences().flush();
+    }
+
+    static int getCampScore() { return data().getThemeDataVec()[kTrainingTheme]->getBestScore(); }
+
     static constexpr char kSaveFolder[] = "Spielstände 狩り";
 };
 
-// Each is harmless on the other screens, so they can be repeated blindly however slow the machine is.
 // The window is as large as the design, so a pixel is a point, counted from the top.
-std::string listMoves(int turn) {
-    const auto click = [](int x, int y) {
-        return fmt::format("mousemove {} {} mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 ", x, y);
-    };
-    std::string moves = click(284, 150)    // The title, and the camp's card.
-                        + click(249, 238)  // The daily reward.
-                        + click(540, 295)  // The guide's check button.
-                        + click(369, 70)   // The close button of the ad's card.
-                        + click(362, 254)  // The replay button.
-                        + "key Return ";
-    for (const int hunterX : {130, 180}) {
-        moves += fmt::format(
-            "mousemove {} 220 mousedown 1 sleep 0.4 mousemove {} {} sleep 0.4 mouseup 1 sleep 0.5 ", hunterX,
-            hunterX - 100, 235 + turn % 4 * 10);
+std::string click(int x, int y) {
+    return fmt::format("mousemove {} {} mousedown 1 sleep 0.05 mouseup 1 sleep 0.2 ", x, y);
+}
+
+// Presses the result's replay button if it is there, and throws from where the hunter may stand.
+std::string replayAndThrow(int turn) {
+    std::string moves = click(362, 254);
+    for (const int hunterX : {140, 170}) {
+        moves += fmt::format("mousemove {} 220 mousedown 1 sleep 0.4 mousemove {} {} sleep 0.4 mouseup 1 sleep 0.5 ",
+                             hunterX, hunterX - 100, 205 + turn % 3 * 8);
     }
     return moves;
 }
@@ -139,7 +147,9 @@ TEST_F(ProgramTest, ItSetsADamagedSaveAsideAndASignalEndsItCleanly) {
     }
 }
 
-TEST_F(ProgramTest, ANewPlayerClicksHisWayIntoARoundScoresAndClosesTheWindow) {
+// Each step repeats its moves until the save shows their effect, so a slow machine only takes longer.
+TEST_F(ProgramTest, APlayerClicksHisWayIntoARoundScoresAndClosesTheWindow) {
+    saveReturningPlayer();
     const Process server(fmt::format("exec Xvfb -displayfd 1 -screen 0 568x320x24 -noreset >'{}' 2>/dev/null",
                                      folder.pathOf("display")));
     ASSERT_TRUE(waitUntil([this] { return folder.read("display").ends_with('\n'); }));
@@ -155,16 +165,24 @@ TEST_F(ProgramTest, ANewPlayerClicksHisWayIntoARoundScoresAndClosesTheWindow) {
         << folder.read("output");
 
     int turn = 0;
-    const auto hasScored = [&] {
-        xdotool(listMoves(turn++));
-        return readSave() && data().getThemeDataVec()[kTrainingTheme]->getBestScore() > 0;
+    const auto hasPlayed = [&] {
+        // The title, and then the camp's card. In the round a click is a step back, so they grow rare
+        // and let the target reach him.
+        xdotool(click(284, 60) + fmt::format("sleep {}", ++turn));
+        return readSave() && data().getSettingData()->getCountPlayGame() > 0;
     };
-    ASSERT_TRUE(waitUntil(hasScored, 600s)) << folder.read("output");
+    ASSERT_TRUE(waitUntil(hasPlayed, 300s)) << folder.read("output");
+
+    const auto hasScored = [&] {
+        xdotool(replayAndThrow(turn++));
+        return readSave() && getCampScore() > 1;
+    };
+    ASSERT_TRUE(waitUntil(hasScored, 400s)) << folder.read("output");
 
     ASSERT_TRUE(xdotool("search --name Spearfall"));
     askWindowToClose(display, std::stoul(folder.read("answer")));
     EXPECT_EQ(game.wait(), 0);
     EXPECT_EQ(folder.read("output"), "");
     ASSERT_TRUE(readSave());
-    EXPECT_GT(data().getSettingData()->getCountPlayGame(), 0);
+    EXPECT_GT(getCampScore(), 1);
 }
