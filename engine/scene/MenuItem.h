@@ -19,7 +19,6 @@ public:
 
     Node* getNormalImage() const { return normalImage; }
     Node* getSelectedImage() const { return selectedImage; }
-    Node* getDisabledImage() const { return disabledImage; }
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
@@ -31,7 +30,6 @@ public:
     bool getIsSelected() const { return isSelected; }
     void setSelected(bool value);
 
-    void setCallback(Callback value) { callback = std::move(value); }
     void activate();
 
 private:

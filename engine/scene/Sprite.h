@@ -27,12 +27,9 @@ public:
     Texture* getTexture() const { return frame ? frame->getTexture() : nullptr; }
 
     // Mirrors the picture inside its box; the box and the children stay where they are.
-    bool getIsFlippedX() const { return isFlippedX; }
     void setFlippedX(bool value) { isFlippedX = value; }
-    bool getIsFlippedY() const { return isFlippedY; }
     void setFlippedY(bool value) { isFlippedY = value; }
 
-    BlendMode getBlendMode() const { return blendMode; }
     void setBlendMode(BlendMode value) { blendMode = value; }
 
 protected:
