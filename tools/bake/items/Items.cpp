@@ -14,11 +14,12 @@ namespace {
 struct CardUse {
     const char* prefix;
     int side;
+    int foot = 0;  // Empty points below the drawing, which lift it clear of a text.
 };
 
 constexpr CardUse kCardUses[] = {
     {"weapon_visual", 112},
-    {"popup_contentWeapon", 84},
+    {"popup_contentWeapon", 96, 36},
     {"popup_contentIcon_weapon", 46},
     {"topUI_iconWeapon", 30},
 };
@@ -160,10 +161,13 @@ void addGear(Content& content, const Item& item, const XmlElement& drawing) {
 }
 
 void addCards(Content& content, const Item& item, const XmlElement& drawing) {
-    const std::string svg = wrapSvg(content.drawings.flatten(drawing, {}), item.getViewBox());
+    const std::string markup = content.drawings.flatten(drawing, {});
     for (const CardUse& use : kCardUses) {
-        content.gallery.add(Picture::fromSvg(use.prefix + drawing.get("id") + ".png", use.side, use.side, svg,
-                                             drawing.place));
+        const int height = use.side + use.foot;
+        Item canvas = item;
+        canvas.size.y = item.size.y * height / use.side;
+        content.gallery.add(Picture::fromSvg(use.prefix + drawing.get("id") + ".png", use.side, height,
+                                             wrapSvg(markup, canvas.getViewBox()), drawing.place));
     }
 }
 
