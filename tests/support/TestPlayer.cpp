@@ -30,7 +30,8 @@ constexpr float kReach = 50;
 constexpr float kSafeRoom = 128;
 constexpr float kLeastRoom = 85;
 
-constexpr std::string_view kChargeLabels[] = {"attack3_start", "attack3_ready", "attack3_act", "attack3_run", "attack3_jump"};
+constexpr std::string_view kChargeLabels[] = {"attack3_start", "attack3_ready", "attack3_act", "attack3_run",
+                                              "attack3_jump"};
 
 }  // namespace
 

@@ -106,13 +106,15 @@ TEST(InterfacePicturesTest, EachShowsSomethingAndHasOneSizeInPointsInEveryDensit
 TEST(InterfacePicturesTest, EveryFrameIsOnTheSheetOfEveryDensity) {
     std::vector<std::string> names;
     for (const auto& [animation, frameCount] : kAnimations) {
-        for (int frame = 1; frame <= frameCount; ++frame) expand(fmt::format("{}_{:02}", animation, frame), names);
+        for (int frame = 1; frame <= frameCount; ++frame)
+            expand(fmt::format("{}_{:02}", animation, frame), names);
     }
 
     for (const Density& density : kDensities) {
         const std::string list = readResource(density, "@effect_game.plist");
         for (const std::string& name : names) {
-            EXPECT_NE(list.find("<key>" + name + "</key>"), std::string::npos) << density.folder << ": " << name;
+            EXPECT_NE(list.find("<key>" + name + "</key>"), std::string::npos)
+                << density.folder << ": " << name;
         }
     }
 }

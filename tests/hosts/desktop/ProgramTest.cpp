@@ -102,8 +102,9 @@ std::string click(int x, int y) {
 std::string replayAndThrow(int turn) {
     std::string moves = click(362, 254);
     for (const int hunterX : {140, 170}) {
-        moves += fmt::format("mousemove {} 220 mousedown 1 sleep 0.4 mousemove {} {} sleep 0.4 mouseup 1 sleep 0.5 ",
-                             hunterX, hunterX - 100, 205 + turn % 3 * 8);
+        moves += fmt::format(
+            "mousemove {} 220 mousedown 1 sleep 0.4 mousemove {} {} sleep 0.4 mouseup 1 sleep 0.5 ", hunterX,
+            hunterX - 100, 205 + turn % 3 * 8);
     }
     return moves;
 }

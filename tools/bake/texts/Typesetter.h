@@ -14,7 +14,7 @@ struct TextBox {
     int height = 0;
     double size = 0;
     double weight = 0;  // Added to every stroke.
-    double rim = 0;  // A dark edge, which keeps pale letters readable on a bright ground.
+    double rim = 0;     // A dark edge, which keeps pale letters readable on a bright ground.
     unsigned colour = 0xFFFFFF;
     bool isLowered = false;  // Listed for the game to draw a little lower.
 };
