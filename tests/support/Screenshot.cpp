@@ -31,6 +31,9 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 
 void useSoftwareGl(engine::Size pixels) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // A shader cache in the home folder would make a test's run depend on the runs before it. Once that cache
+    // is warm, the driver leaves a thread's dynamic TLS in a state that crashes LeakSanitizer's scan at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     std::string problem;
     window = engine::GlWindow::open({.size = pixels, .isOffscreen = true}, problem).release();
     if (!window) fail(problem);
