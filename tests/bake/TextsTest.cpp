@@ -5,6 +5,7 @@
 
 #include "bake/core/Bakery.h"
 #include "bake/core/Files.h"
+#include "bake/pictures/Gallery.h"
 #include "bake/texts/Typesetter.h"
 #include "support/Paths.h"
 #include "support/TemporaryFolder.h"
@@ -14,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr bake::TextBox kBox{.width = 440, .height = 18, .size = 13};
+const bake::TextBox kBox{.width = 440, .height = 18, .size = 13};
 
 bake::Picture set(const std::string& text) {
     return std::get<bake::Picture>(bake::typeset(text, kBox, {"en", "Noto Sans"}));
@@ -88,8 +89,43 @@ TEST(TextsTest, AFaultyTableIsNamedWithItsLineAndReason) {
             "fonts.en = 'Noto Sans'\nbox = [{ names = ['a{1,2}'], width = 50, height = 20, size = 12 }]");
         folder.write("texts/en.tsv", table);
         bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
-        bake::readTexts(bakery);
+        bake::readTexts(bakery, {});
         EXPECT_FALSE(bakery.run());
         EXPECT_THAT(bakery.getProblems().getMessages(), ElementsAre(HasSubstr(complaint)));
+    }
+}
+
+// A button 70 wide, and an icon 14 wide that stands before the label in a row with a gap of 3.
+TEST(TextsTest, ALabelKeepsItsMarginInTheButtonItIsDrawnIn) {
+    bake::Gallery gallery;
+    gallery.add({.name = "button.png", .width = 70, .height = 34});
+    gallery.add({.name = "icon.png", .width = 14, .height = 12});
+    const std::pair<std::string, std::string> cases[] = {
+        {"{ picture = 'button', margin = 7 }", ""},
+        {"{ picture = 'button', after = 'icon', gap = 3, margin = 7 }", ""},
+        {"{ picture = 'button', after = 'icon', gap = 3, margin = 12 }",
+         "\"a\" cannot be set: it is too long for button after icon"},
+        {"{ picture = 'knob', margin = 7 }", "\"knob\" is no picture"},
+        {"{ picture = 'button' }", "needs the margin"},
+    };
+    for (const auto& [within, complaint] : cases) {
+        const TemporaryFolder folder;
+        folder.write("texts/layout.toml", fmt::format("fonts.en = 'Noto Sans'\nbox = [{{ names = ['a'], "
+                                                      "height = 18, size = 12.5, within = [{}] }}]",
+                                                      within));
+        folder.write("texts/en.tsv", "a\tDoubled\n");
+        bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
+        bake::readTexts(bakery, gallery);
+        EXPECT_EQ(bakery.run(), complaint.empty()) << within;
+        if (!complaint.empty()) {
+            EXPECT_THAT(bakery.getProblems().getMessages(), ElementsAre(HasSubstr(complaint))) << within;
+            continue;
+        }
+        const std::optional<bake::Image> label =
+            bake::Image::fromPng(bake::readFile(folder.pathOf("baked/app_skin/half/a.png")).value_or(""));
+        ASSERT_TRUE(label) << within;
+        const int room = within.find("icon") == std::string::npos ? 70 - 2 * 7 : 70 - 2 * 7 - 14 - 3;
+        EXPECT_LE(label->findVisibleArea().width, room) << within;
+        EXPECT_GT(label->findVisibleArea().width, room * 0.8) << within;
     }
 }

@@ -19,8 +19,8 @@ void readPictures(Content& content) {
 
 void Content::read() {
     readSounds(bakery);  // First, as music takes longest.
-    readTexts(bakery);
     readPictures(*this);
+    readTexts(bakery, gallery);  // Fits texts to the buttons and cards of the pictures.
     readCreatures(*this);
     readItems(*this);
     bodies.addJob(bakery);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -10,12 +11,14 @@
 #include "bake/core/Fields.h"
 #include "bake/core/Files.h"
 #include "bake/core/Text.h"
+#include "bake/pictures/Gallery.h"
 #include "bake/texts/Typesetter.h"
 
 namespace bake {
 namespace {
 
 using Boxes = std::map<std::string, TextBox>;
+using Widths = std::map<std::string, int, std::less<>>;  // Of the pictures, by name without ".png".
 
 // "name{A,B}{1,2}" gives nameA1, nameA2, nameB1 and nameB2.
 void addNames(const std::string& pattern, const TextBox& box, Boxes& boxes) {
@@ -42,22 +45,80 @@ unsigned readColour(const Fields& fields) {
     return colour;
 }
 
-Boxes readBoxes(const Fields& layout) {
+Widths measurePictures(const Gallery& gallery) {
+    Widths widths;
+    for (const Picture& picture : gallery.getPictures()) {
+        if (picture.name.ends_with(".png"))
+            widths[picture.name.substr(0, picture.name.size() - 4)] = picture.width;
+    }
+    return widths;
+}
+
+std::optional<int> widthOf(const Fields& fields, std::string_view key, const Widths& widths) {
+    const std::string name = fields.getText(key);
+    const auto found = widths.find(name);
+    if (found != widths.end()) return found->second;
+    fields.fail(key, fmt::format("\"{}\" is no picture", name));
+    return std::nullopt;
+}
+
+// A button or card that the game draws the text in, after the picture `after` if it has one. The room
+// left is what the text may take; as pictures are whole points, it holds at every density.
+bool fitInto(const Fields& holder, const Widths& widths, TextBox& box) {
+    holder.allowOnly({"picture", "margin", "after", "gap"});
+    const double margin = holder.getNumber("margin", -1);
+    if (margin < 0) {
+        holder.fail("margin", "a holder needs the margin that it keeps clear");
+        return false;
+    }
+    const std::optional<int> width = widthOf(holder, "picture", widths);
+    if (!width) return false;
+    double room = *width - 2 * margin;
+    std::string name = holder.getText("picture");
+    if (holder.find("after")) {
+        const std::optional<int> before = widthOf(holder, "after", widths);
+        if (!before) return false;
+        room -= *before + holder.getNumber("gap");
+        name += " after " + holder.getText("after");
+    }
+    if (room < 1) {
+        holder.fail("picture", fmt::format("{} leaves no room for a text", name));
+        return false;
+    }
+    if (box.width == 0 || room < box.width) {
+        box.width = static_cast<int>(room);
+        box.holder = std::move(name);
+    }
+    return true;
+}
+
+Boxes readBoxes(const Fields& layout, const Widths& widths) {
     Boxes boxes;
     for (const Fields& fields : layout.getTables("box")) {
-        fields.allowOnly({"names", "width", "height", "size", "weight", "rim", "colour", "lowered"});
-        const TextBox box{.width = static_cast<int>(fields.getNumber("width")),
-                          .height = static_cast<int>(fields.getNumber("height")),
-                          .size = fields.getNumber("size"),
-                          .weight = fields.getNumber("weight"),
-                          .rim = fields.getNumber("rim"),
-                          .colour = readColour(fields),
-                          .isLowered = fields.getFlag("lowered")};
-        if (box.width <= 0 || box.height <= 0 || box.size <= 0)
+        fields.allowOnly(
+            {"names", "width", "within", "height", "size", "weight", "rim", "colour", "lowered"});
+        TextBox box{.width = static_cast<int>(fields.getNumber("width")),
+                    .height = static_cast<int>(fields.getNumber("height")),
+                    .size = fields.getNumber("size"),
+                    .weight = fields.getNumber("weight"),
+                    .rim = fields.getNumber("rim"),
+                    .colour = readColour(fields),
+                    .isLowered = fields.getFlag("lowered")};
+        bool isHeld = true;
+        for (const Fields& holder : fields.getTables("within"))
+            isHeld = fitInto(holder, widths, box) && isHeld;
+        if (isHeld && (box.width <= 0 || box.height <= 0 || box.size <= 0))
             fields.fail("size", "a box needs a width, a height and a size");
         for (const std::string& pattern : fields.getTexts("names")) addNames(pattern, box, boxes);
     }
     return boxes;
+}
+
+// What a language's pictures depend on, apart from its own table.
+std::string describe(const Boxes& boxes) {
+    std::string description;
+    for (const auto& [name, box] : boxes) description += fmt::format("{} {}\n", name, box.width);
+    return description;
 }
 
 std::string fileNameOf(const std::string& name, const Language& language) {
@@ -108,7 +169,7 @@ void bakeLanguage(const std::string& path, Boxes waiting, const Language& langua
 
 }  // namespace
 
-void readTexts(Bakery& bakery) {
+void readTexts(Bakery& bakery, const Gallery& gallery) {
     const std::string folder = bakery.getContentFolder() + "/texts/";
     const std::string layoutPath = folder + "layout.toml";
     const std::optional<std::string> layoutText = readFile(layoutPath);
@@ -119,7 +180,7 @@ void readTexts(Bakery& bakery) {
     bool hasFailed = false;
     const Fields layout(*table, bakery.getProblems(), hasFailed);
     layout.allowOnly({"fonts", "box"});
-    const Boxes boxes = readBoxes(layout);
+    const Boxes boxes = readBoxes(layout, measurePictures(gallery));
     const Fields fonts = layout.getTable("fonts");
     if (hasFailed) return;
 
@@ -128,7 +189,7 @@ void readTexts(Bakery& bakery) {
         const std::string path = folder + code + ".tsv";
         bakery.add({.name = "texts/" + code,
                     .source = {path},
-                    .inputs = *layoutText + readFile(path).value_or(""),
+                    .inputs = *layoutText + describe(boxes) + readFile(path).value_or(""),
                     .run = [=](Output& output) { bakeLanguage(path, boxes, language, output); }});
     }
 }

@@ -4,7 +4,9 @@
 namespace bake {
 
 class Bakery;
+class Gallery;
 
-void readTexts(Bakery& bakery);
+// A box may take its width from the pictures of the gallery that the game draws its texts in.
+void readTexts(Bakery& bakery, const Gallery& gallery);
 
 }  // namespace bake

@@ -107,7 +107,7 @@ std::variant<Picture, Complaint> typeset(const std::string& text, const TextBox&
     const double toFitHeight = (box.height - 2 * edge) / (outlines->bottom - outlines->top);
     const double scaleY = std::min({wanted, toFitWidth / kNarrowest, toFitHeight});
     const double scaleX = std::min(scaleY, toFitWidth);
-    if (scaleY < wanted * kSmallest) return Complaint{"it is too long for its box"};
+    if (scaleY < wanted * kSmallest) return Complaint{"it is too long for " + box.holder};
 
     const double inkWidth = (outlines->right - outlines->left) * scaleX;
     Picture picture{.width = std::min(static_cast<int>(std::ceil(inkWidth + 2 * edge)), box.width),

@@ -10,7 +10,8 @@ namespace bake {
 
 // Lengths are points.
 struct TextBox {
-    int width = 0;  // The most that a picture may have; it is cut to its text.
+    int width = 0;                   // The most that a picture may have; it is cut to its text.
+    std::string holder = "its box";  // What the width leaves room in, for complaints.
     int height = 0;
     double size = 0;
     double weight = 0;  // Added to every stroke.
