@@ -148,6 +148,9 @@ void SceneDirector::restartScene() {
     // A finished training round has moved on to the next camp.
     if (getCurrentSceneKey() == SceneKey::game) AppData::getInstance()->loadMapData();
     getCurrentScene()->setEnableAllMenu(false);
+    // The old scene runs to the end of the tick, when the director is already its successor's: held,
+    // its timers cannot lay a popup that keeps the old round over the new one, as a change of scene.
+    getCurrentScene()->pause();
     engine::director().replaceScene(buildCurrentScene());
 }
 

@@ -1,6 +1,7 @@
 #include "play/GameLayer.h"
 #include "play/MapLayer.h"
 #include "popups/PopupGameResult.h"
+#include "popups/PopupGameRule.h"
 #include "support/FieldQueries.h"
 #include "support/GameTest.h"
 #include "support/ScreenQueries.h"
@@ -31,6 +32,8 @@ protected:
         scenes().getRound()->completeGame();
         runFor(1);
     }
+
+    static bool getIsRuleCardUp() { return dynamic_cast<PopupGameRule*>(scenes().getTopPopup()) != nullptr; }
 
     static std::vector<std::string> listButtons() {
         std::vector<std::string> names;
@@ -63,6 +66,43 @@ TEST_F(RoundPopupsTest, TheRuleCardShowsOneNewRuleAndHoldsTheRoundBack) {
         }
         EXPECT_TRUE(findMap()->getIsGameStarted());
         TestPlayer().playRound();
+    }
+}
+
+// A phone turned in the very tick when the card is due, or while it is up: the round that asked for it
+// is being replaced, and only the new round's card may start a round.
+TEST_F(RoundPopupsTest, ANewScreenSizeAroundTheRuleCardStartsTheNewRoundOnly) {
+    showScene(SceneKey::setting);
+    showRound(1, 1);
+    int ticksToCard = 0;
+    while (!getIsRuleCardUp() && ticksToCard < 200) {
+        runTicks(1);
+        ++ticksToCard;
+    }
+    ASSERT_TRUE(getIsRuleCardUp());
+
+    // Each day brings a rule that the day before did not have.
+    const struct {
+        int day;
+        int ticksBefore;
+        int width;
+    } cases[] = {{1, ticksToCard - 1, 1280}, {7, ticksToCard + 40, 1400}};
+    for (const auto& [day, ticksBefore, width] : cases) {
+        SCOPED_TRACE(ticksBefore);
+        showScene(SceneKey::setting);
+        showRound(1, day);
+        runTicks(ticksBefore);
+        engine::director().changeScreenSize(width, 900);
+        runTicks(1);
+        int cards = 0;
+        while (runUntil(getIsRuleCardUp, 3)) {
+            ++cards;
+            runFor(0.5F);  // It takes no touch while it slides in.
+            ASSERT_TRUE(tapButton("popup_btnCheck.png"));
+            runFor(0.6F);
+        }
+        EXPECT_EQ(cards, 1);
+        EXPECT_TRUE(findMap()->getIsGameStarted());
     }
 }
 
