@@ -74,12 +74,8 @@ TEST_F(RoundPopupsTest, TheRuleCardShowsOneNewRuleAndHoldsTheRoundBack) {
 TEST_F(RoundPopupsTest, ANewScreenSizeAroundTheRuleCardStartsTheNewRoundOnly) {
     showScene(SceneKey::setting);
     showRound(1, 1);
-    int ticksToCard = 0;
-    while (!getIsRuleCardUp() && ticksToCard < 200) {
-        runTicks(1);
-        ++ticksToCard;
-    }
-    ASSERT_TRUE(getIsRuleCardUp());
+    const int ticksToCard = countTicksUntil(getIsRuleCardUp, 3);
+    ASSERT_GT(ticksToCard, 0);
 
     // Each day brings a rule that the day before did not have.
     const struct {

@@ -27,6 +27,15 @@ bool runUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+int countTicksUntil(const std::function<bool()>& condition, float seconds) {
+    int ticks = 0;
+    for (const int most = toTicks(seconds); !condition(); ++ticks) {
+        if (ticks == most) return -1;
+        runTicks(1);
+    }
+    return ticks;
+}
+
 void tap(engine::Vec2 location) {
     engine::input().beginTouch(0, location);
     runTicks(1);

@@ -13,6 +13,9 @@ void runFor(float seconds);
 // Ticks until the condition holds; false when the game time runs out first.
 bool runUntil(const std::function<bool()>& condition, float seconds);
 
+// The same, giving the number of ticks it took; -1 when the time runs out first.
+int countTicksUntil(const std::function<bool()>& condition, float seconds);
+
 // A touch that begins, lasts one tick and ends.
 void tap(engine::Vec2 location);
 
