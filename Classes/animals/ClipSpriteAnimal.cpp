@@ -14,9 +14,10 @@ constexpr const char* kBubble = "bubble";
 constexpr float kRate = 60;
 constexpr float kBubbleFadeSeconds = 0.5F;
 
+constexpr int kLastCamp = 4;
+
 ClipSpriteAnimal* createForNextCamp(XQClipData* clip, engine::Node* parent) {
-    const auto& camps = AppData::getInstance()->getCampNumberVec();
-    switch (camps.empty() ? 0 : camps.front()) {
+    switch (ClipSpriteAnimal::getShownCampNumber()) {
         case 1: return ClipSpriteAnimalT0Camp1::create(clip, parent);
         case 2: return ClipSpriteAnimalT0Camp2::create(clip, parent);
         case 3: return ClipSpriteAnimalT0Camp3::create(clip, parent);
@@ -25,6 +26,12 @@ ClipSpriteAnimal* createForNextCamp(XQClipData* clip, engine::Node* parent) {
 }
 
 }  // namespace
+
+int ClipSpriteAnimal::getShownCampNumber() {
+    const auto& camps = AppData::getInstance()->getCampNumberVec();
+    const int camp = camps.empty() ? 0 : camps.front();
+    return camp >= 1 && camp < kLastCamp ? camp : kLastCamp;
+}
 
 ClipSpriteAnimal* ClipSpriteAnimal::createForTheme(int theme, engine::Node* parent) {
     XQClipData* clip = AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));

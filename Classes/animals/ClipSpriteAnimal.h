@@ -15,6 +15,9 @@ public:
     // The view of a theme's animal; for the training camp, of the camp that comes next. Null while
     // that animal's clip is not loaded.
     static ClipSpriteAnimal* createForTheme(int theme, engine::Node* parent);
+    // The camp whose view the menus show: the first of the camp order, and camp 4 for any number
+    // outside 1 to 3, which the stored order may hold.
+    static int getShownCampNumber();
 
     void assembleShadow(int z, engine::Rgb colour) override;
     // Fades in the bubble beside the head, for good.

@@ -29,7 +29,7 @@ constexpr AnimalPose kThemePoses[] = {
 
 const AnimalPose& getPose(int theme) {
     if (theme != kTrainingTheme) return kThemePoses[theme - 1];
-    return kCampPoses[AppData::getInstance()->getCampNumberVec().front() - 1];
+    return kCampPoses[ClipSpriteAnimal::getShownCampNumber() - 1];
 }
 
 // Creatures shrink with a narrow window, and grow only a little with a wide one.

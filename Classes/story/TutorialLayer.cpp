@@ -28,7 +28,7 @@ constexpr AnimalPlace kThemePlaces[] = {{{-12, -72}}, {{-28, -69}}, {{-8, -69}, 
 
 const AnimalPlace& getAnimalPlace(int theme) {
     if (theme != kTrainingTheme) return kThemePlaces[theme - 1];
-    return kCampPlaces[AppData::getInstance()->getCampNumberVec().front() - 1];
+    return kCampPlaces[ClipSpriteAnimal::getShownCampNumber() - 1];
 }
 
 }  // namespace

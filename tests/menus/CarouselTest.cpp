@@ -65,6 +65,27 @@ TEST_F(CarouselTest, TheFirstVisitShowsTheSwipeBeforeAnyInformationRewardOrInput
     EXPECT_NE(dynamic_cast<PopupReward*>(scenes().getTopPopup()), nullptr);
 }
 
+// The stored camp order may hold any number. Outside the camps both screens show the fourth camp's
+// animal, where they show it for camp 4.
+TEST_F(CarouselTest, ACampOutsideOneToFourShowsTheFourthOnTheCardAndInTheGuide) {
+    const auto findCampAnimal = [] { return findPicture("game_animalT0BodyA1Camp4.png"); };
+    std::vector<engine::Vec2> onCard;
+    std::vector<engine::Vec2> inGuide;
+    for (const std::vector<int>& order : {std::vector{4, 1}, {0}, {9, 1}, {}}) {
+        data().getCampNumberVec() = order;
+        arrive(kTrainingTheme);
+        ASSERT_NE(findCampAnimal(), nullptr);
+        onCard.push_back(getMiddleOf(*findCampAnimal()));
+
+        data().setTutorialNextScene(SceneKey::setting);
+        showScene(SceneKey::tutorial);
+        ASSERT_NE(findCampAnimal(), nullptr);
+        inGuide.push_back(getMiddleOf(*findCampAnimal()));
+    }
+    EXPECT_THAT(onCard, testing::Each(onCard.front()));
+    EXPECT_THAT(inGuide, testing::Each(inGuide.front()));
+}
+
 TEST_F(CarouselTest, DragsAndFlingsRestOnlyOnThemes) {
     arrive(kTrainingTheme);
     holdDrag(200);
