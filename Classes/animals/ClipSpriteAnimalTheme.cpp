@@ -13,6 +13,17 @@
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 
+namespace {
+
+// The keys of the delayed sounds' timers, each replacing what is pending under it. The steps of T1's
+// gestures and of T2's "defense1" have one of their own, so a T2 "defense2" that follows does not cut
+// the step short.
+constexpr const char* kSound1 = "ClipActorAnimal_sound1";
+constexpr const char* kSound2 = "ClipActorAnimal_sound2";
+constexpr const char* kGestureStep = "ActorClipAnimal_sound2";
+
+}  // namespace
+
 struct ClipSpriteAnimalTheme::Figure {
     struct Gesture {
         const char* label;
@@ -25,7 +36,7 @@ struct ClipSpriteAnimalTheme::Figure {
         const char* file;
         float volume = 1;
         float when = 0;  // Fraction of the label's duration; 0 is at once.
-        Slot slot = Slot::sound1;
+        const char* key = kSound1;
     };
 
     std::string name;
@@ -44,17 +55,17 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
          .eyedParts = "animalT1Head*",
          .selection = {{"defense2"}},
          .sounds = {{"defense1", "animalT1_voice2.wav", 0.6F},
-                    {"defense1", kStep, 1, 0.75F, Slot::sound2},
+                    {"defense1", kStep, 1, 0.75F, kGestureStep},
                     {"defense2", "animalT1_voice3.wav", 0.8F},
-                    {"defense2", kStep, 1, 0.84F, Slot::sound2}}},
+                    {"defense2", kStep, 1, 0.84F, kGestureStep}}},
         {.name = "animalT2",
          .eyedParts = "animalT2Head*",
          .blinkPhase = 1.3F,
          .selection = {{"defense2"}},
          .sounds = {{"defense1", "animalT2_voice2.wav", 0.6F},
-                    {"defense1", kStep, 1, 0.75F, Slot::sound2},
+                    {"defense1", kStep, 1, 0.75F, kGestureStep},
                     {"defense2", "animalT2_voice3.wav", 0.8F, 0.1F},
-                    {"defense2", kStep, 1, 0.65F, Slot::sound2}}},
+                    {"defense2", kStep, 1, 0.65F, kSound2}}},
         {.name = "animalT3",
          .eyedParts = "animalT3Head*",
          .blinkPhase = 2.5F,
@@ -67,7 +78,7 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
          .selection = {{"defense2"}},
          .sounds = {{"defense1", "animalT4_voice1.wav"},
                     {"defense2", "animalT4_voice2.wav"},
-                    {"defense2", kStep, 0.5F, 0.96F, Slot::sound2}}},
+                    {"defense2", kStep, 0.5F, 0.96F, kSound2}}},
     }};
     return figures.at(theme - 1);
 }
@@ -128,7 +139,7 @@ void ClipSpriteAnimalTheme::onStarted() {
             playSound();
         } else {
             XQScheduler::getInstance(getClipNode())
-                ->scheduleOnce(playSound, sound.when * getCurrentDuration(), getSlotKey(sound.slot));
+                ->scheduleOnce(playSound, sound.when * getCurrentDuration(), sound.key);
         }
     }
 }

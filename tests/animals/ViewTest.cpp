@@ -105,6 +105,26 @@ TEST_F(ViewTest, BeingPickedPlaysAGestureWithItsSoundsAndReturnsToRest) {
     }
 }
 
+// A gesture's delayed step is replaced by the next one's only where both are timed under one key.
+TEST_F(ViewTest, AGestureThatFollowsAnotherKeepsOrCutsItsStepByTheirKeys) {
+    writeSounds({"animalT1_voice2.wav", "animalT1_voice3.wav", "animalT2_voice2.wav", "animalT2_voice3.wav",
+                 "animal_step2.wav"});
+    const struct {
+        int theme;
+        long steps;
+    } cases[] = {{1, 1}, {2, 2}};
+    for (const auto& [theme, steps] : cases) {
+        showView(theme);
+        sound.effects.clear();
+        view->play("defense1", 0);
+        runFor(0.5F);  // Of its 1 s, before its step.
+        view->play("defense2", 0);
+        runFor(1.2F);
+        EXPECT_EQ(std::ranges::count(sound.effects, "animal_step2.wav"), steps) << theme;
+        view->destroy();
+    }
+}
+
 TEST_F(ViewTest, TheEyeBlinksInItsOwnPhaseAndPausesWithTheView) {
     showView(4);
     const auto& eye = dynamic_cast<engine::Sprite&>(*view->getSprite("animalT4HeadA1")->getChildren().back());
