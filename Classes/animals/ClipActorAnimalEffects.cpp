@@ -55,6 +55,8 @@ void ClipActorAnimal::perform(const cue::Effect& effect, float move) {
         startMove(*how, move);
     } else if (const auto* sound = std::get_if<cue::Sound>(&effect)) {
         playSound(*sound);
+    } else if (const auto* pick = std::get_if<cue::SoundIfStillPlaying>(&effect)) {
+        playSound(isPlaying(pick->label) ? pick->still : pick->otherwise);
     } else if (const auto* dust = std::get_if<cue::Dust>(&effect)) {
         field->effectGroundParticle(getPosition() + dust->offset, dust->scale, false);
     } else if (std::holds_alternative<cue::ShakeOff>(effect)) {

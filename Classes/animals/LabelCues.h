@@ -52,12 +52,19 @@ struct Dust {
     float scale = 1;
 };
 
+// One of two sounds, by whether the label that it was timed for is still playing when it comes.
+struct SoundIfStillPlaying {
+    std::string_view label;
+    Sound still;
+    Sound otherwise;
+};
+
 // Throws off some of the weapons stuck in the animal.
 struct ShakeOff {};
 
 struct Steam {};
 
-using Effect = std::variant<Move, Sound, Dust, ShakeOff, Steam>;
+using Effect = std::variant<Move, Sound, SoundIfStillPlaying, Dust, ShakeOff, Steam>;
 
 struct Cue {
     float when = 0;  // Fraction of the label's duration; 0 is at once.

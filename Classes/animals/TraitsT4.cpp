@@ -39,8 +39,10 @@ std::vector<cue::LabelCues> listCues() {
         {"attack2*|attack3_catchEnd*",
          {at(0.25F, action2, pounce), at(0.7F, sound1, step(1, 8)), at(0.9F, sound2, step(0.5F))},
          reversed},
-        {"attack3_start", {at(0.4F, sound2, Sound{"animalT4_attack3.wav"})}},
-        {"attack3_kick", {at(0.4F, sound2, Sound{"animalT4_voice1.wav"})}},
+        // A start cut short by a label that times no sound of its own growls in place of its roar.
+        {"attack3_start|attack3_kick",
+         {at(0.4F, sound2,
+             SoundIfStillPlaying{"attack3_start", {"animalT4_attack3.wav"}, {"animalT4_voice1.wav"}})}},
         {"attack3_run*",
          {now(Move{}), at(0.1F, effect1, Sound{.file = "animalT4_voice3.wav", .chance = 50}),
           at(0.43F, sound1, step(0.5F)), at(0.93F, sound2, step(0.5F))}},

@@ -80,6 +80,28 @@ TEST_F(BodyTest, TheCloseAttackStandsForAQuarterAndThenLungesWithDustAQuakeAndAC
     EXPECT_THAT(sound.effects, ElementsAre("animal_step1.wav", "animalT1_attack1.wav"));
 }
 
+// The start's cry is chosen when it comes, by the label then playing.
+TEST_F(BodyTest, TheCatRoarsOnlyWhenItsRunStartIsStillPlaying) {
+    writeSounds({"animalT4_attack3.wav", "animalT4_voice1.wav"});
+    const struct {
+        const char* label;
+        const char* cutBy;  // At a fifth of the label, before its cry.
+        const char* cry;
+    } cases[] = {{"attack3_start", nullptr, "animalT4_attack3.wav"},
+                 {"attack3_start", "attack3_end", "animalT4_voice1.wav"},
+                 {"attack3_kick", nullptr, "animalT4_voice1.wav"}};
+    for (const auto& [label, cutBy, cry] : cases) {
+        buildAnimal(4);
+        sound.effects.clear();
+        animal->play(label);
+        const float seconds = animal->getCurrentDuration();
+        runFor(0.2F * seconds);
+        if (cutBy) animal->play(cutBy);
+        runFor(0.3F * seconds);
+        EXPECT_THAT(sound.effects, ElementsAre(cry)) << label << ' ' << (cutBy ? cutBy : "");
+    }
+}
+
 TEST_F(BodyTest, EverySoundOfTheTablesIsOneThatTheGameLoads) {
     const std::vector<std::string> loaded(std::begin(kSoundEffects), std::end(kSoundEffects));
     for (const AnimalTraits* traits :
@@ -89,6 +111,8 @@ TEST_F(BodyTest, EverySoundOfTheTablesIsOneThatTheGameLoads) {
             for (const auto& each : row.cues) {
                 if (const auto* played = std::get_if<cue::Sound>(&each.effect))
                     files.emplace_back(played->file);
+                if (const auto* pick = std::get_if<cue::SoundIfStillPlaying>(&each.effect))
+                    files.insert(files.end(), {pick->still.file, pick->otherwise.file});
             }
         }
         EXPECT_THAT(files, testing::Each(testing::AnyOfArray(loaded)));
