@@ -114,13 +114,12 @@ void MapLayer::placeItem(const XQDisplayData& item) {
     const std::string& bodyID = item.getBodyID();
     XQBodyData* record = findBodyData(bodyID.starts_with("weapon") ? "weapon" + weaponData.weaponID : bodyID);
     if (!record) return;
-    const std::string displayID = getSafeDisplayID(item.getDisplayID());
-    if (getWorldActor(displayID)) {
-        engine::logError("Two items are named {}", item.getDisplayID());
-        return;
-    }
-
     ActorBase* actor = createActorFor(bodyID);
+    const std::string displayID = getSafeDisplayID(item.getDisplayID());
+    actor->setDisplayID(displayID);
+    // The world refuses, and reports, a name used twice; the shared record stays as the first left it.
+    if (getWorldActor(displayID)) return addWorldActor(actor, record);
+
     record = dressActor(*actor, item, record);
     // The record's scale grows an animal part and its place alike. A weak point keeps its size.
     const bool isWeakPoint = bodyID.starts_with("guideWeak");
@@ -128,7 +127,6 @@ void MapLayer::placeItem(const XQDisplayData& item) {
     record->setRotation(item.getRotation());
     record->setDeep(item.getDeep());
     actor->setActorSkinZ(getIsHunterPart(bodyID) ? getSafeZOrder(Depth::hunter) : getAnimalDepth(bodyID));
-    actor->setDisplayID(displayID);
     addWorldActor(actor, record);
 
     actor->setBodyID(getPlainName(actor->getBodyID()));

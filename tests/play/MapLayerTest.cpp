@@ -47,10 +47,11 @@ TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
     EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
     EXPECT_EQ(findActors(map(), "animal").size(), parts);
     EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 1);
-    EXPECT_THAT(getErrors(), testing::IsSupersetOf({HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"),
-                                                    HasSubstr("guideWeakOfNoRecord"), HasSubstr("Two items"),
-                                                    HasSubstr("nobody.hip"), HasSubstr("noSuchPoint"),
-                                                    HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
+    EXPECT_THAT(getErrors(),
+                testing::IsSupersetOf(
+                    {HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"), HasSubstr("guideWeakOfNoRecord"),
+                     HasSubstr("DisplayID is already used!"), HasSubstr("nobody.hip"),
+                     HasSubstr("noSuchPoint"), HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
 }
 
 TEST_F(MapLayerTest, ADayWithoutTheAnimalsTrunkLeadsBackToTheLevelStrip) {
