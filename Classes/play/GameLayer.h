@@ -48,8 +48,8 @@ private:
         XQAlignmentImageFont* font = nullptr;
         int shown = 0;
 
-        // Whether the number has changed.
-        bool show(int value);
+        // Whether the number has changed. The count-up at the start leaves 111 as narrow as any number.
+        bool show(int value, bool isCountingUp = false);
     };
 
     // GameLayer.cpp

@@ -43,9 +43,9 @@ int rounded(float value) {
 }
 
 // The narrow digit 1 needs more room than the others.
-float getDigitSpacing(int value) {
+float getDigitSpacing(int value, bool isCountingUp = false) {
     if (value == 11) return 4;
-    return value < 20 || value == 111 ? 2 : 1;
+    return value < 20 || (value == 111 && !isCountingUp) ? 2 : 1;
 }
 
 void lineUpCombo(XQAlignmentLayer& combo) {
@@ -235,15 +235,15 @@ void GameLayer::createLimitCounter(LimitCounter& counter, engine::Vec2 position,
     counter.font->alignBounding(XQAlignBounding::leftMiddle);
     startCallbacks.emplace_back([this, &counter, total] {
         XQScheduler::getInstance(this)->scheduleTween(
-            [&counter](float value) { counter.show(rounded(value)); }, kCountUpSeconds, 0, total);
+            [&counter](float value) { counter.show(rounded(value), true); }, kCountUpSeconds, 0, total);
     });
 }
 
-bool GameLayer::LimitCounter::show(int value) {
+bool GameLayer::LimitCounter::show(int value, bool isCountingUp) {
     if (!font || value == shown) return false;
     shown = value;
     font->writeInt(value);
-    font->setFontSpacing(getDigitSpacing(value));
+    font->setFontSpacing(getDigitSpacing(value, isCountingUp));
     return true;
 }
 

@@ -43,6 +43,35 @@ TEST_F(GameLayerTest, TheHudComesWithTheRoundFollowsItAndGoes) {
     EXPECT_THAT(readHud(), testing::IsEmpty());
 }
 
+TEST_F(GameLayerTest, TheClockWidensElevenAlwaysAndAHundredAndElevenOnlyOnceItRuns) {
+    const auto findClock = [] {
+        const XQAlignmentImageFont* clock = nullptr;
+        for (engine::Node* child : game().getChildren()) {
+            const auto* number = dynamic_cast<XQAlignmentImageFont*>(child);
+            if (number && number->getTextOutput().find('/') == std::string::npos)
+                clock = number;  // Not the gauge.
+        }
+        return clock;
+    };
+    const struct {
+        const char* rule;
+        const char* shown;  // At the end of the count-up, or once the clock gets there.
+        float spacing;
+    } cases[] = {{"ruleTimer11", "11", 4},
+                 {"ruleTimer111", "111", 1},
+                 {"ruleTimer112", "111", 2},
+                 {"ruleTimer130", "130", 1}};
+    for (const auto& [rule, shown, spacing] : cases) {
+        SCOPED_TRACE(rule);
+        showDay({.rules = {"ruleGauge100", rule}});
+        TestPlayer().waitForStart();
+        runFor(0.55F);  // The count-up takes half a second, and the clock's first second has not passed.
+        ASSERT_NE(findClock(), nullptr);
+        EXPECT_TRUE(runUntil([&] { return findClock()->getTextOutput() == shown; }, 2));
+        EXPECT_EQ(findClock()->getFontSpacing(), spacing);
+    }
+}
+
 TEST_F(GameLayerTest, PausingStopsTheClockAndTakesADrawnWeaponBack) {
     startStillDay({.rules = {"ruleGauge100", "ruleTimer30"}});
     runFor(0.5F);
