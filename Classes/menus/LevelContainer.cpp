@@ -92,10 +92,12 @@ void LevelContainer::initEnabled() {
 void LevelContainer::setLevelScale(float scale) {
     ScalingCard::setLevelScale(scale);
     const float labelX = getCardWidth() + labelOffset * scale;
+    // The label grows faster than the number: it is still small while the card comes to the middle.
+    const float labelScale = scale * scale;
     dayLabel->setPosition({labelX, 0});
-    dayLabel->setScale(scale);
+    dayLabel->setScale(labelScale);
     dayLabelShadow->setPosition({labelX + dayLabel->getContentSize().width / 2, 0});
-    dayLabelShadow->setScale(scale * 0.9F, scale * 0.6F);
+    dayLabelShadow->setScale(labelScale * 0.9F, labelScale * 0.6F);
 }
 
 void LevelContainer::onEnabled() {

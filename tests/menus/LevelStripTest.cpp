@@ -107,6 +107,33 @@ TEST_F(LevelStripTest, ATapSelectsASideDayAndStartsTheSelectedOneIfItIsOpen) {
     EXPECT_EQ(sound.music, "bgm_gameT1.mp3");
 }
 
+TEST_F(LevelStripTest, TheDayLabelGrowsWithTheSquareOfTheCardsScale) {
+    arrive(3, 5);
+    tap(findDay(5));
+    const LevelContainer& card = *strip().getDay(5);
+    ASSERT_TRUE(runUntil([&] { return card.getLevelScale() > 0.5F; }, 1));
+    const float scale = card.getLevelScale();
+    ASSERT_LT(scale, 1);  // Caught as it grows.
+
+    const auto findPart = [&card](std::string_view file, float x) -> const engine::Sprite* {
+        for (const engine::Node* child : card.getChildren()) {
+            const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+            if (picture && picture->getFrame() && picture->getFrame()->getName() == file &&
+                (x < 0 || picture->getPosition().x == x))
+                return picture;
+        }
+        return nullptr;
+    };
+    const engine::Sprite* label = findPart("level_LabelDay.png", -1);
+    ASSERT_NE(label, nullptr);
+    const engine::Sprite* shadow =
+        findPart("common_listShadow.png", label->getPosition().x + label->getContentSize().width / 2);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FLOAT_EQ(label->getScale(), scale * scale);
+    EXPECT_FLOAT_EQ(shadow->getScaleX(), scale * scale * 0.9F);
+    EXPECT_FLOAT_EQ(shadow->getScaleY(), scale * scale * 0.6F);
+}
+
 TEST_F(LevelStripTest, DayOneTellsTheStoryAndThenStartsByItself) {
     arrive(1, 8);
     tap(findDay(1));
