@@ -1,16 +1,19 @@
 #include "engine/io/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include <fmt/chrono.h>
+
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -18,6 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using Values = std::map<std::string, std::string, std::less<>>;
+using Found = Preferences::Found;
+
+// A full save holds a few kilobytes. A file far larger is not read at all, as it could not be a save.
+constexpr std::int64_t kLargestFile = 1 << 20;
 
 // Between these two lines stands one line a value: the key, a tab and the text, both escaped.
 constexpr std::string_view kFirstLine = "preferences 1\n";
@@ -79,6 +86,49 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+struct Reading {
+    Found found = Found::nothing;
+    std::string content;
+    std::error_code error;
+};
+
+Reading readOpenFile(int descriptor) {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) return {Found::unreadable, {}, lastError()};
+    if (S_ISDIR(status.st_mode)) return {Found::unreadable, {}, make_error_code(std::errc::is_a_directory)};
+    if (!S_ISREG(status.st_mode)) return {Found::unreadable, {}, make_error_code(std::errc::not_supported)};
+    if (status.st_size > kLargestFile) return {Found::damage, {}, make_error_code(std::errc::file_too_large)};
+
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t length = 0;
+    while (length < content.size()) {
+        const ssize_t count = read(descriptor, content.data() + length, content.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {Found::unreadable, {}, lastError()};
+        if (count == 0) break;  // It shrank while it was read; what came is parsed as it is.
+        length += static_cast<std::size_t>(count);
+    }
+    content.resize(length);
+    return {Found::values, std::move(content), {}};
+}
+
+Reading readFile(const std::string& path) {
+    // Without blocking, so that a pipe at the path cannot hold up the start.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {Found::unreadable, {}, lastError()};
+    }
+    Reading reading = readOpenFile(descriptor);
+    close(descriptor);
+    return reading;
+}
+
+bool isThere(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 std::error_code writeAndSync(const fs::path& path, std::string_view content) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return lastError();
@@ -113,14 +163,19 @@ std::error_code replaceFile(const fs::path& path, std::string_view content) {
 void Preferences::open(std::string file) {
     *this = {};
     path = std::move(file);
-    std::error_code ignored;
-    if (!fs::exists(path, ignored)) return;
-
-    const auto content = readWholeFile(path);
-    if (auto parsed = content ? parse(*content) : std::nullopt) {
-        values = std::move(*parsed);
-    } else {
-        unreadableFileError = moveAside();
+    Reading reading = readFile(path);
+    found = reading.found;
+    if (found == Found::values) {
+        auto parsed = parse(reading.content);
+        if (parsed) values = std::move(*parsed);
+        found = parsed ? Found::values : Found::damage;
+    }
+    if (found == Found::damage) {
+        inTheWay = moveAside();
+    } else if (found == Found::unreadable) {
+        inTheWay = reading.error;
+        logError("Cannot read {}: {}. It is left as it is, and nothing is saved while it is there.", path,
+                 inTheWay.message());
     }
 }
 
@@ -140,8 +195,7 @@ void Preferences::remove(std::string_view key) {
 
 bool Preferences::flush() {
     if (!hasUnsavedChanges) return true;
-    if (unreadableFileError) unreadableFileError = moveAside();
-    std::error_code error = unreadableFileError;
+    std::error_code error = clearTheWay();
     if (!error && !path.empty()) error = replaceFile(path, serialise(values));
 
     if (error && !hasReportedFailure) logError("Cannot save to {}: {}", path, error.message());
@@ -149,12 +203,24 @@ bool Preferences::flush() {
     return !error;
 }
 
+std::error_code Preferences::clearTheWay() {
+    if (!inTheWay) return {};
+    if (found == Found::damage) {
+        inTheWay = moveAside();
+    } else if (!isThere(path)) {
+        inTheWay.clear();  // What could not be read has gone, so nothing is lost by writing.
+    }
+    return inTheWay;
+}
+
+// The damaged file is kept for whoever wants to look into it, under a name that no later one takes.
 std::error_code Preferences::moveAside() const {
     std::error_code error;
-    std::string aside = path + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    if (!fs::exists(path, error)) return error;
+    if (!isThere(path)) return error;
+    const std::string stem =
+        fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", path, fmt::localtime(std::time(nullptr)));
+    std::string aside = stem;
+    for (int number = 2; isThere(aside); ++number) aside = fmt::format("{}-{}", stem, number);
     fs::rename(path, aside, error);
     if (!error) logError("Cannot read {}; it is kept as {}", path, aside);
     return error;

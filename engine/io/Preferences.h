@@ -10,26 +10,38 @@ namespace engine {
 
 class Preferences {
 public:
-    // Reads the file, if there is one, and writes to it from now on. One that cannot be read is moved
-    // aside. Until a file is opened the values live in memory only.
+    // What open found at the path.
+    enum class Found {
+        nothing,     // No file yet, as on a first run.
+        values,      // A file read to its end.
+        damage,      // A file cut short, garbled or far too large: moved aside, with the time in its name.
+        unreadable,  // A folder, or a file that may not be read: left as it is, and never written over.
+    };
+
+    // Reads the file, if there is one, and writes to it from now on. Until a file is opened the values
+    // live in memory only.
     void open(std::string file);
+    Found getFound() const { return found; }
 
     // Empty for an unknown key.
     std::string getString(std::string_view key) const;
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
 
-    // Writes the changes out. On failure the old file stands, and the next flush tries again.
+    // Writes the changes out. On failure the old file stands, and the next flush tries again. Nothing is
+    // written while an unreadable file stands at the path.
     bool flush();
 
 private:
+    std::error_code clearTheWay();
     std::error_code moveAside() const;
 
     std::map<std::string, std::string, std::less<>> values;
     std::string path;
+    Found found = Found::nothing;
     bool hasUnsavedChanges = false;
     bool hasReportedFailure = false;
-    std::error_code unreadableFileError;  // Why an unreadable file is still in the way.
+    std::error_code inTheWay;  // Why the file that open found may not yet be replaced.
 };
 
 Preferences& preferences();

@@ -1,13 +1,24 @@
 #include "engine/io/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "support/EngineTest.h"
+#include "support/Unprivileged.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using Found = engine::Preferences::Found;
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -19,8 +30,22 @@ protected:
         return next.getString(key);
     }
 
+    // The contents of the damaged files kept beside the save, oldest first.
+    std::vector<std::string> keptFiles() const {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+            if (entry.path().filename().string().starts_with("progress.txt.damaged-")) kept.push_back(entry);
+        }
+        std::ranges::sort(kept, {}, [](const fs::path& file) { return fs::last_write_time(file); });
+        std::vector<std::string> contents;
+        for (const fs::path& file : kept)
+            contents.push_back(folder.read(fs::relative(file, folder.getPath()).string()));
+        return contents;
+    }
+
     const std::string name = "säves 狩/progress.txt";
     const std::string path = folder.pathOf(name);
+    const std::string saveFolder = fs::path(path).parent_path();
     engine::Preferences store;
 };
 
@@ -52,33 +77,176 @@ TEST_F(PreferencesTest, AProcessKilledInTheMiddleOfAWriteLeavesTheLastSave) {
     EXPECT_EQ(savedValue("key"), "old");
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+// Something in the way of a save, and how it is taken away again.
+struct Obstacle {
+    const char* name;
+    std::function<void(const std::string& path)> put;
+    std::function<void(const std::string& path)> clear;
+    bool isWithoutRights = false;
+};
+
+void makeReadOnly(const std::string& path) {
+    fs::permissions(fs::path(path).parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+}
+
+void makeWritable(const std::string& path) {
+    fs::permissions(fs::path(path).parent_path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+class FailedWriteTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(FailedWriteTest, IsLoggedOnceTriedAgainAndLeavesTheLastSave) {
+    const Obstacle& obstacle = GetParam();
     store.setString("key", "old");
     ASSERT_TRUE(store.flush());
-    std::filesystem::create_directory(path + ".new");
+    obstacle.put(path);
+    std::optional<Unprivileged> withoutRights;
+    if (obstacle.isWithoutRights) withoutRights.emplace(folder);
+    if (withoutRights && !withoutRights->getIsReady()) GTEST_SKIP() << "Root cannot step down here";
+
     store.setString("key", "new");
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(log.count("Cannot save"), 1);
+    withoutRights.reset();
+    obstacle.clear(path);
     EXPECT_EQ(savedValue("key"), "old");
 
-    std::filesystem::remove(path + ".new");
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(savedValue("key"), "new");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    , FailedWriteTest,
+    testing::Values(Obstacle{"FolderForTheNewFile", [](auto& path) { fs::create_directory(path + ".new"); },
+                             [](auto& path) { fs::remove(path + ".new"); }},
+                    Obstacle{"FullDisk", [](auto& path) { fs::create_symlink("/dev/full", path + ".new"); },
+                             [](auto& path) { fs::remove(path + ".new"); }},
+                    Obstacle{"ReadOnlyFolder", makeReadOnly, makeWritable, true},
+                    // The old save was taken away, and a folder put in its place, while the game ran.
+                    Obstacle{"FolderAtThePath",
+                             [](auto& path) {
+                                 fs::rename(path, path + ".old");
+                                 fs::create_directory(path);
+                             },
+                             [](auto& path) {
+                                 fs::remove(path);
+                                 fs::rename(path + ".old", path);
+                             }}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PreferencesTest, FilesThatCannotBeParsedAreAllKept) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"something else", ".damaged"},
-        {"preferences 1\nkey\tcut short\n", ".damaged2"},
-        {"preferences 1\nkey\tbad \\escape\nend\n", ".damaged3"},
+    const std::string cases[] = {
+        "something else",
+        "preferences 1\nkey\tcut short\n",
+        "preferences 1\nkey\tbad \\escape\nend\n",
+        "",
     };
-    for (const auto& [content, suffix] : cases) {
+    std::vector<std::string> kept;
+    for (const std::string& content : cases) {
         folder.write(name, content);
         store.open(path);
+        EXPECT_EQ(store.getFound(), Found::damage);
         EXPECT_EQ(store.getString("key"), "");
         store.setString("key", "fresh");
         EXPECT_TRUE(store.flush());
-        EXPECT_EQ(folder.read(name + suffix), content);
+        kept.push_back(content);
+        EXPECT_EQ(keptFiles(), kept);
+    }
+    EXPECT_EQ(savedValue("key"), "fresh");
+}
+
+TEST_F(PreferencesTest, ASaveCutShortAnywhereIsDamageAndKeptWhole) {
+    for (int record = 0; record < 8; ++record)
+        store.setString(fmt::format("ntd{}", record), std::string(120, 'Q'));
+    ASSERT_TRUE(store.flush());
+    const std::string whole = folder.read(name);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::string cut = whole.substr(0, length);
+        folder.write(name, cut);
+        store.open(path);
+        ASSERT_EQ(store.getFound(), Found::damage) << length;
+        EXPECT_EQ(store.getString("ntd0"), "");
+        EXPECT_FALSE(fs::exists(path));
+        ASSERT_EQ(keptFiles(), std::vector{cut}) << length;
+        for (const auto& entry : fs::directory_iterator(saveFolder)) fs::remove(entry);
     }
 }
+
+TEST_F(PreferencesTest, AHugeFileIsMovedAsideWithoutBeingRead) {
+    for (const std::uintmax_t size : {std::uintmax_t{64} << 30, std::uintmax_t{1} << 40}) {
+        folder.write(name, "preferences 1\n");
+        fs::resize_file(path, size);
+        store.open(path);
+        EXPECT_EQ(store.getFound(), Found::damage);
+        EXPECT_FALSE(fs::exists(path));
+        store.setString("key", "fresh");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(savedValue("key"), "fresh");
+    }
+    std::vector<std::uintmax_t> keptSizes;
+    for (const auto& entry : fs::directory_iterator(saveFolder)) {
+        if (entry.path() != fs::path(path)) keptSizes.push_back(entry.file_size());
+    }
+    EXPECT_THAT(keptSizes, testing::UnorderedElementsAre(std::uintmax_t{64} << 30, std::uintmax_t{1} << 40));
+}
+
+class UnreadableSaveTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UnreadableSaveTest, IsLeftAsItIsAndNotWrittenOverUntilItHasGone) {
+    const Obstacle& obstacle = GetParam();
+    obstacle.put(path);
+    std::optional<Unprivileged> withoutRights;
+    if (obstacle.isWithoutRights) withoutRights.emplace(folder);
+    if (withoutRights && !withoutRights->getIsReady()) GTEST_SKIP() << "Root cannot step down here";
+
+    store.open(path);
+    EXPECT_EQ(store.getFound(), Found::unreadable);
+    store.setString("key", "new");
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    withoutRights.reset();
+    EXPECT_EQ(log.count("Cannot read"), 1);
+    EXPECT_EQ(log.count("Cannot save"), 1);
+    EXPECT_THAT(keptFiles(), testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(path));
+
+    obstacle.clear(path);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(savedValue("key"), "new");
+}
+
+const std::string kPlayersSave = "preferences 1\nkey\tplayer's own\nend\n";
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableSaveTest,
+                         testing::Values(Obstacle{"Folder",
+                                                  [](auto& path) {
+                                                      fs::create_directories(path);
+                                                      std::ofstream(path + "/inside") << "x";
+                                                  },
+                                                  [](auto& path) {
+                                                      EXPECT_TRUE(fs::exists(path + "/inside"));
+                                                      fs::remove_all(path);
+                                                  }},
+                                         Obstacle{"FileWithoutRights",
+                                                  [](auto& path) {
+                                                      fs::create_directories(fs::path(path).parent_path());
+                                                      std::ofstream(path) << kPlayersSave;
+                                                      fs::permissions(path, fs::perms::none);
+                                                  },
+                                                  [](auto& path) {
+                                                      fs::permissions(path, fs::perms::owner_read);
+                                                      std::ifstream file(path);
+                                                      EXPECT_EQ(std::string(
+                                                                    std::istreambuf_iterator<char>(file), {}),
+                                                                kPlayersSave);
+                                                      fs::remove(path);
+                                                  },
+                                                  true},
+                                         Obstacle{"Pipe",
+                                                  [](auto& path) {
+                                                      fs::create_directories(fs::path(path).parent_path());
+                                                      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                                  },
+                                                  [](auto& path) { fs::remove(path); }}),
+                         [](const auto& info) { return info.param.name; });
