@@ -6,6 +6,7 @@
 #include "data/BodyDataXMLParser.h"
 #include "data/ClipDataXMLParser.h"
 #include "data/MapDataXMLParser.h"
+#include "engine/io/Preferences.h"
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
 
 namespace {
@@ -57,6 +58,7 @@ bool AppData::init() {
     updateAppVersion();
     dataLoadedCallback();
     setupLanguageTextData();
+    if (engine::preferences().getFound() == engine::Preferences::Found::unreadable) showSaveUnreadableAlert();
     // A newcomer's training starts in the first camp.
     if (themeDataVec[kTrainingTheme]->getLastScore() == 0) {
         XQContainerUtils::slideVector(campNumberVec, XQContainerUtils::getFindIndex(campNumberVec, 1));

@@ -117,6 +117,9 @@ public:
     // Guesses the rounds played and the hits made from the days won in theme 1.
     void estimateCounters();
     void showDataErrorAlert();
+    // Once a run, whichever comes first: the save file could not be read, or a save could not be written.
+    void showSaveUnreadableAlert();
+    void showSaveFailedAlert();
 
     // The language: the player's choice, or else the device's.
     std::string getCurrentLanguageCode() const;
@@ -183,6 +186,7 @@ private:
     engine::Retained<InventoryData> inventoryData;
     bool isDataError = false;  // A record is damaged: nothing is saved until the alert is answered.
     std::function<void()> dataLoadedCallback;
+    bool isSaveAlertShown = false;
 
     kLanguageTextData languageTextData;
     std::vector<std::string> alignTextImageVec;

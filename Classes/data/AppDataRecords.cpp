@@ -1,6 +1,8 @@
 // Loading, saving and resetting the stored records, and recovering from a damaged one.
 #include "data/AppData.h"
 
+#include <utility>
+
 #include "data/StoredKey.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
@@ -41,6 +43,12 @@ void openFirstThemes(std::vector<engine::Retained<ThemeData>>& themes) {
 }  // namespace
 
 void AppData::loadStoredRecords() {
+    // The save file was cut short, garbled or far too large, and has been put aside: its records are lost
+    // as surely as a damaged one's.
+    if (engine::preferences().getFound() == engine::Preferences::Found::damage) {
+        isDataError = true;
+        return;
+    }
     loadSettingData();
     if (!isDataError) loadAllThemeData();
     if (!isDataError) loadInventoryData();
@@ -146,8 +154,11 @@ void AppData::resetInventoryData() {
 void AppData::flushData() {
     // The engine also writes the store out on going to the background and on exit, when this timer
     // would not fire.
-    XQScheduler::getInstance()->scheduleOnce([] { engine::preferences().flush(); }, kFlushDelay,
-                                             "AppData::flushData");
+    XQScheduler::getInstance()->scheduleOnce(
+        [this] {
+            if (!engine::preferences().flush()) showSaveFailedAlert();
+        },
+        kFlushDelay, "AppData::flushData");
 }
 
 // Screens come up behind the alert, and must find records that they can use.
@@ -164,6 +175,18 @@ void AppData::showDataErrorAlert() {
                                  resetStoredRecords();
                                  dataLoadedCallback();
                              });
+}
+
+void AppData::showSaveUnreadableAlert() {
+    if (std::exchange(isSaveAlertShown, true)) return;
+    XQSystemUtils::showAlert(languageTextData.textSaveUnreadableTitle,
+                             languageTextData.textSaveUnreadableMessage);
+}
+
+// The store keeps what failed and writes it with the next save that succeeds.
+void AppData::showSaveFailedAlert() {
+    if (std::exchange(isSaveAlertShown, true)) return;
+    XQSystemUtils::showAlert(languageTextData.textSaveFailedTitle, languageTextData.textSaveFailedMessage);
 }
 
 void AppData::resetStoredRecords() {

@@ -26,6 +26,14 @@ kLanguageTextData getEnglish() {
             "Please update to the latest version. (It may take some time to be reflected in the store)",
         .textExitGame = "Exit the game?",
         .textCheckInternet = "Please check your internet connection and try again.",
+        .textSaveUnreadableTitle = "Saved game cannot be read",
+        .textSaveUnreadableMessage =
+            "Your saved game is kept as it is. You can play on, but progress is not saved until the game can "
+            "read its save file.",
+        .textSaveFailedTitle = "Progress not saved",
+        .textSaveFailedMessage =
+            "Your progress could not be saved. The game tries again at each save; freeing some storage may "
+            "help.",
     };
 }
 
@@ -53,6 +61,14 @@ kLanguageTextData getKorean() {
             "최신 버전으로 업데이트해 주세요. (스토어에 반영되기까지 시간이 걸릴 수 있습니다)",
         .textExitGame = "게임을 종료할까요?",
         .textCheckInternet = "인터넷 연결을 확인한 후 다시 시도해 주세요.",
+        .textSaveUnreadableTitle = "저장된 게임을 읽을 수 없습니다",
+        .textSaveUnreadableMessage =
+            "저장된 게임은 그대로 보존됩니다. 계속 플레이할 수 있지만, 게임이 저장 파일을 읽을 수 있을 "
+            "때까지 진행 상황이 저장되지 않습니다.",
+        .textSaveFailedTitle = "진행 상황이 저장되지 않았습니다",
+        .textSaveFailedMessage =
+            "진행 상황을 저장하지 못했습니다. 저장할 때마다 다시 시도하며, 저장 공간을 확보하면 도움이 될 수 "
+            "있습니다.",
     };
 }
 
@@ -80,6 +96,14 @@ kLanguageTextData getJapanese() {
             "最新バージョンにアップデートしてください。（ストアに反映されるまで時間がかかる場合があります）",
         .textExitGame = "ゲームを終了しますか？",
         .textCheckInternet = "インターネット接続を確認して、もう一度お試しください。",
+        .textSaveUnreadableTitle = "セーブデータを読み込めません",
+        .textSaveUnreadableMessage =
+            "セーブデータはそのまま残してあります。プレイは続けられますが、セーブファイルを読み込めるようにな"
+            "るまで進行状況は保存されません。",
+        .textSaveFailedTitle = "保存に失敗しました",
+        .textSaveFailedMessage =
+            "進行状況を保存できませんでした。保存のたびに再試行します。ストレージの空き容量を増やすと解決する"
+            "場合があります。",
     };
 }
 
@@ -105,6 +129,11 @@ kLanguageTextData getSimplifiedChinese() {
         .textNewVersionMessage = "请更新到最新版本。（商店可能需要一段时间才会显示）",
         .textExitGame = "要退出游戏吗？",
         .textCheckInternet = "请检查网络连接后重试。",
+        .textSaveUnreadableTitle = "无法读取存档",
+        .textSaveUnreadableMessage =
+            "你的存档保持原样。你可以继续游戏，但在游戏能读取存档文件之前，进度不会被保存。",
+        .textSaveFailedTitle = "进度未保存",
+        .textSaveFailedMessage = "无法保存你的进度。游戏会在每次保存时重试；释放一些存储空间可能会有帮助。",
     };
 }
 
@@ -130,6 +159,11 @@ kLanguageTextData getTraditionalChinese() {
         .textNewVersionMessage = "請更新至最新版本。（商店可能需要一段時間才會顯示）",
         .textExitGame = "要離開遊戲嗎？",
         .textCheckInternet = "請檢查網路連線後再試一次。",
+        .textSaveUnreadableTitle = "無法讀取存檔",
+        .textSaveUnreadableMessage =
+            "你的存檔保持原樣。你可以繼續遊戲，但在遊戲能讀取存檔檔案之前，進度不會被儲存。",
+        .textSaveFailedTitle = "進度未儲存",
+        .textSaveFailedMessage = "無法儲存你的進度。遊戲會在每次儲存時重試；釋放一些儲存空間可能會有幫助。",
     };
 }
 
@@ -158,6 +192,14 @@ kLanguageTextData getIndonesian() {
             "Silakan perbarui ke versi terbaru. (Mungkin perlu waktu hingga muncul di toko)",
         .textExitGame = "Keluar dari permainan?",
         .textCheckInternet = "Periksa koneksi internetmu, lalu coba lagi.",
+        .textSaveUnreadableTitle = "Data simpanan tidak bisa dibaca",
+        .textSaveUnreadableMessage =
+            "Data simpananmu dibiarkan apa adanya. Kamu bisa terus bermain, tetapi kemajuan tidak disimpan "
+            "sampai permainan bisa membaca file simpanannya.",
+        .textSaveFailedTitle = "Kemajuan tidak tersimpan",
+        .textSaveFailedMessage =
+            "Kemajuanmu tidak bisa disimpan. Permainan akan mencoba lagi setiap kali menyimpan; mengosongkan "
+            "sedikit ruang penyimpanan mungkin membantu.",
     };
 }
 
@@ -184,6 +226,14 @@ kLanguageTextData getRussian() {
             "Обновите игру до последней версии. (Она может появиться в магазине не сразу)",
         .textExitGame = "Выйти из игры?",
         .textCheckInternet = "Проверьте подключение к интернету и повторите попытку.",
+        .textSaveUnreadableTitle = "Не удаётся прочитать сохранение",
+        .textSaveUnreadableMessage =
+            "Ваше сохранение оставлено как есть. Можно продолжать игру, но прогресс не будет сохраняться, "
+            "пока игра не сможет прочитать файл сохранения.",
+        .textSaveFailedTitle = "Прогресс не сохранён",
+        .textSaveFailedMessage =
+            "Не удалось сохранить прогресс. Игра будет пробовать снова при каждом сохранении; может помочь "
+            "освобождение места в памяти.",
     };
 }
 
@@ -212,6 +262,14 @@ kLanguageTextData getSpanish() {
             "Actualiza a la última versión. (Puede tardar un poco en aparecer en la tienda)",
         .textExitGame = "¿Salir del juego?",
         .textCheckInternet = "Comprueba tu conexión a internet y vuelve a intentarlo.",
+        .textSaveUnreadableTitle = "No se puede leer la partida guardada",
+        .textSaveUnreadableMessage =
+            "Tu partida guardada se conserva tal como está. Puedes seguir jugando, pero el progreso no se "
+            "guardará hasta que el juego pueda leer su archivo de guardado.",
+        .textSaveFailedTitle = "Progreso no guardado",
+        .textSaveFailedMessage =
+            "No se pudo guardar tu progreso. El juego lo intentará de nuevo en cada guardado; liberar algo "
+            "de espacio puede ayudar.",
     };
 }
 
@@ -239,6 +297,14 @@ kLanguageTextData getBrazilianPortuguese() {
             "Atualize para a versão mais recente. (Pode levar algum tempo para aparecer na loja)",
         .textExitGame = "Sair do jogo?",
         .textCheckInternet = "Verifique sua conexão com a internet e tente novamente.",
+        .textSaveUnreadableTitle = "Não é possível ler o jogo salvo",
+        .textSaveUnreadableMessage =
+            "Seu jogo salvo foi mantido como está. Você pode continuar jogando, mas o progresso não será "
+            "salvo até que o jogo consiga ler o arquivo de salvamento.",
+        .textSaveFailedTitle = "Progresso não salvo",
+        .textSaveFailedMessage =
+            "Não foi possível salvar seu progresso. O jogo tentará de novo a cada salvamento; liberar algum "
+            "espaço pode ajudar.",
     };
 }
 
@@ -267,6 +333,14 @@ kLanguageTextData getGerman() {
             "Bitte aktualisiere auf die neueste Version. (Es kann etwas dauern, bis sie im Store erscheint)",
         .textExitGame = "Spiel beenden?",
         .textCheckInternet = "Bitte prüfe deine Internetverbindung und versuche es erneut.",
+        .textSaveUnreadableTitle = "Spielstand nicht lesbar",
+        .textSaveUnreadableMessage =
+            "Dein Spielstand bleibt, wie er ist. Du kannst weiterspielen, aber dein Fortschritt wird erst "
+            "gespeichert, wenn das Spiel seine Speicherdatei lesen kann.",
+        .textSaveFailedTitle = "Fortschritt nicht gespeichert",
+        .textSaveFailedMessage =
+            "Dein Fortschritt konnte nicht gespeichert werden. Das Spiel versucht es bei jedem Speichern "
+            "erneut; etwas freier Speicherplatz kann helfen.",
     };
 }
 
@@ -296,6 +370,14 @@ kLanguageTextData getFrench() {
             "boutique)",
         .textExitGame = "Quitter le jeu ?",
         .textCheckInternet = "Vérifiez votre connexion à Internet, puis réessayez.",
+        .textSaveUnreadableTitle = "Impossible de lire la sauvegarde",
+        .textSaveUnreadableMessage =
+            "Votre sauvegarde est conservée telle quelle. Vous pouvez continuer à jouer, mais la progression "
+            "ne sera pas enregistrée tant que le jeu ne pourra pas lire son fichier de sauvegarde.",
+        .textSaveFailedTitle = "Progression non enregistrée",
+        .textSaveFailedMessage =
+            "Votre progression n'a pas pu être enregistrée. Le jeu réessaiera à chaque sauvegarde ; libérer "
+            "un peu d'espace de stockage peut aider.",
     };
 }
 
@@ -325,6 +407,14 @@ kLanguageTextData getItalian() {
             "Aggiorna all’ultima versione. (Potrebbe volerci un po’ prima che compaia nello store)",
         .textExitGame = "Uscire dal gioco?",
         .textCheckInternet = "Controlla la connessione a Internet e riprova.",
+        .textSaveUnreadableTitle = "Impossibile leggere il salvataggio",
+        .textSaveUnreadableMessage =
+            "Il tuo salvataggio resta com'è. Puoi continuare a giocare, ma i progressi non verranno salvati "
+            "finché il gioco non potrà leggere il suo file di salvataggio.",
+        .textSaveFailedTitle = "Progressi non salvati",
+        .textSaveFailedMessage =
+            "Non è stato possibile salvare i tuoi progressi. Il gioco riproverà a ogni salvataggio; liberare "
+            "un po' di spazio può aiutare.",
     };
 }
 
@@ -350,6 +440,13 @@ kLanguageTextData getArabic() {
         .textNewVersionMessage = "يرجى التحديث إلى أحدث إصدار. (قد يستغرق ظهوره في المتجر بعض الوقت)",
         .textExitGame = "هل تريد الخروج من اللعبة؟",
         .textCheckInternet = "يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.",
+        .textSaveUnreadableTitle = "تعذّرت قراءة اللعبة المحفوظة",
+        .textSaveUnreadableMessage =
+            "تُركت لعبتك المحفوظة كما هي. يمكنك متابعة اللعب، لكن لن يُحفظ تقدّمك حتى تتمكّن اللعبة من قراءة ملف "
+            "الحفظ.",
+        .textSaveFailedTitle = "لم يُحفظ التقدّم",
+        .textSaveFailedMessage =
+            "تعذّر حفظ تقدّمك. ستحاول اللعبة مجددًا عند كل حفظ، وقد يساعد تحرير بعض مساحة التخزين.",
     };
 }
 
@@ -377,6 +474,14 @@ kLanguageTextData getTurkish() {
         .textNewVersionMessage = "Lütfen en son sürüme güncelle. (Mağazada görünmesi biraz zaman alabilir)",
         .textExitGame = "Oyundan çıkılsın mı?",
         .textCheckInternet = "Lütfen internet bağlantını kontrol edip tekrar dene.",
+        .textSaveUnreadableTitle = "Kayıtlı oyun okunamıyor",
+        .textSaveUnreadableMessage =
+            "Kayıtlı oyunun olduğu gibi bırakıldı. Oynamaya devam edebilirsin, ancak oyun kayıt dosyasını "
+            "okuyabilene kadar ilerlemen kaydedilmez.",
+        .textSaveFailedTitle = "İlerleme kaydedilmedi",
+        .textSaveFailedMessage =
+            "İlerlemen kaydedilemedi. Oyun her kayıtta yeniden deneyecek; biraz depolama alanı boşaltmak işe "
+            "yarayabilir.",
     };
 }
 

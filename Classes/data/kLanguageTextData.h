@@ -24,4 +24,8 @@ struct kLanguageTextData {
     std::string textNewVersionMessage;
     std::string textExitGame;
     std::string textCheckInternet;
+    std::string textSaveUnreadableTitle;  // The save file is there but cannot be read: play goes on unsaved.
+    std::string textSaveUnreadableMessage;
+    std::string textSaveFailedTitle;
+    std::string textSaveFailedMessage;
 };

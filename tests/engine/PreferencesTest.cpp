@@ -1,18 +1,17 @@
 #include "engine/io/Preferences.h"
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "support/EngineTest.h"
+#include "support/SaveObstacles.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -77,26 +76,10 @@ TEST_F(PreferencesTest, AProcessKilledInTheMiddleOfAWriteLeavesTheLastSave) {
     EXPECT_EQ(savedValue("key"), "old");
 }
 
-// Something in the way of a save, and how it is taken away again.
-struct Obstacle {
-    const char* name;
-    std::function<void(const std::string& path)> put;
-    std::function<void(const std::string& path)> clear;
-    bool isWithoutRights = false;
-};
-
-void makeReadOnly(const std::string& path) {
-    fs::permissions(fs::path(path).parent_path(), fs::perms::owner_write, fs::perm_options::remove);
-}
-
-void makeWritable(const std::string& path) {
-    fs::permissions(fs::path(path).parent_path(), fs::perms::owner_write, fs::perm_options::add);
-}
-
-class FailedWriteTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
+class FailedWriteTest : public PreferencesTest, public testing::WithParamInterface<SaveObstacle> {};
 
 TEST_P(FailedWriteTest, IsLoggedOnceTriedAgainAndLeavesTheLastSave) {
-    const Obstacle& obstacle = GetParam();
+    const SaveObstacle& obstacle = GetParam();
     store.setString("key", "old");
     ASSERT_TRUE(store.flush());
     obstacle.put(path);
@@ -116,24 +99,8 @@ TEST_P(FailedWriteTest, IsLoggedOnceTriedAgainAndLeavesTheLastSave) {
     EXPECT_EQ(savedValue("key"), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , FailedWriteTest,
-    testing::Values(Obstacle{"FolderForTheNewFile", [](auto& path) { fs::create_directory(path + ".new"); },
-                             [](auto& path) { fs::remove(path + ".new"); }},
-                    Obstacle{"FullDisk", [](auto& path) { fs::create_symlink("/dev/full", path + ".new"); },
-                             [](auto& path) { fs::remove(path + ".new"); }},
-                    Obstacle{"ReadOnlyFolder", makeReadOnly, makeWritable, true},
-                    // The old save was taken away, and a folder put in its place, while the game ran.
-                    Obstacle{"FolderAtThePath",
-                             [](auto& path) {
-                                 fs::rename(path, path + ".old");
-                                 fs::create_directory(path);
-                             },
-                             [](auto& path) {
-                                 fs::remove(path);
-                                 fs::rename(path + ".old", path);
-                             }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailedWriteTest, testing::ValuesIn(getWriteObstacles()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PreferencesTest, FilesThatCannotBeParsedAreAllKept) {
     const std::string cases[] = {
@@ -191,10 +158,10 @@ TEST_F(PreferencesTest, AHugeFileIsMovedAsideWithoutBeingRead) {
     EXPECT_THAT(keptSizes, testing::UnorderedElementsAre(std::uintmax_t{64} << 30, std::uintmax_t{1} << 40));
 }
 
-class UnreadableSaveTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
+class UnreadableSaveTest : public PreferencesTest, public testing::WithParamInterface<SaveObstacle> {};
 
 TEST_P(UnreadableSaveTest, IsLeftAsItIsAndNotWrittenOverUntilItHasGone) {
-    const Obstacle& obstacle = GetParam();
+    const SaveObstacle& obstacle = GetParam();
     obstacle.put(path);
     std::optional<Unprivileged> withoutRights;
     if (obstacle.isWithoutRights) withoutRights.emplace(folder);
@@ -209,44 +176,12 @@ TEST_P(UnreadableSaveTest, IsLeftAsItIsAndNotWrittenOverUntilItHasGone) {
     EXPECT_EQ(log.count("Cannot read"), 1);
     EXPECT_EQ(log.count("Cannot save"), 1);
     EXPECT_THAT(keptFiles(), testing::IsEmpty());
-    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(obstacle.isUntouched(path));
 
     obstacle.clear(path);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(savedValue("key"), "new");
 }
 
-const std::string kPlayersSave = "preferences 1\nkey\tplayer's own\nend\n";
-
-INSTANTIATE_TEST_SUITE_P(, UnreadableSaveTest,
-                         testing::Values(Obstacle{"Folder",
-                                                  [](auto& path) {
-                                                      fs::create_directories(path);
-                                                      std::ofstream(path + "/inside") << "x";
-                                                  },
-                                                  [](auto& path) {
-                                                      EXPECT_TRUE(fs::exists(path + "/inside"));
-                                                      fs::remove_all(path);
-                                                  }},
-                                         Obstacle{"FileWithoutRights",
-                                                  [](auto& path) {
-                                                      fs::create_directories(fs::path(path).parent_path());
-                                                      std::ofstream(path) << kPlayersSave;
-                                                      fs::permissions(path, fs::perms::none);
-                                                  },
-                                                  [](auto& path) {
-                                                      fs::permissions(path, fs::perms::owner_read);
-                                                      std::ifstream file(path);
-                                                      EXPECT_EQ(std::string(
-                                                                    std::istreambuf_iterator<char>(file), {}),
-                                                                kPlayersSave);
-                                                      fs::remove(path);
-                                                  },
-                                                  true},
-                                         Obstacle{"Pipe",
-                                                  [](auto& path) {
-                                                      fs::create_directories(fs::path(path).parent_path());
-                                                      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                                                  },
-                                                  [](auto& path) { fs::remove(path); }}),
+INSTANTIATE_TEST_SUITE_P(, UnreadableSaveTest, testing::ValuesIn(getReadObstacles()),
                          [](const auto& info) { return info.param.name; });

@@ -1,0 +1,150 @@
+#include <filesystem>
+#include <optional>
+
+#include "engine/io/Preferences.h"
+#include "support/DataTest.h"
+#include "support/SaveObstacles.h"
+#include "support/Unprivileged.h"
+
+using testing::SizeIs;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileTest : public DataTest {
+protected:
+    // A save of a player who has won the first ten days of the first hunt.
+    void writeSave() const {
+        engine::Preferences earlier;
+        earlier.open(path);
+        earlier.setString("ntd1", progressCode({kYes, 0, 0, kNo, 11, kYes, 9990, 9990}));
+        earlier.setString("nsd1", progressCode({kYes, 1000, 1, 1}) + "@" + progressCode({1}));
+        ASSERT_TRUE(earlier.flush());
+    }
+
+    static void winADay() {
+        data().setCurrentTheme(1);
+        data().setCurrentLevel(theme(1).getEnableLevel());
+        data().setIsPlayedGameSuccess(true);
+        data().updateUserGameData();
+        runFor(0.2F);
+    }
+
+    int savedDay() const {
+        engine::Preferences next;
+        next.open(path);
+        const auto record = engine::make<ThemeData>();
+        record->setEncodeData(next.getString("ntd1"));
+        return record->getEnableLevel();
+    }
+
+    std::vector<fs::path> keptFiles() const {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+            if (entry.path().filename().string().starts_with("progress.txt.damaged-")) kept.push_back(entry);
+        }
+        return kept;
+    }
+
+    const std::string path = folder.pathOf("saves/progress.txt");
+};
+
+struct Damage {
+    const char* name;
+    void (*spoil)(const std::string& path);
+};
+
+class DamagedSaveFileTest : public SaveFileTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveFileTest, RaisesTheDataErrorAndIsKeptBesideTheNewSave) {
+    writeSave();
+    GetParam().spoil(path);
+    const auto spoiltSize = fs::file_size(path);
+    engine::preferences().open(path);
+    data();
+    ASSERT_THAT(java.alerts, SizeIs(1));
+    EXPECT_EQ(java.alerts[0].title, "Game data error!");
+    EXPECT_EQ(theme(1).getEnableLevel(), 1);
+
+    FakeJava::answerAlert();
+    winADay();
+    EXPECT_EQ(savedDay(), 2);
+    const auto kept = keptFiles();
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(fs::file_size(kept[0]), spoiltSize);
+    EXPECT_THAT(java.alerts, SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedSaveFileTest,
+    testing::Values(
+        Damage{"CutShort", [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        Damage{"Huge", [](const std::string& path) { fs::resize_file(path, std::uintmax_t{64} << 30); }}),
+    [](const auto& info) { return info.param.name; });
+
+class UnreadableSaveFileTest : public SaveFileTest, public testing::WithParamInterface<SaveObstacle> {};
+
+TEST_P(UnreadableSaveFileTest, IsToldOnceInTheLanguageAndPlayGoesOnUnsaved) {
+    const SaveObstacle& obstacle = GetParam();
+    java.answers["XQJSystemUtils.getSystemLanguageCode"] = std::string("de_DE");
+    obstacle.put(path);
+    std::optional<Unprivileged> withoutRights;
+    if (obstacle.isWithoutRights) withoutRights.emplace(folder);
+    if (withoutRights && !withoutRights->getIsReady()) GTEST_SKIP() << "Root cannot step down here";
+
+    engine::preferences().open(path);
+    data();
+    ASSERT_THAT(java.alerts, SizeIs(1));
+    EXPECT_EQ(java.alerts[0].title, "Spielstand nicht lesbar");
+    FakeJava::answerAlert();
+    winADay();
+    winADay();
+    EXPECT_EQ(theme(1).getEnableLevel(), 3);
+    withoutRights.reset();
+    EXPECT_TRUE(obstacle.isUntouched(path));
+    EXPECT_THAT(keptFiles(), testing::IsEmpty());
+    EXPECT_THAT(java.alerts, SizeIs(1));
+
+    obstacle.clear(path);
+    winADay();
+    EXPECT_EQ(savedDay(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableSaveFileTest, testing::ValuesIn(getReadObstacles()),
+                         [](const auto& info) { return info.param.name; });
+
+class FailedSaveTest : public SaveFileTest, public testing::WithParamInterface<SaveObstacle> {};
+
+TEST_P(FailedSaveTest, IsToldOnceARunAndWrittenByTheNextSaveThatSucceeds) {
+    const SaveObstacle& obstacle = GetParam();
+    writeSave();
+    engine::preferences().open(path);
+    EXPECT_EQ(theme(1).getEnableLevel(), 11);
+    obstacle.put(path);
+    std::optional<Unprivileged> withoutRights;
+    if (obstacle.isWithoutRights) withoutRights.emplace(folder);
+    if (withoutRights && !withoutRights->getIsReady()) GTEST_SKIP() << "Root cannot step down here";
+
+    winADay();
+    ASSERT_THAT(java.alerts, SizeIs(1));
+    EXPECT_EQ(java.alerts[0].title, "Progress not saved");
+    FakeJava::answerAlert();
+    winADay();
+    EXPECT_THAT(java.alerts, SizeIs(1));
+    withoutRights.reset();
+    obstacle.clear(path);
+    EXPECT_EQ(savedDay(), 11);
+
+    winADay();
+    EXPECT_EQ(savedDay(), 14);
+    obstacle.put(path);
+    winADay();
+    EXPECT_THAT(java.alerts, SizeIs(1));
+    obstacle.clear(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedSaveTest, testing::ValuesIn(getWriteObstacles()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
