@@ -16,6 +16,11 @@ constexpr int kAdReward = 500;
 
 constexpr char kListSeparator[] = "@";
 
+// Costume n is earned in the tutorial of theme n; the first is the hunter's own.
+constexpr int kFirstCostume = 1;
+constexpr int kLastCostume = kThemeCount - 1;
+constexpr int kFirstWeapon = 1;
+
 // The weapon keeps its flag when the list has ended or is damaged.
 void readUnlock(StoredList& list, kWeaponData& weapon) {
     int isUnlock = weapon.isUnlock;
@@ -80,6 +85,9 @@ void InventoryData::setEncodeData(const std::string& code) {
     const std::vector<std::string> lists = XQStringUtils::getSplitVector(code, kListSeparator);
     const bool isSound = !lists.empty() && readPurse(lists[0]) && lists.size() >= 2 && readUnlocks(lists[1]);
     if (!isSound) isDataError = true;
+    // A costume or weapon that the hunter cannot wear or throw would make every round impossible.
+    if (selectedCostume < kFirstCostume || selectedCostume > kLastCostume) selectedCostume = kFirstCostume;
+    if (!hasWeapon(selectedWeapon) || getCurrentWeaponData().isUnlock == 0) selectedWeapon = kFirstWeapon;
 }
 
 int InventoryData::grant(int amount) {
@@ -100,7 +108,6 @@ bool InventoryData::readPurse(const std::string& code) {
     readUnlock(list, weaponDataVec.front());  // No longer written here, but still accepted.
 
     syncedIvory = ivory;
-    if (!hasWeapon(selectedWeapon)) selectedWeapon = 1;
     return !list.getIsDamaged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/BuildSettings.h"
 #include "data/AppData.h"
+#include "data/LanguageTexts.h"
 #include "data/StoredKey.h"
 #include "data/StoredList.h"
 #include "engine/core/Text.h"
@@ -47,6 +48,7 @@ bool SettingData::init() {
     rateVersion = store.getString(StoredKey::rateVersion);
 
     userLanguageCode = store.getString(StoredKey::language);
+    if (!findLanguageTexts(userLanguageCode)) userLanguageCode.clear();  // One of the 14, or the device's.
     if (userLanguageCode.empty()) userLanguageCode = AppData::getInstance()->getCurrentLanguageCode();
     XQSystemUtils::setSystemLanguageCode(userLanguageCode);
     return true;
@@ -111,7 +113,7 @@ void SettingData::setEncodeData(const std::string& code) {
     list.readFlag(isThemeGuiding);
     list.readFlag(isRewardedNewYear);
     list.readNumber(secondDailyReward);
-    list.readNumber(countDailyRewardOrNoAds);
+    list.readNumber(countDailyRewardOrNoAds, kMostDailyRewardsCounted);
     list.readNumber(secondRewardAds);
     if (list.getIsDamaged()) isDataError = true;
 }

@@ -18,9 +18,7 @@ int StoredList::fromFlag(bool flag) {
 
 std::string StoredList::encode(std::vector<int> entries, const std::string& key) {
     for (std::size_t position = 0; position < entries.size(); ++position) {
-        const int multiplier = getMultiplier(position);
-        const int highest = std::numeric_limits<int>::max() / multiplier;
-        entries[position] = std::clamp(entries[position], 0, highest) * multiplier;
+        entries[position] = std::clamp(entries[position], 0, kMostStored) * getMultiplier(position);
     }
     return XQEncoder::getInstance()->getCodeFromIntegerVector(entries, key);
 }

@@ -2,13 +2,17 @@
 // scrambled. An object reads such a list entry by entry and notes whether any fails its check.
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 class StoredList {
 public:
+    // The top of every stored number: counts, scores, ivory and seconds. It is far above what any player
+    // reaches, and far enough below the 32-bit limit that neither the position's factor nor adding to a
+    // count can overflow.
+    static constexpr int kMostStored = 400'000'000;
+
     // The entry that stands for a flag.
     static int fromFlag(bool flag);
     // An entry that would not read back is brought into range, so that saving never damages a record.
@@ -19,7 +23,8 @@ public:
     // Older versions wrote shorter lists: past the end, these leave the field as it is.
     void readFlag(bool& field);
     void skipFlag();
-    void readNumber(int& field, int highest = std::numeric_limits<int>::max());
+    // Outside 0 to highest the record is damaged.
+    void readNumber(int& field, int highest = kMostStored);
 
     bool getIsDamaged() const { return isDamaged; }
 

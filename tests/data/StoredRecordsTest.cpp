@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "app/BuildSettings.h"
+#include "data/StoredList.h"
 #include "engine/core/Random.h"
 #include "engine/io/Preferences.h"
 #include "support/DataTest.h"
@@ -101,7 +102,7 @@ TEST_F(StoredRecordsTest, SavingNeverWritesARecordThatFailsItsChecks) {
     data().loadInventoryData();
     EXPECT_THAT(log.getErrors(), IsEmpty());
     EXPECT_EQ(theme(1).getLastScore(), 0);
-    EXPECT_GT(inventory().getIvory(), 1'000'000'000);
+    EXPECT_EQ(inventory().getIvory(), StoredList::kMostStored);
 }
 
 TEST_F(StoredRecordsTest, AWeaponOutsideTheTableIsTheFirstAndExtraFlagsAreIgnored) {
@@ -187,6 +188,8 @@ struct Damage {
 
 class DamagedRecordTest : public StoredRecordsTest, public testing::WithParamInterface<Damage> {
 public:
+    static constexpr int kTop = StoredList::kMostStored;
+
     static std::vector<Damage> getCases() {
         return {
             {"UnknownFlag", "nsd0", {kNo, 77}},
@@ -198,6 +201,16 @@ public:
             {"NegativeIvory", "nsd1", {kYes, -1}, {1}},
             {"FirstWeaponFlag", "nsd1", {kYes, 0, 1, 1, 2}, {1}},
             {"NoUnlockList", "nsd1", {kYes, 0, 1, 1}},
+            {"CounterPastTheTop", "nsd0", {kNo, kNo, 0, 0, kNo, kTop + 1}},
+            {"DailyRewardsPastAHundred", "nsd0", {kNo, kNo, 0, 0, kNo, 0, kNo, 0, 0, kNo, kNo, 0, 101}},
+            {"ScorePastTheTop", "ntd3", {kYes, 0, 0, kNo, 5, kYes, kTop + 1}},
+            {"IvoryPastTheTop", "nsd1", {kYes, kTop + 1, 1, 1}, {1}},
+            {"NegativeCostume", "nsd1", {kYes, 0, -1, 1}, {1}},
+            {"EveryNumberAtItsTop",
+             "nsd0",
+             {kNo, kNo, kTop, kTop, kNo, kTop, kNo, kTop, kTop, kNo, kNo, kTop, 100, kTop},
+             {},
+             false},
             {"ShortRecord", "nsd0", {kYes}, {}, false},
             {"LongRecord", "ntd3", {kYes, 0, 0, kNo, 101, kYes, 0, 0, -1}, {}, false},
         };
@@ -221,6 +234,49 @@ TEST_P(DamagedRecordTest, RaisesTheAlertExactlyWhenACheckFails) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedRecordTest, testing::ValuesIn(DamagedRecordTest::getCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A choice that the hunter cannot wear or throw falls back to the first, and the rest of the record stands.
+struct Fallback {
+    const char* name;
+    std::vector<int> purse;
+    std::vector<int> unlocks;
+    int costume;
+    int weapon;
+};
+
+class FallbackTest : public StoredRecordsTest, public testing::WithParamInterface<Fallback> {
+public:
+    static std::vector<Fallback> getCases() {
+        return {
+            {"CostumeZero", {kYes, 700, 0, 1}, {1}, 1, 1},
+            {"CostumePastTheLast", {kYes, 700, 5, 1}, {1}, 1, 1},
+            {"CostumeOfAChangedByte", {kYes, 700, 61842478, 1}, {1}, 1, 1},
+            {"LastCostume", {kYes, 700, 4, 2}, {1, 1}, 4, 2},
+            {"WeaponNotOwned", {kYes, 700, 2, 5}, {1, 1, 1, 1, 0}, 2, 1},
+            {"WeaponOwned", {kYes, 700, 2, 5}, {1, 0, 0, 0, 1}, 2, 5},
+        };
+    }
+};
+
+TEST_P(FallbackTest, TakesTheFirstCostumeOrWeaponWithoutAnAlert) {
+    const Fallback& fallback = GetParam();
+    store.setString("nsd1", progressCode(fallback.purse) + "@" + progressCode(fallback.unlocks));
+    EXPECT_THAT(
+        std::tuple(inventory().getSelectedCostume(), inventory().getSelectedWeapon(), inventory().getIvory()),
+        FieldsAre(fallback.costume, fallback.weapon, 700));
+    EXPECT_THAT(java.alerts, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FallbackTest, testing::ValuesIn(FallbackTest::getCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StoredRecordsTest, AStoredLanguageOutsideTheFourteenIsTheDevicesOwn) {
+    java.answers["XQJSystemUtils.getSystemLanguageCode"] = std::string("de_DE");
+    store.setString("_lancode", "xx");
+    EXPECT_EQ(data().getCurrentLanguageCode(), "de");
+    EXPECT_EQ(data().getLanguageTextData().textYes, "Ja");
+    EXPECT_EQ(data().getLanguageFileName("title.png"), "@de_title.png");
+}
 
 TEST_F(StoredRecordsTest, UntilTheAlertIsAnsweredScreensFindDefaultsThatAreNeverSaved) {
     const std::string soundTheme = themeCode(50);
