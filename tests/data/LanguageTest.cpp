@@ -55,9 +55,13 @@ TEST_F(LanguageTest, EveryLanguageHasItsOwnTextsWithTheirPlaceholders) {
         EXPECT_THAT(texts->textMissingIvory, testing::MatchesRegex("[^%]*%i[^%]*"));
         EXPECT_THAT(texts->textRestoreMessage,
                     testing::MatchesRegex(code == "fr" ? "[^%]+" : "[^%]*%s[^%]*"));
-        distinct.insert(texts->textCheckInternet);
+        for (const std::string* text :
+             {&texts->textCheckInternet, &texts->textSaveUnreadableTitle, &texts->textSaveUnreadableMessage,
+              &texts->textSaveFailedTitle, &texts->textSaveFailedMessage}) {
+            distinct.insert(*text);
+        }
     }
-    EXPECT_EQ(distinct.size(), 14);
+    EXPECT_EQ(distinct.size(), 14 * 5);
 }
 
 }  // namespace
