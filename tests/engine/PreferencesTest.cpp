@@ -37,6 +37,7 @@ protected:
         }
         std::ranges::sort(kept, {}, [](const fs::path& file) { return fs::last_write_time(file); });
         std::vector<std::string> contents;
+        contents.reserve(kept.size());
         for (const fs::path& file : kept)
             contents.push_back(folder.read(fs::relative(file, folder.getPath()).string()));
         return contents;
