@@ -137,7 +137,12 @@ TEST_P(CarryingOffTest, ACaughtHunterIsCarriedOffInTheJaws) {
 
         const float caughtAt = getHunterPlace().x;
         ASSERT_TRUE(runUntil([] { return game().getIsGameCompleted(); }, 5));
-        EXPECT_LT((getHunterPlace() - getAnimalPlace("HeadA1")).length(), 30 + 30 * map().getAnimalScale());
+        // He hangs at the near jaw's mouth, in front of the head, where he is not hidden behind it.
+        const XQActor& jaw = *animal().getActor(
+            fmt::format("animalT{}{}", GetParam().theme, GetParam().theme == 3 ? "BeakA1" : "TeethA1"));
+        EXPECT_LT((getHunterPlace() - jaw.getKeepingPointInSkin("mouth0")).length(),
+                  10 + 10 * map().getAnimalScale());
+        EXPECT_LT(getHunterPlace().x, getAnimalPlace("HeadA1").x);
         carried = caughtAt - getHunterPlace().x;
     }
     EXPECT_GE(carried, 100);
