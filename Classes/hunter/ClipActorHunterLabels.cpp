@@ -14,7 +14,6 @@
 namespace {
 
 // Pixels.
-constexpr float kWalkingStride = 20;
 constexpr float kRunUp = 20;
 constexpr float kRunningStride = 50;
 constexpr float kDustScale = 0.6F;

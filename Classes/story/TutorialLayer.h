@@ -38,6 +38,8 @@ private:
     void guide1_1();
     void guide1_2();
     void guide2();
+    void slideBackWhileWalking();
+    engine::Vec2 getHunterPlace() const;
     void pointAt(engine::Vec2 position);
     void dragAndShoot();
     XQSprite* fadeInGuideText(int number);

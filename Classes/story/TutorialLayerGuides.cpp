@@ -6,6 +6,7 @@
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
+#include "hunter/Footsteps.h"
 #include "menus/ScreenParts.h"
 #include "story/TutorialLayer.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -17,7 +18,11 @@ constexpr char kFingerDownKey[] = "_handTab1_";
 constexpr char kFingerUpKey[] = "_handTab2_";
 constexpr char kDragKey[] = "_handDrag_";
 constexpr char kShootKey[] = "_handShoot_";
+constexpr char kStepBackKey[] = "_stepBack_";
 constexpr int kHandDepth = 1100;
+
+// The strides of the backward walk that the guide acts out.
+constexpr int kBackStrides = 3;
 
 // From where the hunter stands.
 constexpr engine::Vec2 kTapBeside{163, 67};
@@ -26,7 +31,7 @@ constexpr engine::Vec2 kDragEnd{-120, -13};
 
 void stepBack(ClipSpriteHunter& hunter) {
     hunter.removeLabelList();
-    hunter.addLabel("walking", 2, true);
+    hunter.addLabel("walking", kBackStrides - 1, true);
     hunter.addLabel("base", XQSpriteClip::kForever);
     hunter.playLabelList();
 }
@@ -46,7 +51,10 @@ void TutorialLayer::guide1_1() {
     pointAt(hunterStand + kTapBeside);
     const auto press = [this] {
         tapSprite->setVisible(true);
-        if (hunterView) stepBack(*hunterView);
+        if (hunterView) {
+            stepBack(*hunterView);
+            slideBackWhileWalking();
+        }
     };
     after(0.5F, press, kFingerDownKey);
     after(1.8F, [this] { tapSprite->setVisible(false); }, kFingerUpKey);
@@ -59,7 +67,7 @@ void TutorialLayer::guide1_1() {
 
 void TutorialLayer::guide1_2() {
     runStepActions();
-    pointAt(hunterStand + kTapOnHunter);
+    pointAt(getHunterPlace() + kTapOnHunter);
     const auto press = [this] {
         tapSprite->setVisible(true);
         if (hunterView) hunterView->animateReady(handSprite->getPosition(), true);
@@ -73,18 +81,33 @@ void TutorialLayer::guide1_2() {
 
 void TutorialLayer::guide2() {
     runStepActions();
-    for (const char* key : {kNextStepKey, kFingerDownKey, kFingerUpKey, kDragKey, kShootKey}) {
+    for (const char* key : {kNextStepKey, kFingerDownKey, kFingerUpKey, kDragKey, kShootKey, kStepBackKey}) {
         XQScheduler::getInstance(this)->unschedule(key);
     }
     removeChild(std::exchange(tapSprite, nullptr));
     removeChild(std::exchange(handSprite, nullptr));
 
     if (hunterView) lowerWeapon(*hunterView);
-    slideView(hunterView, hunterStand.x, -50, hunterStand.y);
+    slideView(hunterView, getHunterPlace().x, -50, hunterStand.y);
     slideView(animalView, engine::windowSize().width + 80, animalStand.x, animalStand.y);
     if (animalView) after(1.5F, [this] { animalView->showDamageBubble(1); });
     fadeInGuideText(3);
     enableCheckStep(GuideStep::nextScene, 1);
+}
+
+// The view walks on the spot; carrying it back as far as his strides would take him shows the player
+// that he steps away. The next round of the guide puts him back where he stood.
+void TutorialLayer::slideBackWhileWalking() {
+    const auto place = [this](engine::Vec2 position) { hunterView->setPosition(position); };
+    const engine::Vec2 from = hunterView->getPosition();
+    const float travel = kWalkingStride * kBackStrides * hunterView->getClipScale();
+    XQScheduler::getInstance(this)->scheduleTween(place, hunterView->getCurrentDuration() * kBackStrides,
+                                                  from, from - engine::Vec2{travel, 0}, TweenEase::linear, 0,
+                                                  kStepBackKey);
+}
+
+engine::Vec2 TutorialLayer::getHunterPlace() const {
+    return hunterView ? hunterView->getPosition() : hunterStand;
 }
 
 void TutorialLayer::pointAt(engine::Vec2 position) {
@@ -106,8 +129,8 @@ void TutorialLayer::dragAndShoot() {
         handSprite->setPosition(position);
         if (hunterView) hunterView->animateDrag(position);
     };
-    XQScheduler::getInstance(this)->scheduleTween(drag, 1, handSprite->getPosition(), hunterStand + kDragEnd,
-                                                  TweenEase::linear, 0, kDragKey);
+    XQScheduler::getInstance(this)->scheduleTween(
+        drag, 1, handSprite->getPosition(), getHunterPlace() + kDragEnd, TweenEase::linear, 0, kDragKey);
     const auto release = [this] {
         handSprite->setVisible(false);
         if (hunterView) hunterView->animateShoot();

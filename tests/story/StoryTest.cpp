@@ -73,6 +73,22 @@ TEST_F(StoryTest, TheCampHasNoStoryAndAPressInMidDragCancelsTheThrow) {
     EXPECT_THAT(sound.effects, testing::Not(testing::Contains("weapon_throw_spear.wav")));
 }
 
+TEST_F(StoryTest, TheGuideShowsTheHunterSteppingBackBeforeHeThrows) {
+    const auto getHunterMiddle = [] { return getMiddleOf(*findPicture("game@150x_hunterBodyA1.png")).x; };
+    showTutorial(kTrainingTheme, false);
+    ASSERT_TRUE(appears("gameGuide_txt1.png", 1));
+    const float stand = getHunterMiddle();
+
+    ASSERT_TRUE(appears("gameGuide_txt2.png", 3));
+    EXPECT_NEAR(stand - getHunterMiddle(), 90, 1);  // Three strides of 20 points, at a scale of 1.5.
+    runFor(0.6F);
+    const engine::Sprite& hand = *findPicture("gameGuide_hand.png");
+    const float finger = hand.getParent()->toWorld(hand.getPosition()).x;
+    // The press that aims lands on his back where he now stands: 39.6 points behind his feet, which are
+    // 1.9 behind the middle of his trunk.
+    EXPECT_NEAR(getHunterMiddle() - finger, 41.5, 1);
+}
+
 TEST_F(StoryTest, APlayerWithAScoreMaySkipAtOnceEvenWithoutTheCreatures) {
     data().getClipDataMp().clear();
     data().getThemeDataVec()[1]->setBestScore(1000);
