@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/input/Input.h"
 #include "engine/io/Url.h"
 #include "engine/scene/Director.h"
 #include "play/PlayTest.h"
+#include "support/ScreenQueries.h"
+#include "support/Screenshot.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
@@ -145,6 +150,50 @@ TEST_F(GameLayerTest, ANewScreenSizeAfterATrainingRoundBringsTheNextCampsOwnTarg
     showScene(SceneKey::game);
     EXPECT_NE(data().getCampNumberVec().front(), 1);
     EXPECT_EQ(rebuilt, getTargetPictures());
+}
+
+class HudPixelsTest : public PlayTest {
+protected:
+    void SetUp() override {
+        useSoftwareGl(kDesktopFrame);
+        PlayTest::SetUp();
+    }
+
+    // The share of the points along the line, one each half design point, that show the colour rather
+    // than the other.
+    static float getShareOf(engine::Rgb colour, engine::Rgb other, float y, float fromX, float toX) {
+        const auto distance = [](engine::Rgb a, engine::Rgb b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        int shown = 0;
+        int count = 0;
+        for (float x = fromX; x < toX; x += 0.5F, ++count) {
+            const engine::Rgb pixel = pixelAt({x, y});
+            if (distance(pixel, colour) < std::min(distance(pixel, other), 60)) ++shown;
+        }
+        return static_cast<float>(shown) / static_cast<float>(count);
+    }
+};
+
+TEST_F(HudPixelsTest, TheGaugeShowsItsLevelThroughTheWeakPointMarks) {
+    startStillDay({.number = 50, .rules = {"ruleGauge20"}});
+    ASSERT_EQ(map().getTotalWeakCount(), 3);
+    throwAt("Body");
+    runFor(1);
+    ASSERT_EQ(map().getPlayedGauge(), 10);
+
+    // The bar is drawn over its back, scaled down to what is left.
+    const engine::Sprite& bar = *findPicture("topUI_damageGauge.png");
+    const engine::Vec2 start = bar.toWorld({0, bar.getContentSize().height / 2});
+    const float level = bar.toWorld({bar.getContentSize().width, 0}).x;
+    const float end = start.x + 2 * (level - start.x);
+    const kThemeColorData& colours = data().getCurrentThemeColorData();
+    // Marks that hid the bar left a fifth of its empty half in view, through the middle of the marks.
+    for (const float y : {start.y - 3, start.y, start.y + 3}) {
+        SCOPED_TRACE(y);
+        EXPECT_GT(getShareOf(colours.color2, colours.color4, y, start.x + 3, level - 3), 1 / 3.0F);
+        EXPECT_GT(getShareOf(colours.color4, colours.color2, y, level + 3, end - 3), 1 / 3.0F);
+    }
 }
 
 }  // namespace
