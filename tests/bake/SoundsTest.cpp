@@ -8,8 +8,9 @@
 
 #include "app/SoundEffects.h"
 #include "bake/core/Bakery.h"
+#include "bake/core/Files.h"
 #include "bake/core/Toml.h"
-#include "bake/sounds/Samples.h"
+#include "bake/sounds/Figures.h"
 #include "support/Paths.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,6 +20,8 @@ using testing::HasSubstr;
 using testing::Lt;
 
 namespace {
+
+constexpr double kSeamLimit = 4;  // As levels.toml sets it.
 
 // Hears the baked files as the game's mixer does.
 class BakedSoundsTest : public testing::Test {
@@ -64,6 +67,9 @@ TEST_F(BakedSoundsTest, EveryLoopIsLongEnoughAndHasNoGapAtItsSeam) {
         ASSERT_GE(music.size(), bake::toSampleCount(20));
         EXPECT_THAT(bake::measureLoudness(music, 2), AllOf(Gt(0.05), Lt(0.1)));
         EXPECT_LT(bake::measurePeak(music), 0.9);
+        // The encoder starts and ends each file on its own, so the seam is heard again as decoded.
+        const bake::Samples* channels[] = {&music};
+        EXPECT_LT(bake::measureFigures(channels, true).seam.value_or(INFINITY), kSeamLimit);
 
         // Any padding that the encoder added and the decoder kept would be heard as a gap.
         bake::Problems problems;
@@ -87,6 +93,8 @@ TEST(SoundsTest, ABadRecipeIsNamedWithItsLineAndReason) {
     for (const auto& [file, content, complaint] : cases) {
         const TemporaryFolder folder;
         folder.write("sounds/kit.toml", "[beep]\nlayers = [{ pitch = 440 }]");
+        folder.write("sounds/levels.toml",
+                     bake::readFile(sourcePath("content/sounds/levels.toml")).value_or(""));
         folder.write("sounds/" + file, content);
         bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
         bake::readSounds(bakery);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kLongestSeconds = 10;
 constexpr double kHighestFrequency = 20000;
+constexpr const char* kShortEffect = "effect";
 
 double readWithin(const Fields& fields, const char* key, double fallback, double least, double most) {
     const double value = fields.getNumber(key, fallback);
@@ -89,10 +90,11 @@ Layer readLayer(const Fields& fields, const Recipes& known) {
 }  // namespace
 
 Recipe readRecipe(const Fields& fields, const Recipes& known) {
-    fields.allowOnly({"layers", "room", "loudness"});
+    fields.allowOnly({"layers", "room", "loudness", "kind"});
     Recipe recipe{.source = fields.getPlace(),
                   .room = readWithin(fields, "room", 0, 0, 1),
-                  .loudness = readWithin(fields, "loudness", 0, -30, 6)};
+                  .loudness = readWithin(fields, "loudness", 0, -30, 6),
+                  .kind = fields.getText("kind", kShortEffect)};
     for (const Fields& layer : fields.getTables("layers")) recipe.layers.push_back(readLayer(layer, known));
     if (recipe.layers.empty()) fields.fail("layers", "a sound needs a layer");
     return recipe;

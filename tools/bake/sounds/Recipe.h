@@ -54,6 +54,7 @@ struct Recipe {
     std::vector<Layer> layers;
     double room = 0;      // The share of echo.
     double loudness = 0;  // Decibels above the common level.
+    std::string kind;     // What sort of sound it is, which sets how loud it may be: see levels.toml.
 };
 
 using Recipes = std::map<std::string, Recipe>;

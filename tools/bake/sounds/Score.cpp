@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kLeastLoopSeconds = 20;
 constexpr double kSoftStroke = 0.45;
-constexpr double kMusicLoudness = 0.085;  // Well under the effects.
+constexpr double kMusicLoudness = 0.07;  // Under the effects, as levels.toml asks.
 constexpr double kLoudnessSeconds = 2;
 constexpr double kMusicPeak = 0.5;
 
