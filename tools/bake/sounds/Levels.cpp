@@ -9,9 +9,15 @@ Levels::Levels(const Fields& fields)
       offsetCeiling(fields.getNumber("offset")),
       seamLimit(fields.getNumber("seam")) {
     fields.allowOnly({"peak", "offset", "seam", "kind"});
+    for (const char* key : {"peak", "offset", "seam"}) {
+        if (!fields.find(key)) fields.fail(key, fmt::format("the levels need \"{}\"", key));
+    }
     if (peakCeiling > 0) fields.fail("peak", "the ceiling is at most 0 dBFS, full scale");
-    if (seamLimit <= 0) fields.fail("seam", "\"seam\" must be above 0");
-    const Fields kinds = fields.getTable("kind");
+    if (fields.find("seam") && seamLimit <= 0) fields.fail("seam", "\"seam\" must be above 0");
+    readBands(fields.getTable("kind"));
+}
+
+void Levels::readBands(const Fields& kinds) {
     for (const std::string& name : kinds.getKeys()) {
         const Fields kind = kinds.getTable(name);
         kind.allowOnly({"loudness"});

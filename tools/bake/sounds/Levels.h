@@ -24,6 +24,8 @@ public:
                                    const Figures& figures) const;
 
 private:
+    void readBands(const Fields& kinds);
+
     struct Band {
         double quietest = 0;  // LUFS.
         double loudest = 0;
