@@ -61,11 +61,14 @@ TEST(LoudnessTest, WeighsWhatTheEarHearsAndGatesOutSilence) {
     const bake::Samples sine = tone(997, 0.1, 10);
     bake::Samples withSilence = tone(997, 0.1, 10);
     withSilence.resize(withSilence.size() * 2);
-    // Half silence would be 3 LU down unweighed; only the blocks across the edge count a little.
+    // Ungated, half silence would read 3 LU down; here only the blocks across the edge count a little.
     EXPECT_NEAR(loudnessOf({&withSilence}), loudnessOf({&sine}), 0.15);
 
+    // The weighting cuts what lies under 40 Hz and lifts what lies over 2 kHz by about 4 dB.
     const bake::Samples rumble = tone(20, 0.1, 10);
     EXPECT_LT(loudnessOf({&rumble}), loudnessOf({&sine}) - 10);
+    const bake::Samples whistle = tone(4000, 0.1, 10);
+    EXPECT_NEAR(loudnessOf({&whistle}), loudnessOf({&sine}) + 3.3, 0.3);
     const bake::Samples silence(bake::toSampleCount(1));
     EXPECT_EQ(loudnessOf({&silence}), -INFINITY);
 

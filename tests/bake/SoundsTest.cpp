@@ -67,7 +67,7 @@ TEST_F(BakedSoundsTest, EveryLoopIsLongEnoughAndHasNoGapAtItsSeam) {
         ASSERT_GE(music.size(), bake::toSampleCount(20));
         EXPECT_THAT(bake::measureLoudness(music, 2), AllOf(Gt(0.05), Lt(0.1)));
         EXPECT_LT(bake::measurePeak(music), 0.9);
-        // The encoder starts and ends each file on its own, so the seam is heard again as decoded.
+        // The encoder does not know that the file loops, so the seam is judged again as the game decodes it.
         const bake::Samples* channels[] = {&music};
         EXPECT_LT(bake::measureFigures(channels, true).seam.value_or(INFINITY), kSeamLimit);
 
