@@ -80,12 +80,21 @@ GLint nearestPixel(float value) {
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
     std::unique_ptr<GlRenderer> built(new GlRenderer);
+    built->makePrograms();
     if (!getIsLinked(built->texturedProgram) || !getIsLinked(built->plainProgram)) return nullptr;
     return built;
 }
 
-GlRenderer::GlRenderer()
-    : texturedProgram(buildProgram(kTexturedShader)), plainProgram(buildProgram(kPlainShader)) {
+GlRenderer::~GlRenderer() {
+    if (isContextLost) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteProgram(texturedProgram);
+    glDeleteProgram(plainProgram);
+}
+
+void GlRenderer::makePrograms() {
+    texturedProgram = buildProgram(kTexturedShader);
+    plainProgram = buildProgram(kPlainShader);
     glGenFramebuffers(1, &framebuffer);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
 
@@ -95,28 +104,101 @@ GlRenderer::GlRenderer()
     for (const GLuint attribute : {kPosition, kTexel, kColour}) glEnableVertexAttribArray(attribute);
 }
 
-GlRenderer::~GlRenderer() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteProgram(texturedProgram);
-    glDeleteProgram(plainProgram);
+void GlRenderer::loseContext() {
+    isContextLost = true;
+    target = kNoTexture;
+    for (auto& [id, record] : textures) record.name = 0;
 }
 
-TextureHandle GlRenderer::createTexture(int width, int height, std::span<const Rgba> pixels) {
+bool GlRenderer::remakeObjects() {
+    isContextLost = false;
+    makePrograms();
+    if (!getIsLinked(texturedProgram) || !getIsLinked(plainProgram)) return false;
+
+    // Pictures first, as a drawing may show them. Ids grow, so drawings that show older drawings
+    // come after them.
+    std::vector<TextureId> drawn;
+    for (auto& [id, record] : textures) {
+        remake(record);
+        if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
+    }
+    std::ranges::sort(drawn);
+    for (const TextureId id : drawn) replay(id, std::get<Drawing>(textures.at(id).source));
+    keepDrawnPixels();
+    target = kNoTexture;
+    return true;
+}
+
+void GlRenderer::remake(TextureRecord& record) {
+    if (const auto* pixels = std::get_if<Pixels>(&record.source)) {
+        record.name = upload(record.width, record.height, pixels->empty() ? nullptr : pixels->data());
+    } else if (const auto* file = std::get_if<FromFile>(&record.source)) {
+        const auto bitmap = Bitmap::load(file->path);
+        const bool isSame = bitmap && bitmap->width == record.width && bitmap->height == record.height;
+        record.name = upload(record.width, record.height, isSame ? bitmap->pixels.data() : nullptr);
+    } else if (const auto* text = std::get_if<FromText>(&record.source)) {
+        const TextLayout layout(text->text,
+                                {.size = text->pixels, .isBold = true, .fontPath = text->fontPath});
+        const Bitmap bitmap = Bitmap::paint(record.width, record.height,
+                                            [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
+        record.name = upload(record.width, record.height, bitmap.pixels.data());
+    } else {
+        record.name = upload(record.width, record.height, nullptr);
+    }
+    if (record.hasMipmaps && canMipmap) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+}
+
+void GlRenderer::replay(TextureId id, const Drawing& drawing) {
+    const TextureRecord& record = textures.at(id);
+    keepDrawnPixels();
+    bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
+               drawing.clearColour);
+    for (const auto& step : drawing.steps) {
+        if (const auto* clip = std::get_if<Clip>(&step)) {
+            applyClip(clip->pixels);
+        } else {
+            const auto& batch = std::get<Batch>(step);
+            drawBatch(batch.state, batch.vertices);
+        }
+    }
+}
+
+TextureId GlRenderer::keep(TextureRecord record) {
+    textures.emplace(++lastId, std::move(record));
+    return lastId;
+}
+
+unsigned GlRenderer::upload(int width, int height, const Rgba* pixels) const {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.empty() ? nullptr : pixels.data());
-    return {texture, width, height};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+unsigned GlRenderer::nameOf(TextureId texture) const {
+    const auto found = textures.find(texture);
+    return found == textures.end() ? 0 : found->second.name;
+}
+
+TextureHandle GlRenderer::createTexture(int width, int height, std::span<const Rgba> pixels) {
+    TextureRecord record{.width = width, .height = height, .source = Pixels(pixels.begin(), pixels.end())};
+    if (!isContextLost) record.name = upload(width, height, pixels.empty() ? nullptr : pixels.data());
+    return {keep(std::move(record)), width, height};
 }
 
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     const auto bitmap = Bitmap::load(path);
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
-    return createTexture(bitmap->width, bitmap->height, bitmap->pixels);
+    TextureRecord record{.width = bitmap->width, .height = bitmap->height, .source = FromFile{path}};
+    if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
+    return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -124,25 +206,65 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
     const Size size = layout.getSize();
     const Bitmap bitmap = Bitmap::paint(std::max(nearestPixel(size.width), 1), nearestPixel(size.height),
                                         [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
-    return createTexture(bitmap.width, bitmap.height, bitmap.pixels);
+    TextureRecord record{
+        .width = bitmap.width, .height = bitmap.height, .source = FromText{text, fontPath, pixels}};
+    if (!isContextLost) record.name = upload(bitmap.width, bitmap.height, bitmap.pixels.data());
+    return {keep(std::move(record)), bitmap.width, bitmap.height};
 }
 
 void GlRenderer::createMipmaps(TextureId texture) {
-    if (!canMipmap) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto found = textures.find(texture);
+    if (!canMipmap || found == textures.end()) return;
+    found->second.hasMipmaps = true;
+    if (isContextLost) return;
+    glBindTexture(GL_TEXTURE_2D, found->second.name);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
-    glDeleteTextures(1, &texture);
+    const auto found = textures.find(texture);
+    if (found == textures.end()) return;
+    if (!isContextLost) glDeleteTextures(1, &found->second.name);
+    if (target == texture) target = kNoTexture;
+    textures.erase(found);
 }
 
-void GlRenderer::beginTarget(TextureId target, Size pixels, Rgba clearColour) {
+void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
+    keepDrawnPixels();
+    if (!isContextLost) {
+        bindTarget(texture, pixels, clearColour);
+        return;
+    }
+    target = texture;
     targetSize = pixels;
-    glBindFramebuffer(GL_FRAMEBUFFER, target == kNoTexture ? 0 : framebuffer);
-    if (target != kNoTexture)
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    if (const auto found = textures.find(texture); found != textures.end())
+        found->second.source = Drawing{clearColour, {}};
+}
+
+GlRenderer::Drawing* GlRenderer::findLostDrawing() {
+    const auto found = textures.find(target);
+    return found == textures.end() ? nullptr : std::get_if<Drawing>(&found->second.source);
+}
+
+// A texture that has been drawn into is read back once its drawing ends, as a lost context cannot be
+// read. Drawn textures are few and small, and made while a scene is built, not in every frame.
+void GlRenderer::keepDrawnPixels() {
+    const auto found = textures.find(target);
+    if (found == textures.end() || isContextLost) return;
+    TextureRecord& record = found->second;
+    Pixels pixels(static_cast<std::size_t>(record.width) * record.height);
+    glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    record.source = std::move(pixels);
+    target = kNoTexture;
+}
+
+void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
+    target = texture;
+    targetSize = pixels;
+    glBindFramebuffer(GL_FRAMEBUFFER, texture == kNoTexture ? 0 : framebuffer);
+    if (texture != kNoTexture)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, nameOf(texture), 0);
     glViewport(0, 0, nearestPixel(pixels.width), nearestPixel(pixels.height));
     for (const GLuint program : {texturedProgram, plainProgram}) {
         glUseProgram(program);
@@ -156,6 +278,14 @@ void GlRenderer::beginTarget(TextureId target, Size pixels, Rgba clearColour) {
 }
 
 void GlRenderer::setClip(const Rect& pixels) {
+    if (!isContextLost) {
+        applyClip(pixels);
+    } else if (auto* drawing = findLostDrawing()) {
+        drawing->steps.emplace_back(Clip{pixels});
+    }
+}
+
+void GlRenderer::applyClip(const Rect& pixels) const {
     const GLint left = nearestPixel(pixels.left());
     const GLint bottom = nearestPixel(pixels.bottom());
     glEnable(GL_SCISSOR_TEST);
@@ -163,9 +293,17 @@ void GlRenderer::setClip(const Rect& pixels) {
 }
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
+    if (!isContextLost) {
+        drawBatch(state, vertices);
+    } else if (auto* drawing = findLostDrawing()) {
+        drawing->steps.emplace_back(Batch{state, {vertices.begin(), vertices.end()}});
+    }
+}
+
+void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {
     const bool isPlain = state.texture == kNoTexture;
     glUseProgram(isPlain ? plainProgram : texturedProgram);
-    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindTexture(GL_TEXTURE_2D, nameOf(state.texture));
 
     // A screen-sized opaque ground is much cheaper without blending, above all in software.
     if (isPlain &&

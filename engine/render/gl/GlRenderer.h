@@ -1,5 +1,10 @@
-// Draws with OpenGL ES 2, in the context that is current when it is made.
+// Draws with OpenGL ES 2, in the context that is current when it is made. It keeps what each texture
+// was made from, so that a context that has been lost can be filled again with nothing lost.
 #pragma once
+
+#include <unordered_map>
+#include <variant>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
@@ -25,15 +30,71 @@ public:
     // What has been drawn on the present target.
     Bitmap readTarget() const;
 
-private:
-    GlRenderer();
+    // The context has gone, and every GL object with it. Until the next remake nothing touches GL:
+    // the surface shows nothing, and what is drawn into a texture is kept to be drawn again.
+    void loseContext();
+    bool getIsContextLost() const { return isContextLost; }
 
-    unsigned texturedProgram;
-    unsigned plainProgram;
+    // Makes every program and texture again in the context that is now current. False when the
+    // driver refuses the shaders.
+    bool remakeObjects();
+
+private:
+    struct FromFile {
+        std::string path;
+    };
+    struct FromText {
+        std::string text;
+        std::string fontPath;
+        float pixels;
+    };
+    struct Clip {
+        Rect pixels;
+    };
+    struct Batch {
+        DrawState state;
+        std::vector<Vertex> vertices;
+    };
+    // A picture drawn into a texture while there was no context, with its clear colour first.
+    struct Drawing {
+        Rgba clearColour;
+        std::vector<std::variant<Clip, Batch>> steps;
+    };
+    // For pixels given, and for a drawn texture once it has been read back, the top row last.
+    using Pixels = std::vector<Rgba>;
+
+    struct TextureRecord {
+        unsigned name = 0;  // GL's, for the present context.
+        int width = 0;
+        int height = 0;
+        std::variant<Pixels, FromFile, FromText, Drawing> source;
+        bool hasMipmaps = false;
+    };
+
+    GlRenderer() = default;
+
+    void makePrograms();
+    TextureId keep(TextureRecord record);
+    unsigned upload(int width, int height, const Rgba* pixels) const;
+    void remake(TextureRecord& record);
+    void replay(TextureId id, const Drawing& drawing);
+    void keepDrawnPixels();
+    Drawing* findLostDrawing();
+    unsigned nameOf(TextureId texture) const;
+    void bindTarget(TextureId target, Size pixels, Rgba clearColour);
+    void applyClip(const Rect& pixels) const;
+    void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
+
+    unsigned texturedProgram = 0;
+    unsigned plainProgram = 0;
     unsigned framebuffer = 0;
     int largestSide = 0;
     bool canMipmap = false;
+    bool isContextLost = false;
     Size targetSize;
+    TextureId target = kNoTexture;
+    std::unordered_map<TextureId, TextureRecord> textures;
+    TextureId lastId = kNoTexture;
 };
 
 }  // namespace engine
