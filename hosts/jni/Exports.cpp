@@ -1,95 +1,107 @@
-// What the library exports to its Java app. Java makes all of these calls on the game's main thread.
+// The callbacks of the app's Java classes. An answer that arrives on a thread other than the game's
+// waits for the next frame there.
 #include <jni.h>
 
-#include "app/Launch.h"
+#include "engine/core/Log.h"
 #include "hosts/jni/JniBridge.h"
+#include "hosts/jni/JniHost.h"
 #include "velmoraCppLibs/ads/XQAdsAdmob.h"
 #include "velmoraCppLibs/ads/XQAdsAppLovin.h"
 #include "velmoraCppLibs/ads/XQAdsUnity.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
-extern "C" {
+namespace {
 
-// The app-init hook.
-JNIEXPORT void spearfallAppInit(JNIEnv* env) {
-    JavaVM* machine = nullptr;
-    env->GetJavaVM(&machine);
-    static auto* const bridge = new JniBridge(machine);
-    engine::setJavaBridge(bridge);
-    initApplication();
+template <class Network>
+void deliverAd(std::string_view what, void (XQAdsBridge::*callback)()) {
+    JniHost::get().deliver(what, [callback] { (Network::getInstance()->*callback)(); });
 }
 
+void deliverToService(std::string_view what, std::function<void(XQGameService&)> callback) {
+    JniHost::get().deliver(what,
+                           [callback = std::move(callback)] { callback(*XQGameService::getInstance()); });
+}
+
+}  // namespace
+
+extern "C" {
+
+// Nothing of the game runs before the first surface.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
-    JNIEnv* env = nullptr;
-    if (machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-    spearfallAppInit(env);
+    JniHost::get().keepMachine(machine);
     return JNI_VERSION_1_6;
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_utils_XQJSystemUtils_showAlertNativeCallback(JNIEnv*, jobject,
                                                                                          jint answerCode) {
-    XQSystemUtils::showAlertNativeCallback(answerCode);
+    JniHost::get().deliver("alert", [answerCode] { XQSystemUtils::showAlertNativeCallback(answerCode); });
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_startProcess(JNIEnv*, jclass) {
-    XQAdsAdmob::getInstance()->startProcess();
+    deliverAd<XQAdsAdmob>("AdMob start", &XQAdsBridge::startProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_stopProcess(JNIEnv*, jclass) {
-    XQAdsAdmob::getInstance()->stopProcess();
+    deliverAd<XQAdsAdmob>("AdMob stop", &XQAdsBridge::stopProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_rewardCallback(JNIEnv*, jclass) {
-    XQAdsAdmob::getInstance()->rewardCallback();
+    deliverAd<XQAdsAdmob>("AdMob reward", &XQAdsBridge::rewardCallback);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_startProcess(JNIEnv*, jclass) {
-    XQAdsAppLovin::getInstance()->startProcess();
+    deliverAd<XQAdsAppLovin>("AppLovin start", &XQAdsBridge::startProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_stopProcess(JNIEnv*, jclass) {
-    XQAdsAppLovin::getInstance()->stopProcess();
+    deliverAd<XQAdsAppLovin>("AppLovin stop", &XQAdsBridge::stopProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_rewardCallback(JNIEnv*, jclass) {
-    XQAdsAppLovin::getInstance()->rewardCallback();
+    deliverAd<XQAdsAppLovin>("AppLovin reward", &XQAdsBridge::rewardCallback);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_startProcess(JNIEnv*, jclass) {
-    XQAdsUnity::getInstance()->startProcess();
+    deliverAd<XQAdsUnity>("Unity start", &XQAdsBridge::startProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_stopProcess(JNIEnv*, jclass) {
-    XQAdsUnity::getInstance()->stopProcess();
+    deliverAd<XQAdsUnity>("Unity stop", &XQAdsBridge::stopProcess);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_rewardCallback(JNIEnv*, jclass) {
-    XQAdsUnity::getInstance()->rewardCallback();
+    deliverAd<XQAdsUnity>("Unity reward", &XQAdsBridge::rewardCallback);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_connectCallback(JNIEnv*, jclass) {
-    XQGameService::getInstance()->connectCallback();
+    deliverToService("sign-in", [](XQGameService& service) { service.connectCallback(); });
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadScoreCallback(JNIEnv*, jclass,
                                                                                         jint score) {
-    XQGameService::getInstance()->loadScoreCallback(score);
+    deliverToService("score", [score](XQGameService& service) { service.loadScoreCallback(score); });
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadRankCallback(JNIEnv*, jclass,
                                                                                        jint rank) {
-    XQGameService::getInstance()->loadRankCallback(rank);
+    deliverToService("rank", [rank](XQGameService& service) { service.loadRankCallback(rank); });
 }
 
+// The text is read on the thread where it arrives, as its reference is good only there.
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadAchievementCallback(
     JNIEnv* env, jclass, jstring identifier, jfloat percent) {
-    XQGameService::getInstance()->loadAchievementCallback(JniBridge::toUtf8(env, identifier), percent);
+    auto text = JniBridge::toUtf8(env, identifier, "achievement identifier");
+    if (!text) return;
+    deliverToService("achievement", [text = std::move(*text), percent](XQGameService& service) {
+        service.loadAchievementCallback(text, percent);
+    });
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadAchievementCallbackFinish(JNIEnv*,
                                                                                                     jclass) {
-    XQGameService::getInstance()->loadAchievementCallbackFinish();
+    deliverToService("achievements' end",
+                     [](XQGameService& service) { service.loadAchievementCallbackFinish(); });
 }
 
 }  // extern "C"

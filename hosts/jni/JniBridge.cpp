@@ -31,8 +31,8 @@ bool clearException(JNIEnv* env) {
     return true;
 }
 
-// JNI's own "UTF" functions use a variant that garbles characters beyond 16 bits, so both directions
-// leave the conversion to java.lang.String.
+// JNI's own "UTF" functions use a variant that garbles characters beyond 16 bits, so texts go to Java
+// through java.lang.String, and come back as UTF-16, which is checked here.
 jobject toJavaString(JNIEnv* env, const std::string& text) {
     const auto length = static_cast<jsize>(text.size());
     jbyteArray bytes = env->NewByteArray(length);
@@ -42,6 +42,38 @@ jobject toJavaString(JNIEnv* env, const std::string& text) {
     jmethodID constructor = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
     jobject string = env->NewObject(stringClass, constructor, bytes, env->NewStringUTF("UTF-8"));
     return clearException(env) ? nullptr : string;
+}
+
+constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
+
+// Moves the index onto the last unit of the character; kNoCodePoint for half of a surrogate pair.
+char32_t takeCodePoint(const std::u16string& units, std::size_t& index) {
+    const char32_t unit = units[index];
+    if (unit < 0xD800 || unit > 0xDFFF) return unit;
+    if (unit > 0xDBFF || index + 1 == units.size()) return kNoCodePoint;
+    const char32_t low = units[index + 1];
+    if (low < 0xDC00 || low > 0xDFFF) return kNoCodePoint;
+    ++index;
+    return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+}
+
+void appendUtf8(std::string& text, char32_t code) {
+    const auto add = [&](char32_t byte) { text.push_back(static_cast<char>(byte)); };
+    if (code < 0x80) {
+        add(code);
+    } else if (code < 0x800) {
+        add(0xC0 | code >> 6);
+        add(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        add(0xE0 | code >> 12);
+        add(0x80 | (code >> 6 & 0x3F));
+        add(0x80 | (code & 0x3F));
+    } else {
+        add(0xF0 | code >> 18);
+        add(0x80 | (code >> 12 & 0x3F));
+        add(0x80 | (code >> 6 & 0x3F));
+        add(0x80 | (code & 0x3F));
+    }
 }
 
 struct ToJava {
@@ -55,16 +87,17 @@ struct ToJava {
 };
 
 // Any exception is left pending.
-engine::JavaValue invoke(JNIEnv* env, jclass owner, jmethodID method, std::string_view signature,
+engine::JavaValue invoke(JNIEnv* env, jclass owner, jmethodID method, const engine::JavaMethod& called,
                          const jvalue* arguments) {
-    switch (signature.back()) {
+    switch (called.signature.back()) {
         case 'V': env->CallStaticVoidMethodA(owner, method, arguments); return {};
         case 'Z': return env->CallStaticBooleanMethodA(owner, method, arguments) == JNI_TRUE;
         case 'I': return env->CallStaticIntMethodA(owner, method, arguments);
         case 'F': return env->CallStaticFloatMethodA(owner, method, arguments);
         default: {
             auto* text = static_cast<jstring>(env->CallStaticObjectMethodA(owner, method, arguments));
-            return env->ExceptionCheck() ? std::string() : JniBridge::toUtf8(env, text);
+            if (env->ExceptionCheck()) return std::string();
+            return JniBridge::toUtf8(env, text, called.name).value_or(std::string());
         }
     }
 }
@@ -88,7 +121,7 @@ std::optional<engine::JavaValue> JniBridge::callStatic(const engine::JavaMethod&
 
     std::vector<jvalue> values;
     for (const engine::JavaValue& argument : arguments) values.push_back(std::visit(ToJava{env}, argument));
-    engine::JavaValue result = invoke(env, owner, id, method.signature, values.data());
+    engine::JavaValue result = invoke(env, owner, id, method, values.data());
     if (clearException(env)) {
         engine::logError("The Java method {}.{} threw an exception", method.className, method.name);
         return std::nullopt;
@@ -96,14 +129,21 @@ std::optional<engine::JavaValue> JniBridge::callStatic(const engine::JavaMethod&
     return result;
 }
 
-std::string JniBridge::toUtf8(JNIEnv* env, jstring text) {
-    if (!text) return {};
-    const LocalFrame frame(env);
-    jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    auto* bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
-    if (clearException(env)) return {};
-    const jsize length = env->GetArrayLength(bytes);
-    std::string utf8(length, '\0');
-    env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(utf8.data()));
+std::optional<std::string> JniBridge::toUtf8(JNIEnv* env, jstring text, std::string_view purpose) {
+    if (!text) {
+        engine::logError("Java gave null for a text ({})", purpose);
+        return std::nullopt;
+    }
+    std::u16string units(env->GetStringLength(text), u'\0');
+    env->GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+    std::string utf8;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const char32_t code = takeCodePoint(units, index);
+        if (code == kNoCodePoint) {
+            engine::logError("Java gave a text that is not UTF-16, at unit {} ({})", index, purpose);
+            return std::nullopt;
+        }
+        appendUtf8(utf8, code);
+    }
     return utf8;
 }

@@ -1,7 +1,9 @@
 // Carries the engine's static Java calls into a real JVM.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <jni.h>
 
@@ -15,8 +17,9 @@ public:
     std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
                                                 std::span<const engine::JavaValue> arguments) override;
 
-    // Empty for null.
-    static std::string toUtf8(JNIEnv* env, jstring text);
+    // None for null, and for a text that UTF-8 cannot hold (half of a surrogate pair); either is logged
+    // with what the text was for.
+    static std::optional<std::string> toUtf8(JNIEnv* env, jstring text, std::string_view purpose);
 
 private:
     JavaVM* machine;

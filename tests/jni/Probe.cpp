@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <jni.h>
 
+#include "app/Launch.h"
 #include "app/SceneDirector.h"
 #include "engine/core/Log.h"
 #include "engine/java/Java.h"
 #include "engine/scene/Director.h"
+#include "hosts/jni/JniHost.h"
 #include "services/AdsDirector.h"
 #include "support/Driving.h"
 #include "support/EmptyScenes.h"
@@ -64,6 +66,8 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_JniTest_launch(JNIEnv*, jclass) {
     engine::setLogSink([](engine::LogLevel, std::string_view) {});  // Every resource is missing here.
+    JniHost::get().takeGameThread();
+    initApplication();
     registerEmptyScenes();
     engine::director().launch();
     finishLoading();
