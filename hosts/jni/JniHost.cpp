@@ -155,7 +155,7 @@ void JniHost::touch(int pointerId, int phase, float x, float y) {
     }
     const auto kind = static_cast<Phase>(phase);
     if (kind != Phase::down && !downPointers.test(pointerId)) {
-        engine::logError("Pointer {} moved or lifted without going down", pointerId);
+        engine::logError("Pointer {} moved, lifted or was cancelled without going down", pointerId);
         return;
     }
 
