@@ -34,6 +34,7 @@ JniHost& JniHost::get() {
 void JniHost::keepMachine(JavaVM* machine) {
     bridge.emplace(machine);
     engine::setJavaBridge(&*bridge);
+    engine::setUrlOpener(openInApp);
 }
 
 void JniHost::takeGameThread() {
@@ -71,7 +72,6 @@ bool JniHost::launch(int width, int height) {
     }
     renderer = built.get();
     engine::setRenderer(std::move(built));
-    engine::setUrlOpener(openInApp);
     takeGameThread();
 
     initApplication();

@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "app/SceneDirector.h"
 #include "engine/core/Log.h"
+#include "engine/io/Url.h"
 #include "engine/java/Java.h"
 #include "engine/scene/Director.h"
 #include "hosts/jni/JniHost.h"
@@ -101,6 +102,10 @@ JNIEXPORT void JNICALL Java_JniTest_showRewardedAd(JNIEnv*, jclass) {
     if (!AdsDirector::getInstance()->getIsReadyReward()) return;
     AdsDirector::getInstance()->showWithRewardCallback(
         [] { report("rewarded, overlay: {}", SceneDirector::getInstance()->getIsProcessing()); });
+}
+
+JNIEXPORT void JNICALL Java_JniTest_openLink(JNIEnv*, jclass) {
+    engine::openUrl("https://example.org/spearfall?day=1&theme=2");
 }
 
 JNIEXPORT void JNICALL Java_JniTest_loadFromService(JNIEnv*, jclass) {

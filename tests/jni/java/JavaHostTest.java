@@ -22,8 +22,7 @@ public final class JavaHostTest {
     private static final int CARD_PAPER = 0xf3e3c0;
     private static final int CHECK_GREEN = 0x4d7a45;
     private static final int DIMMED_SKY = 0xbb8305;
-    private static final int PLAY_RED = 0xc8452c;
-    private static final int TITLE_RED = 0xc8452c;
+    private static final int RED = 0xc8452c;  // Of the title's name, and of the play button.
 
     private static String[] given;
 
@@ -115,7 +114,7 @@ public final class JavaHostTest {
         }
         require(screen.waitFor(230, 140, CARD_PAPER, 10), "no rules card");
 
-        // The phone turns... to a larger surface of the same shape, while the card shows.
+        // A larger surface of the same shape while the card shows: the round is built again for it.
         screen.resize(1136, 640);
         require(screen.waitFor(230, 140, CARD_PAPER, 10), "no rules card on the new surface");
         screen.run(2);
@@ -151,7 +150,7 @@ public final class JavaHostTest {
 
     private static void expectPauseScreen(Screen screen, String when) {
         screen.expect(20, 200, DIMMED_SKY, "the dimmed round " + when);
-        screen.expect(284, 160, PLAY_RED, "the play button " + when);
+        screen.expect(284, 160, RED, "the play button " + when);
         screen.expect(284, 200, CARD_PAPER, "the button's ground " + when);
     }
 
@@ -180,19 +179,20 @@ public final class JavaHostTest {
         throw new AssertionError("no throw hit");
     }
 
-    // Today's gift was taken, so the carousel comes without it; yes to the exit question ends it.
+    // Today's gift was taken, so the carousel comes without it; yes to the exit question ends the game.
     static void secondApp() throws Exception {
         Screen screen = new Screen();
         screen.create(Screen.WIDTH, Screen.HEIGHT);
         require(screen.waitFor(20, 300, SKY, 120), "no title");
-        for (int i = 0; i < 30 && screen.shows(207, 120, TITLE_RED); ++i) {
+        for (int i = 0; i < 30 && screen.shows(207, 120, RED); ++i) {
             screen.tap(284, 160);
             screen.run(1);
         }
         screen.run(3);
-        require(!screen.shows(207, 120, CARD_PAPER) && !screen.shows(207, 120, TITLE_RED), "not the bare carousel");
+        require(!screen.shows(207, 120, CARD_PAPER) && !screen.shows(207, 120, RED), "not the bare carousel");
+
         Engine.backKey();
-        require(screen.waitFor(207, 120, TITLE_RED, 5), "no title after the back key");
+        require(screen.waitFor(207, 120, RED, 5), "no title after the back key");
         screen.run(1);  // Its keys come on once its fade is over.
         Engine.backKey();
         screen.run(1);
@@ -276,7 +276,7 @@ public final class JavaHostTest {
 
     private static void expectTitle(Screen screen) {
         screen.expect(20, 300, SKY, "the title's sky");
-        screen.expect(207, 120, TITLE_RED, "the title's name");
+        screen.expect(207, 120, RED, "the title's name");
     }
 
     private static void bad(String said, String what, Runnable input) {

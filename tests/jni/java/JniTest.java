@@ -1,6 +1,7 @@
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.List;
+import spearfall.engine.Engine;
 import velmoraJavaLibs.Calls;
 import velmoraJavaLibs.data.*;
 import velmoraJavaLibs.utils.XQJSystemUtils;
@@ -18,6 +19,7 @@ public final class JniTest {
     private static native void showAlert();
     private static native void showRewardedAd();
     private static native void loadFromService();
+    private static native void openLink();
 
     static void heard(String report) { Calls.note(report); }
 
@@ -92,6 +94,14 @@ public final class JniTest {
         XQJGameServiceGoogle.loadRankCallback(12);
         runFor(0.2f);
         expect("JniTest.heard(score: 6988)", "JniTest.heard(rank: 12)");
+    }
+
+    static void ALinkGoesToTheApp() {
+        launch();
+        List<String> links = new java.util.ArrayList<>();
+        Engine.setLinkOpener(links::add);
+        openLink();
+        require(links.equals(List.of("https://example.org/spearfall?day=1&theme=2")), "links: " + links);
     }
 
     private static void expect(String... calls) {

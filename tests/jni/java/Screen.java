@@ -1,7 +1,5 @@
-import java.awt.image.BufferedImage;
-import java.io.File;
-import java.io.IOException;
-import javax.imageio.ImageIO;
+import java.util.HashSet;
+import java.util.Set;
 import spearfall.engine.Engine;
 
 /**
@@ -108,7 +106,7 @@ final class Screen {
 
     /** How many different colours a coarse grid of the screen shows: 1 for a blank one. */
     int countColours() {
-        java.util.Set<Integer> seen = new java.util.HashSet<>();
+        Set<Integer> seen = new HashSet<>();
         for (int i = 0; i < pixels.length; i += 97) seen.add(pixels[i]);
         return seen.size();
     }
@@ -122,14 +120,6 @@ final class Screen {
         frame();
         touch(0, Engine.TOUCH_UP, x, y);
         run(0.3);
-    }
-
-    /** For a look at what a step shows. */
-    void save(String path) throws IOException {
-        int height = pixels.length / width;
-        BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-        image.setRGB(0, 0, width, height, pixels, 0, width);
-        ImageIO.write(image, "png", new File(path));
     }
 
     static void require(boolean condition, String complaint) {
