@@ -168,6 +168,7 @@ void JniHost::touch(int pointerId, int phase, float x, float y) {
         case Phase::up: input.endTouch(pointerId, location); break;
         case Phase::cancel: input.cancelTouch(pointerId); break;
     }
+    renderer->keepDrawing();
 }
 
 engine::Vec2 JniHost::toDesign(float x, float y) const {
@@ -176,7 +177,9 @@ engine::Vec2 JniHost::toDesign(float x, float y) const {
 }
 
 void JniHost::pressBack() {
-    if (canPlay("back key")) engine::input().releaseKey(engine::Key::escape);
+    if (!canPlay("back key")) return;
+    engine::input().releaseKey(engine::Key::escape);
+    renderer->keepDrawing();
 }
 
 void JniHost::pause() {
@@ -187,6 +190,7 @@ void JniHost::pause() {
     } else {
         isPaused = true;
         engine::director().enterBackground();
+        renderer->keepDrawing();
     }
 }
 
@@ -198,6 +202,7 @@ void JniHost::resume() {
     isPaused = false;
     lastFrame.reset();
     engine::director().enterForeground();
+    renderer->keepDrawing();
 }
 
 // The game's services last as long as the process, so a new activity goes on with the same game.
@@ -217,6 +222,7 @@ void JniHost::deliver(std::string_view what, std::function<void()> answer) {
         engine::logError("The {} callback came before the game launched", what);
     } else if (thread == std::this_thread::get_id()) {
         answer();
+        if (renderer) renderer->keepDrawing();
     } else {
         const std::scoped_lock lock(answersLock);
         answers.push_back(std::move(answer));

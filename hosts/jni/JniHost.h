@@ -1,6 +1,7 @@
 // Runs the game for the app's Java part: the GL surface, frames, touches, the back key and the app's life
 // come in through the engine's Java class, on the thread that draws. Whatever arrives out of turn or out
-// of range is logged in one line and changes nothing.
+// of range is logged in one line and changes nothing. The surface may go before the next frame, so each
+// call that runs the game keeps at once what it drew into textures.
 #pragma once
 
 #include <atomic>

@@ -39,6 +39,10 @@ public:
     // driver refuses the shaders.
     bool remakeObjects();
 
+    // Keeps what has been drawn into a texture now, rather than when the next target begins: for a
+    // host whose context may go before its next frame.
+    void keepDrawing() { keepDrawnPixels(); }
+
 private:
     struct FromFile {
         std::string path;
