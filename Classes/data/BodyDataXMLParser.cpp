@@ -2,6 +2,24 @@
 
 #include "data/AppData.h"
 
+namespace {
+
+// Lengths in pixels, angles in degrees, the rest in Box2D's own units. Within these a part is a few
+// metres at most, as Box2D wants it, and keeps its energy from growing at each bounce.
+constexpr XQNumberField kBodyNumbers[] = {
+    {"angularDamping", 0, 100},  {"linearDamping", 0, 100}, {"shadowLength", 0, 1000}, {"thickness", 0, 1000},
+    {"gravityScale", -100, 100}, {"anchorX", -10, 10},      {"anchorY", -10, 10},
+};
+constexpr XQNumberField kPointNumbers[] = {{"x", -500, 500}, {"y", -500, 500}};
+constexpr XQNumberField kFixtureNumbers[] = {
+    {"density", 0, 1000}, {"friction", 0, 10}, {"restitution", 0, 1}};
+constexpr XQNumberField kPathNumbers[] = {
+    {"x", -500, 500},    {"y", -500, 500},     {"width", 0, 1000},
+    {"height", 0, 1000}, {"radius", 0.5, 500}, {"angle", -3600, 3600},
+};
+
+}  // namespace
+
 void BodyDataXMLParser::readStart() {
     AppData::getInstance()->getBodyDataMp().clear();
     currentBodyData = nullptr;
@@ -12,7 +30,7 @@ void BodyDataXMLParser::nodeStart(const std::string& name, const Attributes& att
     if (!currentBodyData) return;
 
     if (name == "point") {
-        currentBodyData->getJointPointMp()[getText(attributes, "name")] = getPoint(attributes);
+        currentBodyData->getJointPointMp()[getText(attributes, "name")] = getPoint(attributes, kPointNumbers);
     } else if (name == "fixture") {
         readFixture(attributes);
     } else if (name == "path") {
@@ -34,28 +52,30 @@ void BodyDataXMLParser::readBody(const Attributes& attributes) {
     body.setBodyID(getText(attributes, "bodyID"));
     body.setImagePath(getText(attributes, "image"));
     body.setBodyType(getText(attributes, "type") == "dynamic" ? b2_dynamicBody : b2_staticBody);
-    body.setAngularDamping(getNumber(attributes, "angularDamping"));
-    body.setLinearDamping(getNumber(attributes, "linearDamping"));
-    body.setShadowLength(getNumber(attributes, "shadowLength"));
-    body.setThickness(getNumber(attributes, "thickness"));
-    body.setGravityScale(getNumber(attributes, "gravityScale"));
+    body.setAngularDamping(getNumber(attributes, "angularDamping", kBodyNumbers));
+    body.setLinearDamping(getNumber(attributes, "linearDamping", kBodyNumbers));
+    body.setShadowLength(getNumber(attributes, "shadowLength", kBodyNumbers));
+    body.setThickness(getNumber(attributes, "thickness", kBodyNumbers));
+    body.setGravityScale(getNumber(attributes, "gravityScale", kBodyNumbers));
     body.setAllowSleep(getFlag(attributes, "allowSleep"));
     body.setFixedRotation(getFlag(attributes, "fixedRotation"));
     body.setBullet(getFlag(attributes, "bullet"));
-    body.setAnchorPoint({getNumber(attributes, "anchorX"), getNumber(attributes, "anchorY")});
+    body.setAnchorPoint(
+        {getNumber(attributes, "anchorX", kBodyNumbers), getNumber(attributes, "anchorY", kBodyNumbers)});
 }
 
 void BodyDataXMLParser::readFixture(const Attributes& attributes) {
     currentShapeType = getText(attributes, "shape");
     currentBodyData->addFixture();
-    currentBodyData->setFixtureDensity(getNumber(attributes, "density"), getNumber(attributes, "friction"),
-                                       getNumber(attributes, "restitution"));
+    currentBodyData->setFixtureDensity(getNumber(attributes, "density", kFixtureNumbers),
+                                       getNumber(attributes, "friction", kFixtureNumbers),
+                                       getNumber(attributes, "restitution", kFixtureNumbers));
     currentBodyData->setFixtureSensor(getFlag(attributes, "isSensor"));
 }
 
 void BodyDataXMLParser::readPath(const Attributes& attributes) {
     XQBodyData& body = *currentBodyData;
-    const engine::Vec2 point = getPoint(attributes);
+    const engine::Vec2 point = getPoint(attributes, kPathNumbers);
     if (currentShapeType == "polygon") {
         body.addShapeAsPolygonToPoint(point);
     } else if (currentShapeType == "edge") {
@@ -63,9 +83,10 @@ void BodyDataXMLParser::readPath(const Attributes& attributes) {
         if (mode == "anchor") body.addShapeAsEdgeToAnchorPoint(point);
         if (mode == "control") body.addShapeAsEdgeToControlPoint(point);
     } else if (currentShapeType == "circle") {
-        body.setShapeAsCircle(getNumber(attributes, "radius"), point);
+        body.setShapeAsCircle(getNumber(attributes, "radius", kPathNumbers), point);
     } else if (currentShapeType == "box") {
-        const engine::Size size{getNumber(attributes, "width"), getNumber(attributes, "height")};
-        body.setShapeAsBox(size, getNumber(attributes, "angle"), point);
+        const engine::Size size{getNumber(attributes, "width", kPathNumbers),
+                                getNumber(attributes, "height", kPathNumbers)};
+        body.setShapeAsBox(size, getNumber(attributes, "angle", kPathNumbers), point);
     }
 }

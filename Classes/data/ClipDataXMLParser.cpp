@@ -1,5 +1,6 @@
 #include "data/ClipDataXMLParser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/AppData.h"
@@ -10,14 +11,24 @@ namespace {
 
 constexpr float kPointsPerUnit = 0.25F;
 
+// Positions in the file's units of a quarter pixel, angles in degrees, the rate in frames a second. A
+// clip slower than a frame a second would hold a round up; a faster one than 240 spends a tick's time on
+// frames that are never shown.
+constexpr XQNumberField kClipNumbers[] = {{"labelCount", 0, 100000}, {"rate", 1, 240}};
+constexpr XQNumberField kPropNumbers[] = {{"x", -4000, 4000}, {"y", -4000, 4000}, {"r", -3600, 3600}};
+
+}  // namespace
+
 // As in "x:40,y:-8,r:10". The file's rotation is anticlockwise.
-engine::Retained<XQPropData> readProp(std::string_view text) {
+engine::Retained<XQPropData> ClipDataXMLParser::readProp(std::string_view text) const {
     engine::Vec2 position;
     float rotation = 0;
     for (const std::string& item : XQStringUtils::getSplitVector(text, ",")) {
         const std::vector<std::string> pair = XQStringUtils::getSplitVector(item, ":");
         if (pair.size() < 2) continue;
-        const float value = engine::parseFloat(pair[1]);
+        const auto field = std::ranges::find(kPropNumbers, pair[0], &XQNumberField::name);
+        if (field == std::end(kPropNumbers)) continue;
+        const float value = getBoundedNumber(pair[1], *field);
         if (pair[0] == "x") position.x = value * kPointsPerUnit;
         if (pair[0] == "y") position.y = value * kPointsPerUnit;
         if (pair[0] == "r") rotation = -value;
@@ -29,7 +40,7 @@ engine::Retained<XQPropData> readProp(std::string_view text) {
 }
 
 // As in "head=x:40,r:10@arm=y:2".
-engine::Retained<XQFrameData> readFrame(std::string_view text, int number) {
+engine::Retained<XQFrameData> ClipDataXMLParser::readFrame(std::string_view text, int number) const {
     auto frame = engine::make<XQFrameData>();
     frame->setNo(number);
     for (const std::string& part : XQStringUtils::getSplitVector(text, "@")) {
@@ -39,14 +50,12 @@ engine::Retained<XQFrameData> readFrame(std::string_view text, int number) {
     return frame;
 }
 
-}  // namespace
-
 void ClipDataXMLParser::nodeStart(const std::string& name, const Attributes& attributes) {
     if (name == "clip") {
         currentClipData = engine::make<XQClipData>();
         currentClipData->setID(getText(attributes, "id"));
-        currentClipData->setLabelCount(getInteger(attributes, "labelCount"));
-        currentClipData->setRate(getNumber(attributes, "rate"));
+        currentClipData->setLabelCount(getInteger(attributes, "labelCount", kClipNumbers));
+        currentClipData->setRate(getNumber(attributes, "rate", kClipNumbers));
     } else if (name == "frames") {
         currentFramesLabel = getText(attributes, "label");
         currentFrameDataVec.clear();

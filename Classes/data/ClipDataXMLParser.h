@@ -11,6 +11,9 @@ private:
     void nodeValue(const std::string& name, const std::string& text) override;
     void nodeEnd(const std::string& name) override;
 
+    engine::Retained<XQFrameData> readFrame(std::string_view text, int number) const;
+    engine::Retained<XQPropData> readProp(std::string_view text) const;
+
     engine::Retained<XQClipData> currentClipData;  // Null outside a clip.
     std::string currentFramesLabel;
     XQFrameDataVec currentFrameDataVec;

@@ -1,6 +1,31 @@
 #include "data/MapDataXMLParser.h"
 
 #include "data/AppData.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// Lengths in pixels, angles in degrees, the rest in Box2D's own units. Within these Box2D keeps its
+// numbers finite, and a spring stays slower than the steps of 1/60 s that follow it.
+constexpr XQNumberField kMapNumbers[] = {
+    {"x", -100000, 100000}, {"y", -100000, 100000}, {"width", 0, 100000}, {"height", 0, 100000}};
+constexpr XQNumberField kItemNumbers[] = {
+    {"x", -1000, 1000}, {"y", -1000, 1000}, {"rotation", -3600, 3600}, {"deep", -100000, 100000}};
+constexpr XQNumberField kJointNumbers[] = {
+    {"breakSecond", 0, 3600},
+    {"lowerAngle", -720, 720},
+    {"upperAngle", -720, 720},
+    {"maxMotorTorque", 0, 1e6},
+    {"motorSpeed", -1000, 1000},
+    {"lowerTranslation", -10000, 10000},
+    {"upperTranslation", -10000, 10000},
+    {"maxMotorForce", 0, 1e6},
+    {"frequencyHz", 0, 30},
+    {"dampingRatio", 0, 100},
+    {"length", 0, 10000},
+};
+
+}  // namespace
 
 void MapDataXMLParser::readStart() {
     currentMapData = XQMapData::create();
@@ -21,27 +46,27 @@ void MapDataXMLParser::nodeStart(const std::string& name, const Attributes& attr
     } else if (name == "item") {
         currentMapData->getDisplayDataVec().emplace_back(readItem(attributes));
     } else if (name == "joint") {
-        currentMapData->getJointDataVec().emplace_back(readJoint(attributes));
+        if (XQJointData* joint = readJoint(attributes)) currentMapData->getJointDataVec().emplace_back(joint);
     } else if (name == "motion") {
         currentMapData->getMotionDataVec().emplace_back(readMotion(attributes));
     }
 }
 
 void MapDataXMLParser::readMap(const Attributes& attributes) {
-    currentMapData->setX(getNumber(attributes, "x"));
-    currentMapData->setY(getNumber(attributes, "y"));
-    currentMapData->setWidth(getNumber(attributes, "width"));
-    currentMapData->setHeight(getNumber(attributes, "height"));
+    currentMapData->setX(getNumber(attributes, "x", kMapNumbers));
+    currentMapData->setY(getNumber(attributes, "y", kMapNumbers));
+    currentMapData->setWidth(getNumber(attributes, "width", kMapNumbers));
+    currentMapData->setHeight(getNumber(attributes, "height", kMapNumbers));
     for (const auto& [name, text] : attributes) {
         if (name.starts_with("bg")) currentMapData->getBgImageMp()[name] = text;
     }
 }
 
-XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) {
+XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) const {
     XQDisplayData* item = XQDisplayData::create();
-    item->setPosition(getPoint(attributes));
-    item->setRotation(getNumber(attributes, "rotation"));
-    item->setDeep(getInteger(attributes, "deep"));
+    item->setPosition(getPoint(attributes, kItemNumbers));
+    item->setRotation(getNumber(attributes, "rotation", kItemNumbers));
+    item->setDeep(getInteger(attributes, "deep", kItemNumbers));
     item->setDisplayID(getText(attributes, "displayID"));
     item->setBodyID(getText(attributes, "bodyID"));
     item->setType(getText(attributes, "type"));
@@ -49,39 +74,48 @@ XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) {
     return item;
 }
 
-XQJointData* MapDataXMLParser::readJoint(const Attributes& attributes) {
+// Returns nothing for a joint whose limits cross, which Box2D would not survive.
+XQJointData* MapDataXMLParser::readJoint(const Attributes& attributes) const {
     XQJointData* joint = XQJointData::create();
     joint->setJointType(getText(attributes, "jointType"));
     joint->setStartID(getText(attributes, "startID"));
     joint->setEndID(getText(attributes, "endID"));
     joint->setCollideConnected(getFlag(attributes, "collideConnected"));
-    joint->setBreakSecond(getNumber(attributes, "breakSecond"));
+    joint->setBreakSecond(getNumber(attributes, "breakSecond", kJointNumbers));
     joint->setUseGuide(getFlag(attributes, "useGuide"));
     joint->setGuideID(getText(attributes, "guideID"));
     joint->setUserStartMotor(getFlag(attributes, "userStartMotor"));
 
     if (joint->getJointType() == "revolute") {
-        joint->setLowerAngle(getNumber(attributes, "lowerAngle"));
-        joint->setUpperAngle(getNumber(attributes, "upperAngle"));
-        joint->setMaxMotorTorque(getNumber(attributes, "maxMotorTorque"));
+        joint->setLowerAngle(getNumber(attributes, "lowerAngle", kJointNumbers));
+        joint->setUpperAngle(getNumber(attributes, "upperAngle", kJointNumbers));
+        joint->setMaxMotorTorque(getNumber(attributes, "maxMotorTorque", kJointNumbers));
         readMotor(*joint, attributes);
+        if (!getIsRangeSound(joint->getLowerAngle(), joint->getUpperAngle())) return nullptr;
     } else if (joint->getJointType() == "prismatic") {
-        joint->setLowerTranslation(getNumber(attributes, "lowerTranslation"));
-        joint->setUpperTranslation(getNumber(attributes, "upperTranslation"));
-        joint->setMaxMotorForce(getNumber(attributes, "maxMotorForce"));
+        joint->setLowerTranslation(getNumber(attributes, "lowerTranslation", kJointNumbers));
+        joint->setUpperTranslation(getNumber(attributes, "upperTranslation", kJointNumbers));
+        joint->setMaxMotorForce(getNumber(attributes, "maxMotorForce", kJointNumbers));
         readMotor(*joint, attributes);
+        if (!getIsRangeSound(joint->getLowerTranslation(), joint->getUpperTranslation())) return nullptr;
     } else if (joint->getJointType() == "distance") {
-        joint->setFrequencyHz(getNumber(attributes, "frequencyHz"));
-        joint->setDampingRatio(getNumber(attributes, "dampingRatio"));
-        joint->setLength(getNumber(attributes, "length"));
+        joint->setFrequencyHz(getNumber(attributes, "frequencyHz", kJointNumbers));
+        joint->setDampingRatio(getNumber(attributes, "dampingRatio", kJointNumbers));
+        joint->setLength(getNumber(attributes, "length", kJointNumbers));
     }
     return joint;
 }
 
-void MapDataXMLParser::readMotor(XQJointData& joint, const Attributes& attributes) {
-    joint.setMotorSpeed(getNumber(attributes, "motorSpeed"));
+void MapDataXMLParser::readMotor(XQJointData& joint, const Attributes& attributes) const {
+    joint.setMotorSpeed(getNumber(attributes, "motorSpeed", kJointNumbers));
     joint.setEnableLimit(getFlag(attributes, "enableLimit"));
     joint.setEnableMotor(getFlag(attributes, "enableMotor"));
+}
+
+bool MapDataXMLParser::getIsRangeSound(float lower, float upper) const {
+    if (lower <= upper) return true;
+    engine::logError("{}: the joint is left out, as its lower limit is above its upper one", getPlace());
+    return false;
 }
 
 XQMotionData* MapDataXMLParser::readMotion(const Attributes& attributes) {

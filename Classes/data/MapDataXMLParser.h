@@ -20,9 +20,10 @@ private:
     void nodeStart(const std::string& name, const Attributes& attributes) override;
 
     void readMap(const Attributes& attributes);
-    static XQDisplayData* readItem(const Attributes& attributes);
-    static XQJointData* readJoint(const Attributes& attributes);
-    static void readMotor(XQJointData& joint, const Attributes& attributes);
+    XQDisplayData* readItem(const Attributes& attributes) const;
+    XQJointData* readJoint(const Attributes& attributes) const;
+    void readMotor(XQJointData& joint, const Attributes& attributes) const;
+    bool getIsRangeSound(float lower, float upper) const;
     static XQMotionData* readMotion(const Attributes& attributes);
 
     std::string assembleKey;

@@ -9,23 +9,24 @@
 #include "engine/io/Files.h"
 
 namespace engine {
-namespace {
 
 // Expat cuts text at line ends and entities; this gathers each run until the next tag.
-struct Relay {
+struct XmlRelay {
     XmlHandler& handler;
+    XML_Parser parser;
     std::string text;
     std::vector<XmlAttribute> attributes;
 
-    static Relay& atTag(void* data) {
-        auto& relay = *static_cast<Relay*>(data);
+    static XmlRelay& atTag(void* data) {
+        auto& relay = *static_cast<XmlRelay*>(data);
+        relay.handler.line = static_cast<int>(XML_GetCurrentLineNumber(relay.parser));
         if (!relay.text.empty()) relay.handler.onText(relay.text);
         relay.text.clear();
         return relay;
     }
 
     static void onStart(void* data, const char* name, const char** pairs) {
-        Relay& relay = atTag(data);
+        XmlRelay& relay = atTag(data);
         relay.attributes.clear();
         for (; *pairs; pairs += 2) relay.attributes.push_back({pairs[0], pairs[1]});
         relay.handler.onElementStart(name, relay.attributes);
@@ -34,19 +35,17 @@ struct Relay {
     static void onEnd(void* data, const char* name) { atTag(data).handler.onElementEnd(name); }
 
     static void onText(void* data, const char* piece, int length) {
-        static_cast<Relay*>(data)->text.append(piece, length);
+        static_cast<XmlRelay*>(data)->text.append(piece, length);
     }
 };
-
-}  // namespace
 
 std::optional<XmlError> parseXml(std::string_view document, XmlHandler& handler) {
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                               XML_ParserFree);
-    Relay relay{handler};
+    XmlRelay relay{handler, parser.get()};
     XML_SetUserData(parser.get(), &relay);
-    XML_SetElementHandler(parser.get(), Relay::onStart, Relay::onEnd);
-    XML_SetCharacterDataHandler(parser.get(), Relay::onText);
+    XML_SetElementHandler(parser.get(), XmlRelay::onStart, XmlRelay::onEnd);
+    XML_SetCharacterDataHandler(parser.get(), XmlRelay::onText);
     if (XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK) {
         return std::nullopt;
     }

@@ -23,6 +23,13 @@ public:
 
     // The whole run of text between two tags.
     virtual void onText(std::string_view text) = 0;
+
+    // The line, from 1, of the tag being reported; for text, of the tag that ends it.
+    int getLine() const { return line; }
+
+private:
+    friend struct XmlRelay;
+    int line = 0;
 };
 
 struct XmlError {

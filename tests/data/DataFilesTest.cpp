@@ -135,8 +135,56 @@ TEST_F(DataFilesTest, TrainingReadsTheNextCampAndAKeyFilesAMapAsACreature) {
     EXPECT_EQ(data().getAssembleDataMp().find("camp")->getWidth(), 33);
 }
 
+TEST_F(DataFilesTest, ANumberBeyondItsRangeTakesTheNearestBoundAndIsLoggedWithItsLine) {
+    folder.write("bodyData.xml", R"(<bodies>
+      <body bodyID="rock" type="dynamic" gravityScale="nan" linearDamping="-2" angularDamping="1">
+        <fixture shape="box" density="-1"><path width="-20" height="1e39" angle="45"/></fixture>
+        <fixture shape="circle" restitution="0.5"><path x="3e38" radius="0"/></fixture>
+      </body>
+    </bodies>)");
+    folder.write("m1_001.xml", R"(<day>
+      <item displayID="rock" deep="99999999999" rotation="-inf"/>
+      <joint jointType="revolute" lowerAngle="30" upperAngle="-30"/>
+      <joint jointType="prismatic" lowerTranslation="9" upperTranslation="1e30"/>
+    </day>)");
+    folder.write("clips.xml", "<clips>\n<clip id='slow' rate='0'/></clips>");
+    data().loadBodyData();
+    data().setCurrentTheme(1);
+    data().loadMapData();
+    data().loadClipData("clips.xml");
+
+    const XQBodyData& rock = *data().getBodyDataMp().find("rock");
+    EXPECT_THAT(std::tuple(rock.getGravityScale(), rock.getLinearDamping(), rock.getAngularDamping()),
+                FieldsAre(0, 0, 1));
+    const XQFixtureDataVec& fixtures = rock.getFixtureDataVec();
+    const XQShapeData& box = *fixtures.at(0)->getShapeDataVec().at(0);
+    EXPECT_THAT(std::tuple(fixtures[0]->getDensity(), box.getSize(), box.getAngle()),
+                FieldsAre(0, engine::Size(0, 1000), 45));
+    const XQShapeData& circle = *fixtures.at(1)->getShapeDataVec().at(0);
+    EXPECT_THAT(std::tuple(circle.getPosition(), circle.getRadius(), fixtures[1]->getRestitution()),
+                FieldsAre(engine::Vec2(500, 0), 0.5, 0.5));
+
+    const XQMapData& map = *data().getCurrentMapData();
+    EXPECT_THAT(
+        std::tuple(map.getDisplayDataVec().at(0)->getDeep(), map.getDisplayDataVec()[0]->getRotation()),
+        FieldsAre(100000, -3600));
+    ASSERT_EQ(map.getJointDataVec().size(), 1);
+    EXPECT_EQ(map.getJointDataVec()[0]->getUpperTranslation(), 10000);
+    EXPECT_EQ(data().getClipDataMp().find("slow")->getRate(), 1);
+
+    EXPECT_THAT(
+        log.getErrors(),
+        ElementsAre(HasSubstr("bodyData.xml:2: linearDamping"), HasSubstr("bodyData.xml:2: gravityScale"),
+                    HasSubstr("bodyData.xml:3: density"), HasSubstr("bodyData.xml:3: width"),
+                    HasSubstr("bodyData.xml:3: height"), HasSubstr("bodyData.xml:4: x"),
+                    HasSubstr("bodyData.xml:4: radius"), HasSubstr("m1_001.xml:2: rotation"),
+                    HasSubstr("m1_001.xml:2: deep"), HasSubstr("m1_001.xml:3: the joint is left out"),
+                    HasSubstr("m1_001.xml:4: upperTranslation"), HasSubstr("clips.xml:2: rate")));
+}
+
 TEST_F(DataFilesTest, ADamagedOrMissingFileIsLoggedAndKeepsWhatWasComplete) {
-    folder.write("clips.xml", "<clips><clip id='whole'/>\n<clip id='cut'>\n<frames label=");
+    folder.write("clips.xml",
+                 "<clips><clip id='whole' rate='30'/>\n<clip id='cut' rate='30'>\n<frames label=");
     data().loadClipData("clips.xml");
     data().getBodyDataMp().insert("stale", XQBodyData::create());
     data().loadBodyData();

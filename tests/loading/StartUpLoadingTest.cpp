@@ -18,9 +18,10 @@ protected:
         std::string frames;
         for (std::size_t frame = 0; frame < kFrameCount; ++frame) frames += "head=x:4,y:8,r:1@leg=r:2|";
         for (const char* creature : creatures) {
-            folder.write(fmt::format("app_xml/clipData_{}.xml", creature),
-                         fmt::format("<clips><clip id='{}'><frames label='walk'>{}</frames></clip></clips>",
-                                     creature, frames));
+            folder.write(
+                fmt::format("app_xml/clipData_{}.xml", creature),
+                fmt::format("<clips><clip id='{}' rate='60'><frames label='walk'>{}</frames></clip></clips>",
+                            creature, frames));
         }
     }
 
@@ -48,7 +49,7 @@ TEST_F(StartUpLoadingTest, TheMainThreadFindsOnlyWholeClipsWhileTheOthersLoad) {
 
 TEST_F(StartUpLoadingTest, MissingAndDamagedFilesAreLoggedAndStillCounted) {
     writeClips({"hunter", "animalT4"});
-    folder.write("app_xml/clipData_animalT2.xml", "<clips><clip id='animalT2'>");
+    folder.write("app_xml/clipData_animalT2.xml", "<clips><clip id='animalT2' rate='60'>");
     launch();
     finishLoading();
     EXPECT_EQ(scenes().getCountXMLLoaded(), 5);

@@ -5,12 +5,23 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/io/Xml.h"
+
+// A number of a data file and the values that it may take, in the file's own units. A reader keeps one
+// table of them for each kind of element, so that what Box2D and the drawing get is sound.
+struct XQNumberField {
+    std::string_view name;
+    double lowest;
+    double highest;
+};
+
+using XQNumberFields = std::span<const XQNumberField>;
 
 class XQXMLParser : public engine::Object, private engine::XmlHandler {
 public:
@@ -49,12 +60,25 @@ protected:
     static bool getFlag(const Attributes& attributes, std::string_view name);
     static engine::Vec2 getPoint(const Attributes& attributes);  // From "x" and "y".
 
+    // The same, held to the field of that name. A number beyond its range is logged with the file and the
+    // line, and the nearest bound is used; one that is not a number at all (NaN) reads as 0 does.
+    float getNumber(const Attributes& attributes, std::string_view name, XQNumberFields fields) const;
+    int getInteger(const Attributes& attributes, std::string_view name, XQNumberFields fields) const;
+    engine::Vec2 getPoint(const Attributes& attributes, XQNumberFields fields) const;
+    float getBoundedNumber(std::string_view text, const XQNumberField& field) const;
+    static const XQNumberField& findField(XQNumberFields fields, std::string_view name);
+
+    // Where the element that started last stands, as "file:line", for the log.
+    std::string getPlace() const;
+
 private:
     void onElementStart(std::string_view name, std::span<const engine::XmlAttribute> attributes) override;
     void onElementEnd(std::string_view name) override;
     void onText(std::string_view text) override;
 
     std::string currentNodeName;
+    std::string currentFile;
+    int currentNodeLine = 0;
     // Deques, as a listener may add another while it runs.
     std::deque<DocumentListener> readStartListenerVec;
     std::deque<DocumentListener> readEndListenerVec;
