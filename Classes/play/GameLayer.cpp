@@ -85,9 +85,7 @@ bool GameLayer::init() {
 
     map = createMap(getTheme());
     if (!map) {
-        const char* wayBack = getTheme() == kTrainingTheme ? SceneKey::theme : SceneKey::level;
-        XQScheduler::getInstance(this)->scheduleOnce(
-            [wayBack] { SceneDirector::getInstance()->changeScene(wayBack); }, 0.5F);
+        refuseRound();
         return true;
     }
     addChild(map);
@@ -95,6 +93,18 @@ bool GameLayer::init() {
     createElements();
     scheduleStart();
     return true;
+}
+
+// The day's records cannot make a round, so the player is told and goes back to choose again. Nothing
+// has been counted.
+void GameLayer::refuseRound() {
+    const char* wayBack = getTheme() == kTrainingTheme ? SceneKey::theme : SceneKey::level;
+    XQScheduler::getInstance(this)->scheduleOnce(
+        [wayBack] {
+            XQSystemUtils::showAlert("", AppData::getInstance()->getLanguageTextData().textDataErrorTitle);
+            SceneDirector::getInstance()->changeScene(wayBack);
+        },
+        0.5F);
 }
 
 void GameLayer::createBackground() {

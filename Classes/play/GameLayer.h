@@ -53,6 +53,7 @@ private:
     };
 
     // GameLayer.cpp
+    void refuseRound();
     void createBackground();
     void createPauseMenu();
     void listenerMenu();

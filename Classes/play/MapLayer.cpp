@@ -1,6 +1,9 @@
 #include "play/MapLayer.h"
 
 #include <algorithm>
+#include <span>
+
+#include <box2d/b2_body.h>
 
 #include "actors/ActorWeapon.h"
 #include "animals/ClipActorAnimal.h"
@@ -20,11 +23,37 @@ constexpr float kGravity = -20;  // Metres a second squared.
 constexpr std::size_t kMostLyingWeapons = 5;
 constexpr const char* kCountdownKey = "MapLayer::_playedTime";
 
+// The labels that a round may ask of the hunter, under the names that his weapon gives them. Without the
+// frames of one he would stand in it for good, and the round would never end.
+constexpr const char* kHunterLabels[] = {
+    "base",   "run",    "runReady", "runFinish", "walking",  "throwReady", "throwReadyBack", "throw1",
+    "throw2", "throw3", "throw4",   "throwup",   "success1", "success2",   "fail",           "failLoop",
+};
+constexpr const char* kAnimalLabels[] = {"base"};
+
+// A part without shapes would fall through the ground and meet nothing.
 XQSprite* findTrunk(const XQActorClip& clip, const std::string& creature) {
     const XQActor* trunk = clip.getActor(creature + "BodyA1");
-    if (trunk && trunk->getActorSkin()) return trunk->getActorSkin();
-    engine::logError("The round cannot start without the part {}BodyA1", creature);
+    if (trunk && trunk->getActorSkin() && trunk->getBody()->GetFixtureList()) return trunk->getActorSkin();
+    engine::logError("The round cannot start without the part {}BodyA1 and its shapes", creature);
     return nullptr;
+}
+
+bool hasAllLabels(const XQSpriteClip& clip, std::span<const char* const> labels) {
+    for (const char* label : labels) {
+        if (clip.getFramesOfLabel(label).empty()) {
+            engine::logError("The round cannot start without the frames of {}'s label {}",
+                             clip.getClipData()->getID(), label);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasShapes(const XQBodyData* record) {
+    return record && std::ranges::any_of(record->getFixtureDataVec(), [](const XQFixtureData* fixture) {
+               return !fixture->getShapeDataVec().empty();
+           });
 }
 
 template <class Record>
@@ -101,7 +130,17 @@ bool MapLayer::buildField() {
     clipHunter->setupWeapon(weaponData);
 
     createBackground();
-    return true;
+    return getIsPlayable();
+}
+
+// What the builders cannot tell from a missing part: whether the hunter can throw and the round end.
+bool MapLayer::getIsPlayable() const {
+    const std::string thrown = "throwWeapon" + weaponData.weaponID;
+    if (!hasShapes(AppData::getInstance()->getBodyDataMp().find(thrown))) {
+        engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
+        return false;
+    }
+    return hasAllLabels(*clipHunter, kHunterLabels) && hasAllLabels(*clipAnimal, kAnimalLabels);
 }
 
 void MapLayer::addStrip(ScrollingStrip* strip, int depth) {

@@ -159,6 +159,7 @@ private:
     // MapLayer.cpp
     bool initSetting();
     bool buildField();
+    bool getIsPlayable() const;
     void initMotion();
     void clearField();
     std::array<WeaponList*, 5> getWeaponLists();

@@ -45,11 +45,15 @@ void XQSpriteClip::destroy() {
 void XQSpriteClip::setCurrentLabel(const std::string& label) {
     // Copied first, as the label may be one of these two.
     prevLabel = std::exchange(currentLabel, std::string(label));
-    const auto replacement = replaceLabelMp.find(currentLabel);
-    const bool isReplaced = replacement != replaceLabelMp.end() && !replacement->second.empty();
-    frameDataVec = clipData->getFrames(isReplaced ? replacement->second : currentLabel);
+    frameDataVec = getFramesOfLabel(currentLabel);
     totalFrame = static_cast<int>(frameDataVec.size());
     setFrameRate(clipData->getRate());
+}
+
+const XQFrameDataVec& XQSpriteClip::getFramesOfLabel(const std::string& label) const {
+    const auto replacement = replaceLabelMp.find(label);
+    const bool isReplaced = replacement != replaceLabelMp.end() && !replacement->second.empty();
+    return clipData->getFrames(isReplaced ? replacement->second : label);
 }
 
 void XQSpriteClip::setFrameRate(float rate) {

@@ -130,6 +130,8 @@ public:
     ByName<engine::Retained<XQSprite>>& getSpriteMp() { return spriteMp; }
     // A label found here plays the frames of its value, under its own name.
     ByName<std::string>& getReplaceLabelMp() { return replaceLabelMp; }
+    // The frames that the label would play, after its replacement; none for a label the clip lacks.
+    const XQFrameDataVec& getFramesOfLabel(const std::string& label) const;
     ByName<bool>& getSpriteInClipBoolMp() { return spriteInClipBoolMp; }
 
 protected:
