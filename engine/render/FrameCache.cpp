@@ -15,6 +15,7 @@ public:
 
     std::string image;
     std::map<std::string, Fields> frames;
+    std::map<std::string, int> lines;  // Of each frame's name.
 
     void onElementStart(std::string_view name, std::span<const XmlAttribute> /*attributes*/) override {
         element = name;
@@ -30,6 +31,7 @@ public:
         if (keys.empty() || element.empty() || element == "dict") return;
         if (element == "key") {
             keys.back() = text;
+            if (keys.size() == 2 && keys[0] == "frames") lines[keys[1]] = getLine();
         } else if (keys.size() == 1 && keys[0] == "image") {
             image = text;
         } else if (keys.size() == 3 && keys[0] == "frames") {
@@ -41,6 +43,15 @@ private:
     std::string element;
     std::vector<std::string> keys;  // The latest key of each open dictionary.
 };
+
+// A piece beyond the sheet would draw whatever the texture's edge repeats.
+bool getIsInside(const Rect& piece, Size sheet) {
+    const auto isWithin = [](float from, float length, float whole) {
+        return from >= 0 && length >= 0 && from + length <= whole;
+    };
+    return isWithin(piece.origin.x, piece.size.width, sheet.width) &&
+           isWithin(piece.origin.y, piece.size.height, sheet.height);
+}
 
 }  // namespace
 
@@ -55,6 +66,11 @@ void FrameCache::addSheet(std::string_view file) {
         const Rect piece(fields["x"], fields["y"], fields["width"], fields["height"]);
         const Vec2 offset(fields["left"], fields["top"]);
         const Size untrimmed(fields["sourceWidth"], fields["sourceHeight"]);
+        if (!getIsInside(piece, texture->getPixelSize())) {
+            logError("{}:{}: the frame {} lies outside its sheet, and is left out", file, sheet.lines[name],
+                     name);
+            continue;
+        }
         frames[name] = {make<SpriteFrame>(name, texture, piece, offset, untrimmed), std::string(file)};
     }
 }

@@ -48,7 +48,7 @@ TEST_F(FilesTest, OnlyUnusedTexturesAreDropped) {
     EXPECT_FALSE(engine::textureCache().getIsLoaded("idle.png"));
 }
 
-TEST_F(FilesTest, ASheetGivesTrimmedFramesTheirFullSize) {
+TEST_F(FilesTest, ASheetGivesTrimmedFramesTheirFullSizeAndLeavesOutThoseBeyondIt) {
     engine::director().setContentScale(2);
     folder.writePicture("@sheet.png", 100, 50);
     std::string fields;
@@ -62,10 +62,16 @@ TEST_F(FilesTest, ASheetGivesTrimmedFramesTheirFullSize) {
                                      {"sourceHeight", "30"}}) {
         fields += std::string("<key>") + key + "</key> <integer>" + value + "</integer>\n";
     }
+    const std::string beyond =
+        "<key>x</key><integer>90</integer><key>width</key><integer>20</integer>"
+        "<key>sourceWidth</key><integer>20</integer>";
     folder.write("@sheet.plist",
                  "<plist><dict><key>frames</key><dict><key>@a.png</key><dict>" + fields +
+                     "</dict>\n<key>@b.png</key><dict>" + beyond +
                      "</dict></dict><key>image</key><string>@sheet.png</string></dict></plist>");
     engine::frameCache().addSheet("@sheet.plist");
+    EXPECT_FALSE(engine::frameCache().contains("@b.png"));
+    EXPECT_THAT(log.getErrors(), ElementsAre(HasSubstr("@sheet.plist:10: the frame @b.png")));
 
     const engine::SpriteFrame* frame = engine::frameCache().find("@a.png");
     ASSERT_NE(frame, nullptr);
