@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using testing::HasSubstr;
-
 // One number of a baked file changed: after the first match of `anchor`, the first match of `pattern`
 // becomes `replacement`.
 struct Mutation {

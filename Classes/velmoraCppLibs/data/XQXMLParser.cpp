@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 
 namespace {
 
@@ -96,20 +95,8 @@ std::string XQXMLParser::getText(const Attributes& attributes, std::string_view 
     return found == attributes.end() ? std::string() : found->second;
 }
 
-float XQXMLParser::getNumber(const Attributes& attributes, std::string_view name) {
-    return engine::parseFloat(getText(attributes, name));
-}
-
-int XQXMLParser::getInteger(const Attributes& attributes, std::string_view name) {
-    return engine::parseInt(getText(attributes, name));
-}
-
 bool XQXMLParser::getFlag(const Attributes& attributes, std::string_view name) {
     return getText(attributes, name) == "true";
-}
-
-engine::Vec2 XQXMLParser::getPoint(const Attributes& attributes) {
-    return {getNumber(attributes, "x"), getNumber(attributes, "y")};
 }
 
 float XQXMLParser::getNumber(const Attributes& attributes, std::string_view name,

@@ -55,13 +55,11 @@ protected:
 
     // A missing attribute reads as empty, 0 or false. Only "true" is true.
     static std::string getText(const Attributes& attributes, std::string_view name);
-    static float getNumber(const Attributes& attributes, std::string_view name);
-    static int getInteger(const Attributes& attributes, std::string_view name);
     static bool getFlag(const Attributes& attributes, std::string_view name);
-    static engine::Vec2 getPoint(const Attributes& attributes);  // From "x" and "y".
 
-    // The same, held to the field of that name. A number beyond its range is logged with the file and the
-    // line, and the nearest bound is used; one that is not a number at all (NaN) reads as 0 does.
+    // A number is its text's leading number, held to the field of that name. One beyond its range is logged
+    // with the file and the line, and the nearest bound is used; one that is not a number at all (NaN) reads
+    // as 0 does. A point is "x" and "y".
     float getNumber(const Attributes& attributes, std::string_view name, XQNumberFields fields) const;
     int getInteger(const Attributes& attributes, std::string_view name, XQNumberFields fields) const;
     engine::Vec2 getPoint(const Attributes& attributes, XQNumberFields fields) const;
