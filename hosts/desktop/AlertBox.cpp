@@ -140,10 +140,11 @@ void AlertBox::answerPreferring(Answer wanted) {
 }
 
 void AlertBox::answer(Answer given) {
+    const auto onAnswered = std::move(alerts.front().onAnswered);
     alerts.pop_front();
     buttons.clear();
     pressed.reset();
     overlay = nullptr;
     if (getIsOpen()) build();
-    onAnswered(given);
+    if (onAnswered) onAnswered(given);
 }

@@ -1,5 +1,6 @@
 // The system alert of the desktop: a card over the scene, outside the scene graph so that it
-// outlives a change of scene. Alerts wait their turn, and each is answered exactly once.
+// outlives a change of scene. Alerts wait their turn, and each is answered exactly once, to its own
+// callback.
 #pragma once
 
 #include <deque>
@@ -22,6 +23,7 @@ public:
         std::string negative;
         std::string positive;
         std::string neutral;
+        std::function<void(Answer)> onAnswered;
     };
 
     struct Button {
@@ -29,8 +31,6 @@ public:
         std::string caption;
         engine::Rect box;  // Design points.
     };
-
-    explicit AlertBox(std::function<void(Answer)> onAnswered) : onAnswered(std::move(onAnswered)) {}
 
     void show(Alert alert);
     bool getIsOpen() const { return !alerts.empty(); }
@@ -53,7 +53,6 @@ private:
     void answerPreferring(Answer wanted);
     void answer(Answer given);
 
-    std::function<void(Answer)> onAnswered;
     std::deque<Alert> alerts;
     std::vector<Button> buttons;
     std::optional<Answer> pressed;

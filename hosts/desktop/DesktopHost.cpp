@@ -12,7 +12,6 @@
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/TickClock.h"
-#include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace {
 
@@ -44,10 +43,7 @@ void openInBrowser(const std::string& url) {
 }  // namespace
 
 DesktopHost::DesktopHost(engine::GlWindow& window, std::string saveFolder)
-    : window(window),
-      alerts(
-          [](AlertBox::Answer answer) { XQSystemUtils::showAlertNativeCallback(static_cast<int>(answer)); }),
-      java(alerts, std::move(saveFolder)) {
+    : window(window), java(alerts, std::move(saveFolder)) {
     engine::director().openView("Spearfall", window.getPixelSize());
     engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
     engine::setUrlOpener(openInBrowser);

@@ -5,6 +5,7 @@
 #include "engine/io/Url.h"
 #include "hosts/desktop/AlertBox.h"
 #include "hosts/desktop/Options.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ std::optional<engine::JavaValue> DesktopJava::callStatic(const engine::JavaMetho
 
     const auto text = [&](std::size_t index) { return std::get<std::string>(arguments[index]); };
     if (method.name == "showAlertWithNativeCallback") {
-        alerts.show({text(0), text(1), text(2), text(3), text(4)});
+        // The game keeps only the latest alert's callback, and the box may hold several alerts.
+        alerts.show({text(0), text(1), text(2), text(3), text(4),
+                     [callback = XQSystemUtils::getAlertCallback()](AlertBox::Answer answer) {
+                         XQSystemUtils::answerAlert(static_cast<int>(answer), callback);
+                     }});
     } else if (method.name == "linkFacebookPage") {
         if (!text(1).empty()) engine::openUrl("https://www.facebook.com/" + text(1));
     } else {

@@ -39,6 +39,21 @@ XQAlertReturn toAlertReturn(int answerCode) {
     }
 }
 
+void scheduleAnswer(int answerCode, std::function<XQSystemUtils::AlertCallback()> findCallback) {
+    XQScheduler::getInstance()->scheduleOnce(
+        [answer = toAlertReturn(answerCode), findCallback = std::move(findCallback)] {
+            if (XQSceneDirector* director = XQSceneDirector::getFinalInstance()) director->unlockScene();
+            if (const XQSystemUtils::AlertCallback callback = findCallback()) callback(answer);
+        },
+        kAnswerDelay);
+    XQScheduler::getInstance()->scheduleOnce(
+        [] {
+            if (XQSceneDirector* director = XQSceneDirector::getFinalInstance())
+                director->setIsHoldBackKey(false);
+        },
+        kBackKeyReleaseDelay, kBackKeyReleaseKey);
+}
+
 }  // namespace
 
 void XQSystemUtils::showAlert(const std::string& title, const std::string& message, AlertCallback callback) {
@@ -67,19 +82,16 @@ void XQSystemUtils::showAlert(const std::string& title, const std::string& messa
 }
 
 void XQSystemUtils::showAlertNativeCallback(int answerCode) {
-    XQScheduler::getInstance()->scheduleOnce(
-        [answer = toAlertReturn(answerCode)] {
-            if (XQSceneDirector* director = XQSceneDirector::getFinalInstance()) director->unlockScene();
-            // A copy, as the callback may open another alert.
-            if (const AlertCallback callback = showAlertCallback) callback(answer);
-        },
-        kAnswerDelay);
-    XQScheduler::getInstance()->scheduleOnce(
-        [] {
-            if (XQSceneDirector* director = XQSceneDirector::getFinalInstance())
-                director->setIsHoldBackKey(false);
-        },
-        kBackKeyReleaseDelay, kBackKeyReleaseKey);
+    // The callback as it is when the answer is acted on, as the callback may open another alert.
+    scheduleAnswer(answerCode, [] { return showAlertCallback; });
+}
+
+XQSystemUtils::AlertCallback XQSystemUtils::getAlertCallback() {
+    return showAlertCallback;
+}
+
+void XQSystemUtils::answerAlert(int answerCode, AlertCallback callback) {
+    scheduleAnswer(answerCode, [callback = std::move(callback)] { return callback; });
 }
 
 void XQSystemUtils::playDeviceVibrate() {

@@ -23,6 +23,10 @@ public:
                           const std::string& positive, const std::string& neutral, AlertCallback callback);
     // The host's answer to the alert: -1 for the positive button, -2 for the negative, else the neutral.
     static void showAlertNativeCallback(int answerCode);
+    // For a host that queues its alerts, where each answer must reach the alert that it belongs to: the
+    // callback of the alert being shown, and the answer together with that callback, which runs once.
+    static AlertCallback getAlertCallback();
+    static void answerAlert(int answerCode, AlertCallback callback);
 
     static void playDeviceVibrate();
     // These three are empty when the host does not answer.

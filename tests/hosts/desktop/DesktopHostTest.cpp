@@ -22,8 +22,13 @@ protected:
         alerts.releaseAt(up);
     }
 
+    void show(AlertBox::Alert alert) {
+        alert.onAnswered = [this](Answer answer) { answers.push_back(answer); };
+        alerts.show(std::move(alert));
+    }
+
     std::vector<Answer> answers;
-    AlertBox alerts{[this](Answer answer) { answers.push_back(answer); }};
+    AlertBox alerts;
 };
 
 using DesktopHostTest = AlertBoxTest;
@@ -50,8 +55,8 @@ TEST(TickClockTest, SixtyTicksASecondAtAnyFrameRateAndFewAfterAStall) {
 }
 
 TEST_F(AlertBoxTest, AlertsWaitTheirTurnAndAreAnsweredOnceEach) {
-    alerts.show({.message = "Exit the game?", .negative = "No", .positive = "Yes"});
-    alerts.show({.title = "خطأ", .message = "データ", .positive = "OK"});
+    show({.message = "Exit the game?", .negative = "No", .positive = "Yes"});
+    show({.title = "خطأ", .message = "データ", .positive = "OK"});
     ASSERT_EQ(alerts.getButtons().size(), 2U);
     const engine::Vec2 no = alerts.getButtons()[0].box.centre();
     const engine::Vec2 yes = alerts.getButtons()[1].box.centre();
@@ -68,10 +73,10 @@ TEST_F(AlertBoxTest, AlertsWaitTheirTurnAndAreAnsweredOnceEach) {
 }
 
 TEST_F(AlertBoxTest, ALongMessageWrapsAndPushesTheButtonDown) {
-    alerts.show({.message = "Short.", .positive = "OK"});
+    show({.message = "Short.", .positive = "OK"});
     const float underOneLine = alerts.getButtons()[0].box.bottom();
     alerts.accept();
-    alerts.show({.message = std::string(120, 'm'), .positive = "OK"});
+    show({.message = std::string(120, 'm'), .positive = "OK"});
     EXPECT_LT(alerts.getButtons()[0].box.bottom(), underOneLine - 20);
     EXPECT_GT(alerts.getButtons()[0].box.bottom(), 0);
 }
@@ -84,6 +89,27 @@ TEST_F(DesktopHostTest, ItAnswersForTheSystemButNotForAds) {
     EXPECT_EQ(XQSystemUtils::getBuildVersion(), programVersion());
     EXPECT_EQ(XQSystemUtils::getAppDocumentPath(), "saves");
     EXPECT_FALSE(engine::callJavaForBool({"velmoraJavaLibs/data/XQJAdsUnity", "getIsReady", "()Z"}));
+}
+
+// A data-error alert's reset must not ride on the answer to another alert shown at the same time.
+TEST_F(DesktopHostTest, EachOfTwoOpenAlertsRunsItsOwnCallbackOnce) {
+    const DesktopJava java(alerts, "saves");
+    std::vector<std::string> heard;
+    const auto listen = [&heard](const std::string& alert) {
+        return [&heard, alert](XQAlertReturn answer) { heard.push_back(alert + std::to_string(answer)); };
+    };
+    XQSystemUtils::showAlert("", "Exit the game?", "No", "Yes", listen("exit "));
+    XQSystemUtils::showAlert("Game data error!", "All the records are reset", listen("reset "));
+    XQSystemUtils::showAlert("", "Please check your internet connection");
+
+    alerts.dismiss();
+    runFor(0.2F);
+    EXPECT_THAT(heard, ElementsAre("exit 0"));
+    alerts.accept();
+    alerts.accept();
+    runFor(0.2F);
+    EXPECT_THAT(heard, ElementsAre("exit 0", "reset 1"));
+    EXPECT_FALSE(alerts.getIsOpen());
 }
 
 TEST_F(DesktopHostTest, SoundOpensAgainAfterItsEnd) {
