@@ -35,13 +35,15 @@ bool getIsRoundOn() {
 
 }  // namespace
 
-Storm::Storm(FakeJava& java, unsigned seed) : java(java), dice(seed) {}
+Storm::Storm(FakeJava& java, unsigned seed, std::function<void(long)> afterEachStep)
+    : java(java), dice(seed), afterEachStep(std::move(afterEachStep)) {}
 
 void Storm::rage(float seconds) {
     const long end = tick + static_cast<long>(seconds * kTicksPerSecond);
     while (tick < end) {
         act();
         pass(below(4) == 0 ? below(3 * kTicksPerSecond) : below(20));
+        if (afterEachStep) afterEachStep(tick);
     }
 }
 
@@ -172,6 +174,7 @@ bool Storm::findWayToTitle() {
     const long end = tick + kPatienceTicks;
     while (tick < end) {
         pass(kTicksPerSecond);
+        if (afterEachStep) afterEachStep(tick);
         if (!answers.empty()) continue;
         if (scenes().getCurrentSceneKey() == SceneKey::title && !scenes().getIsHoldBackKey()) return true;
         stepTowardsTitle();

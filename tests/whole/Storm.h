@@ -13,9 +13,11 @@ class XQAdsBridge;
 
 class Storm {
 public:
-    Storm(FakeJava& java, unsigned seed);
+    // `afterEachStep` is called with the ticks so far after every deed and the time it takes.
+    Storm(FakeJava& java, unsigned seed, std::function<void(long)> afterEachStep = {});
 
     void rage(float seconds);
+    long getTick() const { return tick; }
 
     // Answers what is open and makes for the title screen as a patient player would, playing any
     // round to its end. False when a screen stays locked or a round cannot end.
@@ -46,6 +48,7 @@ private:
 
     FakeJava& java;
     std::mt19937 dice;
+    std::function<void(long)> afterEachStep;
     long tick = 0;
     std::size_t alertsSeen = 0;
     std::vector<Answer> answers;

@@ -1,10 +1,13 @@
 #include "whole/Storm.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/io/Preferences.h"
 #include "support/GameTest.h"
+#include "whole/ProgressWatch.h"
 
 namespace {
 
@@ -16,6 +19,13 @@ int readSetting(const char* variable, int fallback) {
 
 class StormTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override {
+        engine::preferences().open(saveFile);
+        GameTest::SetUp();
+    }
+
+    const std::string saveFile = folder.pathOf("progress.txt");
+
     static void loadLateGame() {
         for (int theme = 1; theme < kThemeCount; ++theme) {
             ThemeData& record = *data().getThemeDataVec()[theme];
@@ -38,36 +48,46 @@ protected:
                              ? 4
                              : std::min(data().getThemeDataVec()[theme]->getEnableLevel(), kLastLevel);
         const int day = 1 + engine::randomBelow(last);
-        showRound(theme, day, 1 + engine::randomBelow(27));
+        showRound(theme, day, chooseOwnedWeapon());
+        data().saveInventoryData();  // As the weapon screen does with a choice.
+    }
+
+    // As the weapon screen lets the player choose; counted from 1.
+    static int chooseOwnedWeapon() {
+        std::vector<int> owned;
+        const std::vector<kWeaponData>& weapons = data().getInventoryData()->getWeaponDataVec();
+        for (std::size_t weapon = 0; weapon < weapons.size(); ++weapon) {
+            if (weapons[weapon].isUnlock != 0) owned.push_back(static_cast<int>(weapon) + 1);
+        }
+        return owned[engine::randomBelow(static_cast<int>(owned.size()))];
     }
 };
 
 }  // namespace
 
-// Odd seeds start as a new player, even ones late in the game.
-TEST_P(StormTest, NothingBreaksAndNothingStaysLocked) {
+// Odd seeds start as a new player, even ones late in the game. The progress is checked after every
+// step, and at the title screen after every minute it must all be on disk.
+TEST_P(StormTest, NothingBreaksNothingStaysLockedAndNoProgressIsLost) {
     const int seed = readSetting("SPEARFALL_STORM_SEED", 0) + GetParam();
     const bool isLateGame = seed % 2 == 0;
     engine::seedRandom(seed);
     if (isLateGame) loadLateGame();
+    runFor(1);
 
-    Storm storm(java, seed);
+    ProgressWatch watch(saveFile);
+    Storm storm(java, seed, [&watch](long tick) { watch.look(tick); });
     for (int minute = 0; minute < readSetting("SPEARFALL_STORM_MINUTES", 10); ++minute) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", minute " << minute);
         if (isLateGame && minute % 3 > 0) jumpIntoARound();
         storm.rage(60);
         ASSERT_TRUE(storm.findWayToTitle()) << "stuck in " << scenes().getCurrentSceneKey();
         ASSERT_THAT(log.getErrors(), testing::IsEmpty());
+        watch.restartFromDisk();
+        ASSERT_FALSE(HasFailure());
     }
+    std::printf("The storm of seed %d ran %ld ticks.\n", seed, storm.getTick());
 
     EXPECT_GT(data().getSettingData()->getCountPlayGame(), 0) << "the storm never finished a round";
-
-    const std::size_t alerts = java.alerts.size();
-    data().loadSettingData();
-    data().loadAllThemeData();
-    data().loadInventoryData();
-    runFor(2);
-    EXPECT_EQ(java.alerts.size(), alerts) << "the saved records read as damaged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StormTest, testing::Range(1, 9));

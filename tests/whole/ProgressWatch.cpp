@@ -1,0 +1,172 @@
+#include "whole/ProgressWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/BuildSettings.h"
+#include "data/AppData.h"
+#include "data/StoredKey.h"
+#include "engine/io/Preferences.h"
+#include "velmoraCppLibs/data/XQEncoder.h"
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kTicksToReachDisk = 60;  // The write-out follows a save by a tenth of a second.
+
+std::vector<int> decode(const std::string& code, const char* key) {
+    return code.empty() ? std::vector<int>() : XQEncoder::getInstance()->getIntegerVectorFromCode(code, key);
+}
+
+// The inventory is two lists, the purse and the weapons.
+std::vector<int> decodeInventory(const std::string& code) {
+    std::vector<int> entries;
+    for (const std::string& part : XQStringUtils::getSplitVector(code, "@")) {
+        const std::vector<int> list = decode(part, BuildSettings::kProgressKey);
+        entries.insert(entries.end(), list.begin(), list.end());
+        entries.push_back(-1);  // Keeps the two lists apart.
+    }
+    return entries;
+}
+
+std::string describe(const std::map<std::string, std::vector<int>>& stored) {
+    std::string text;
+    for (const auto& [key, entries] : stored) text += fmt::format("\n  {}: {}", key, fmt::join(entries, " "));
+    return text;
+}
+
+}  // namespace
+
+ProgressWatch::ProgressWatch(std::string saveFile)
+    : saveFile(std::move(saveFile)),
+      last(readProgress()),
+      onDisk(readStored([](const std::string&) { return ""; })) {
+    readDiskIfChanged();
+}
+
+void ProgressWatch::look(long tick) {
+    const Progress now = readProgress();
+    checkIvory(now);
+    checkDaysAndWeapons(now);
+    checkDailyGift(now);
+    last = now;
+    checkDisk(tick);
+}
+
+void ProgressWatch::restartFromDisk() {
+    const Stored shown = readShownRecords();
+    engine::preferences().open(saveFile);
+    AppData* data = AppData::getInstance();
+    data->loadSettingData();
+    data->loadAllThemeData();
+    data->loadInventoryData();
+    bool isDamaged = data->getSettingData()->getIsDataError() || data->getInventoryData()->getIsDataError();
+    for (const auto& theme : data->getThemeDataVec()) isDamaged |= theme->getIsDataError();
+    EXPECT_FALSE(isDamaged) << "the saved records read as damaged";
+    const Stored reloaded = readShownRecords();
+    EXPECT_EQ(reloaded, shown) << "shown:" << describe(shown) << "\nread back:" << describe(reloaded);
+}
+
+ProgressWatch::Progress ProgressWatch::readProgress() {
+    AppData* data = AppData::getInstance();
+    Progress progress;
+    progress.ivory = data->getInventoryData()->getIvory();
+    for (const kWeaponData& weapon : data->getInventoryData()->getWeaponDataVec()) {
+        progress.weaponPrices.push_back(weapon.price);
+        progress.weaponsOwned.push_back(weapon.isUnlock != 0);
+    }
+    for (const auto& theme : data->getThemeDataVec()) {
+        progress.themesOpen.push_back(theme->getIsUnlock());
+        progress.daysOpen.push_back(theme->getEnableLevel());
+    }
+    progress.dailyGiftTaken = data->getSettingData()->getSecondDailyReward();
+    progress.isDailyGiftDue = data->getSettingData()->getIsRewardDaily();
+    return progress;
+}
+
+ProgressWatch::Stored ProgressWatch::readStored(
+    const std::function<std::string(const std::string&)>& codeOf) {
+    Stored stored;
+    stored[StoredKey::settings] = decode(codeOf(StoredKey::settings), BuildSettings::kSettingsKey);
+    for (int theme = 0; theme < kThemeCount; ++theme)
+        stored[StoredKey::theme(theme)] =
+            decode(codeOf(StoredKey::theme(theme)), BuildSettings::kProgressKey);
+    stored[StoredKey::inventory] = decodeInventory(codeOf(StoredKey::inventory));
+    return stored;
+}
+
+ProgressWatch::Stored ProgressWatch::readShownRecords() {
+    AppData* data = AppData::getInstance();
+    return readStored([data](const std::string& key) {
+        if (key == StoredKey::settings) return data->getSettingData()->getEncodeData();
+        if (key == StoredKey::inventory) return data->getInventoryData()->getEncodeData();
+        for (const auto& theme : data->getThemeDataVec()) {
+            if (key == StoredKey::theme(theme->getThemeIndex())) return theme->getEncodeData();
+        }
+        return std::string();
+    });
+}
+
+// Whatever was earned meanwhile, the ivory may fall by no more than the weapons just bought cost.
+void ProgressWatch::checkIvory(const Progress& now) const {
+    int spent = 0;
+    for (std::size_t weapon = 0; weapon < now.weaponsOwned.size(); ++weapon) {
+        if (now.weaponsOwned[weapon] && !last.weaponsOwned[weapon]) spent += now.weaponPrices[weapon];
+    }
+    EXPECT_GE(now.ivory + spent, last.ivory)
+        << "the ivory fell from " << last.ivory << " to " << now.ivory << " for purchases of " << spent;
+}
+
+void ProgressWatch::checkDaysAndWeapons(const Progress& now) const {
+    for (std::size_t theme = 0; theme < now.daysOpen.size(); ++theme) {
+        EXPECT_GE(now.daysOpen[theme], last.daysOpen[theme]) << "a day of theme " << theme << " closed";
+        EXPECT_TRUE(now.themesOpen[theme] || !last.themesOpen[theme]) << "theme " << theme << " closed";
+    }
+    for (std::size_t weapon = 0; weapon < now.weaponsOwned.size(); ++weapon) {
+        EXPECT_TRUE(now.weaponsOwned[weapon] || !last.weaponsOwned[weapon])
+            << "weapon " << weapon + 1 << " vanished";
+    }
+}
+
+// A storm lasts minutes of the device's time, so the gift may come once, and then is not due again.
+void ProgressWatch::checkDailyGift(const Progress& now) {
+    if (now.dailyGiftTaken != last.dailyGiftTaken && now.dailyGiftTaken != 0) ++dailyGifts;
+    EXPECT_LE(dailyGifts, 1) << "the daily gift was given again";
+    EXPECT_FALSE(now.isDailyGiftDue && !last.isDailyGiftDue) << "the daily gift is due again";
+}
+
+// What the game last wrote to its store must reach the disk, and read back from there as it was.
+void ProgressWatch::checkDisk(long tick) {
+    readDiskIfChanged();
+    const Stored written =
+        readStored([](const std::string& key) { return engine::preferences().getString(key); });
+    if (written == onDisk) {
+        differentSinceTick = -1;
+    } else if (differentSinceTick < 0) {
+        differentSinceTick = tick;
+    } else if (tick - differentSinceTick > kTicksToReachDisk) {
+        ADD_FAILURE() << "the disk holds an older save; written:" << describe(written)
+                      << "\non disk:" << describe(onDisk);
+        differentSinceTick = tick;
+    }
+}
+
+// A copy is read, so that the reader cannot move a damaged file aside under the game.
+bool ProgressWatch::readDiskIfChanged() {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(saveFile, error);
+    if (error || time == diskTime) return false;
+    diskTime = time;
+    const std::string copy = saveFile + ".watched";
+    fs::copy_file(saveFile, copy, fs::copy_options::overwrite_existing, error);
+    EXPECT_FALSE(error) << "cannot copy the save: " << error.message();
+
+    engine::Preferences reader;
+    reader.open(copy);
+    onDisk = readStored([&reader](const std::string& key) { return reader.getString(key); });
+    return true;
+}
