@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/SaveFolderLock.h"
 
 namespace {
 
@@ -36,20 +38,28 @@ bool findResources(const Options& options) {
     return true;
 }
 
-// Returns the save folder.
-std::string openSaves(const Options& options) {
+// Returns the save folder, empty when there is none; none when another run is playing on it.
+std::optional<std::string> openSaves(const Options& options, SaveFolderLock& lock) {
     std::string folder =
         options.saveFolder.empty() ? takePath(SDL_GetPrefPath("", "spearfall")) : options.saveFolder;
     if (folder.empty()) {
         engine::logError("Cannot save ({}). Give a folder with --save-dir.", SDL_GetError());
-    } else {
-        engine::preferences().open(fs::path(folder) / "progress.txt");
+        return folder;
     }
+    if (!lock.take(folder)) {
+        engine::logError("Spearfall is already running with the saves in {}. Give another with --save-dir.",
+                         folder);
+        return std::nullopt;
+    }
+    engine::preferences().open(fs::path(folder) / "progress.txt");
     return folder;
 }
 
 int play(const Options& options) {
     if (!findResources(options)) return EXIT_FAILURE;
+    SaveFolderLock lock;
+    const std::optional<std::string> saveFolder = openSaves(options, lock);
+    if (!saveFolder) return EXIT_FAILURE;
     initApplication();
 
     std::string problem;
@@ -60,7 +70,7 @@ int play(const Options& options) {
                                 .format = engine::director().getApplication()->getSurfaceFormat()},
                                problem);
     if (!engine::check(window != nullptr, problem)) return EXIT_FAILURE;
-    return DesktopHost(*window, openSaves(options)).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return DesktopHost(*window, *saveFolder).run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "app/BuildSettings.h"
 #include "data/AppData.h"
 #include "data/StoredKey.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr long kTicksToReachDisk = 60;  // The write-out follows a save by a tenth of a second.
 
@@ -155,16 +156,14 @@ void ProgressWatch::checkDisk(long tick) {
     }
 }
 
-// A copy is read, so that the reader cannot move a damaged file aside under the game.
+// By its content: two saves within the file system's clock step leave the same time on the file. A copy
+// is read, so that the reader cannot move a damaged file aside under the game.
 bool ProgressWatch::readDiskIfChanged() {
-    std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(saveFile, error);
-    if (error || time == diskTime) return false;
-    diskTime = time;
+    std::optional<std::string> content = engine::readWholeFile(saveFile);
+    if (!content || content == diskContent) return false;
+    diskContent = std::move(*content);
     const std::string copy = saveFile + ".watched";
-    fs::copy_file(saveFile, copy, fs::copy_options::overwrite_existing, error);
-    EXPECT_FALSE(error) << "cannot copy the save: " << error.message();
-
+    std::ofstream(copy, std::ios::binary) << diskContent;
     engine::Preferences reader;
     reader.open(copy);
     onDisk = readStored([&reader](const std::string& key) { return reader.getString(key); });

@@ -3,7 +3,6 @@
 // weapon gone, a second daily gift, or a save on disk that does not read back as the state that wrote it.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,7 +47,7 @@ private:
     Progress last;
     int dailyGifts = 0;
 
-    std::filesystem::file_time_type diskTime;
+    std::string diskContent;
     Stored onDisk;
     long differentSinceTick = -1;  // While the disk differs from what the game last saved.
 };

@@ -61,11 +61,12 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds pati
 // The game in this process only writes and reads the program's save.
 class ProgramTest : public GameTest {
 protected:
-    std::string command(const std::string& environment, const std::string& options) const {
+    std::string command(const std::string& environment, const std::string& options,
+                        const std::string& output = "output") const {
         return fmt::format(
             "cd / && exec env -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LANGUAGE=en {} '{}/../spearfall' "
             "--save-dir '{}' {} >'{}' 2>&1",
-            environment, resourceFolder(), folder.pathOf(kSaveFolder), options, folder.pathOf("output"));
+            environment, resourceFolder(), folder.pathOf(kSaveFolder), options, folder.pathOf(output));
     }
 
     bool readSave() const {
@@ -146,6 +147,26 @@ TEST_F(ProgramTest, ItSetsADamagedSaveAsideAndASignalEndsItCleanly) {
         game.send(signal);
         EXPECT_EQ(game.wait(), 0);
     }
+}
+
+// Two runs on one save would each write their own progress over the other's: a gift taken in one and
+// a day won in the other, and one of them is lost.
+TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
+    folder.write(std::string(kSaveFolder) + "/progress.txt", "damaged");
+    folder.write("output", "");
+    Process first(command("SDL_VIDEODRIVER=offscreen", "--size 480x320"));
+    ASSERT_TRUE(
+        waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }));
+
+    // Should it play, it is stopped after a while.
+    EXPECT_EQ(Process(command("SDL_VIDEODRIVER=offscreen timeout 30", "--size 480x320", "second")).wait(), 1);
+    EXPECT_THAT(folder.read("second"), HasSubstr("already running with the saves in"));
+    first.send(SIGTERM);
+    EXPECT_EQ(first.wait(), 0);
+
+    // The folder is free again once the first has gone; this one goes on as far as the window.
+    EXPECT_EQ(Process(command("SDL_VIDEODRIVER=dummy", "", "second")).wait(), 1);
+    EXPECT_THAT(folder.read("second"), HasSubstr("OpenGL ES 2 is not available"));
 }
 
 // Each step repeats its moves until the save shows their effect, so a slow machine only takes longer.
