@@ -11,7 +11,8 @@
 
 namespace {
 
-// For a long run: SPEARFALL_STORM_MINUTES=75 scripts/test -R Storm
+// For a long run, many processes, each with a seed of its own (here 1001):
+//   SPEARFALL_STORM_SEED=1000 SPEARFALL_STORM_MINUTES=60 whole_game_tests --gtest_filter='Seeds/*/0'
 int readSetting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text ? engine::parseInt(text) : fallback;
