@@ -1,9 +1,10 @@
 #include "popups/PopupGameResult.h"
 
+#include <string>
+
 #include "data/AppData.h"
 #include "data/Progress.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Text.h"
 #include "menus/IvoryUI.h"
 #include "menus/ScreenParts.h"
 #include "play/GameLayer.h"
@@ -147,7 +148,8 @@ PopupGameResult::Line PopupGameResult::addLine(const std::string& label, float x
 void PopupGameResult::countUp(const Line& line, float seconds) {
     const auto show = [line](float value) {
         const int score = static_cast<int>(std::lround(value));
-        if (score == engine::parseInt(line.number->getTextBody())) return;
+        // Compared as text, as the line starts empty and a total of 0 must still be written.
+        if (line.number->getTextBody() == std::to_string(score)) return;
         line.number->writeInt(score);
         if (line.layer) line.layer->alignBounding(XQAlignBounding::centreX);
         XQAudio::getInstance()->playFX("score_counting.wav", 1, 0.04F);

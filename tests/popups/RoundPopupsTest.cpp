@@ -16,6 +16,7 @@ struct Round {
     int day = 1;
     bool isWon = false;
     int damage = 0;
+    int openDay = 0;  // The day itself when 0.
 };
 
 class RoundPopupsTest : public GameTest {
@@ -25,7 +26,7 @@ protected:
         showRound(1, 1);
         data().setCurrentTheme(round.theme);
         data().setCurrentLevel(round.day);
-        data().getCurrentThemeData()->setEnableLevel(round.day);
+        data().getCurrentThemeData()->setEnableLevel(round.openDay > 0 ? round.openDay : round.day);
         data().setIsPlayedGameSuccess(round.isWon);
         data().setPlayedDamage(round.damage);
         data().updateUserGameData();
@@ -146,6 +147,12 @@ TEST_F(RoundPopupsTest, ARecordAndTheRankTakeTurnsAndATieIsARecord) {
     EXPECT_TRUE(runUntil([] { return findPicture("popup_messageNewBest.png") != nullptr; }, 2));
     EXPECT_NE(findPicture("popup_levelCount_7.png"), nullptr);
     EXPECT_TRUE(runUntil([] { return findPicture("popup_scoreCount_3.png") != nullptr; }, 2));
+}
+
+// An older day leaves the total as it was, here nothing.
+TEST_F(RoundPopupsTest, AWonDayShowsItsTotalEvenWhenItIsNothing) {
+    showResult({.isWon = true, .openDay = 3});
+    EXPECT_TRUE(runUntil([] { return findPicture("popup_scoreCount_0.png") != nullptr; }, 2));
 }
 
 TEST_F(RoundPopupsTest, OnlyEveryTwentiethWonDayAsksForARating) {
