@@ -1,7 +1,7 @@
 #include "actors/ActorShadowable.h"
 
+#include "actors/Field.h"
 #include "data/AppData.h"
-#include "play/Field.h"
 
 bool ActorShadowable::init() {
     if (!ActorBase::init()) return false;

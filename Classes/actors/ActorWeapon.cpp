@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "actors/ActorWeakPoint.h"
+#include "actors/Field.h"
+#include "actors/WeaponField.h"
 #include "data/AppData.h"
 #include "engine/core/Random.h"
-#include "hunter/ClipActorHunter.h"
-#include "play/MapLayer.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 
 namespace {
@@ -57,8 +58,8 @@ void ActorWeapon::destroy() {
     ActorBase::destroy();
 }
 
-MapLayer* ActorWeapon::getMap() const {
-    return static_cast<MapLayer*>(worldLayer.get());
+WeaponField* ActorWeapon::getField() const {
+    return dynamic_cast<WeaponField*>(worldLayer.get());
 }
 
 // Makes the change when the physics pass is over, if the weapon is still in the world by then.
@@ -111,7 +112,7 @@ void ActorWeapon::renderThrow() {
     if (!isThrowing || getIsGone()) return;
 
     // Parked inside the ground under the hunter, where the contact with it ends the flight.
-    const engine::Vec2 limit = getMap()->getClipHunter()->getPosition() - engine::Vec2{0, kLimitDepth};
+    const engine::Vec2 limit = getField()->getHunterPosition() - engine::Vec2{0, kLimitDepth};
     if (getActorSkin()->getPosition().y < limit.y) {
         isLimitOut = true;
         setMask(Mask::groundOnly);

@@ -10,7 +10,7 @@
 #include "data/kWeaponData.h"
 
 class ActorWeakPoint;
-class MapLayer;
+class WeaponField;
 
 // The weapon in the hand and the copy that falls to the ground are also of this class, but never fly.
 class ActorWeapon : public ActorBase {
@@ -68,7 +68,8 @@ public:
 
 private:
     // ActorWeapon.cpp
-    MapLayer* getMap() const;
+    // The round that it is thrown in, which is its world layer.
+    WeaponField* getField() const;
     bool getIsGone() const { return getIsDestroyed() || getIsWillDestroy(); }
     void afterPass(std::function<void()> change);
     void setMask(int mask);

@@ -5,13 +5,15 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include "actors/Field.h"
+#include "actors/WeaponField.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "play/MapLayer.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -142,7 +144,7 @@ void ActorWeapon::dropBody() {
     stopThrow();
     afterPass([this] {
         if (isLimitOut) {
-            getMap()->removeWorldActor(this);
+            worldLayer->removeWorldActor(this);
         } else {
             tumbleOff();
         }
@@ -159,7 +161,7 @@ void ActorWeapon::tumbleOff() {
         updateBody();
         body->SetLinearVelocity({engine::randomUnit() * 4 - 2, engine::randomUnit() * 4 - 2});
     }
-    getMap()->dropWeapon(this);
+    getField()->dropWeapon(this);
 }
 
 void ActorWeapon::dropAwayBody(engine::Vec2 velocity, float spin) {
@@ -173,7 +175,7 @@ void ActorWeapon::dropAwayBody(engine::Vec2 velocity, float spin) {
         body->SetAwake(true);
         body->SetLinearVelocity({velocity.x, velocity.y});
         body->SetAngularVelocity(spin);
-        getMap()->dropWeapon(this);
+        getField()->dropWeapon(this);
     });
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/Field.h"
 #include "engine/actions/Actions.h"
-#include "play/Field.h"
 
 namespace act = engine::actions;
 

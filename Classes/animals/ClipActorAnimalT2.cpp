@@ -1,8 +1,8 @@
 #include "animals/ClipActorAnimalT2.h"
 
+#include "actors/Field.h"
 #include "animals/ActorAnimalHead.h"
 #include "animals/Dice.h"
-#include "play/Field.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/display/XQSprite.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"

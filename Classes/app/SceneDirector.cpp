@@ -74,6 +74,7 @@ SceneDirector* SceneDirector::getInstance() {
 
 bool SceneDirector::init() {
     if (!XQSceneDirector::init()) return false;
+    setInstance(this);
     setPopupBgColor(kPopupBackdrop);
     registerScenes();
     processingSprite = XQSprite::create("common_processing.png");

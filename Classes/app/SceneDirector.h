@@ -5,13 +5,14 @@
 #include <atomic>
 #include <string>
 
-#include "app/SceneKey.h"
+#include "menus/MenuFlow.h"
+#include "ui/SceneKey.h"
 #include "velmoraCppLibs/scene/XQSceneDirector.h"
 
 class GameLayer;
 class XQSprite;
 
-class SceneDirector : public XQSceneDirector {
+class SceneDirector : public XQSceneDirector, public MenuFlow {
 public:
     static SceneDirector* getInstance();
     bool init();
@@ -24,21 +25,21 @@ public:
 
     // The animals' clips are read on two threads while the title screen shows the count.
     void setupXMLData();
-    int getCountXMLTotal() const { return countXMLTotal; }
-    int getCountXMLLoaded() const { return countXMLLoaded; }
+    int getCountXMLTotal() const override { return countXMLTotal; }
+    int getCountXMLLoaded() const override { return countXMLLoaded; }
     void waitForLoaders();
 
     void changeScene(const std::string& key) override;
     engine::Scene* getTransitionScene(XQScene* scene) override;
     // Tells the current theme's story; the level strip then starts the current day by itself.
-    void showOpeningStory();
+    void showOpeningStory() override;
     // Plays the jingle of a day that the player has picked, and makes the music ready for it.
-    void announceDay(int day);
+    void announceDay(int day) override;
     // Builds the current scene afresh, for a new screen size.
     void restartScene();
     void backScene() override;
     // To the level strip after a hunt, and otherwise to the carousel.
-    void goBackFromWeapons();
+    void goBackFromWeapons() override;
     // The play scene's root layer; null in any other scene.
     GameLayer* getRound() const;
 

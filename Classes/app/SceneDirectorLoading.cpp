@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/BuildSettings.h"
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
+#include "data/BuildSettings.h"
 #include "services/AdsDirector.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/data/XQEncoder.h"

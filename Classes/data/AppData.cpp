@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/BuildSettings.h"
 #include "data/BodyDataXMLParser.h"
+#include "data/BuildSettings.h"
 #include "data/ClipDataXMLParser.h"
 #include "data/MapDataXMLParser.h"
 #include "engine/io/Preferences.h"

@@ -1,6 +1,6 @@
 #include "data/InventoryData.h"
 
-#include "app/BuildSettings.h"
+#include "data/BuildSettings.h"
 #include "data/Progress.h"
 #include "data/StoredList.h"
 #include "data/WeaponTable.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/BuildSettings.h"
 #include "data/AppData.h"
+#include "data/BuildSettings.h"
 #include "data/LanguageTexts.h"
 #include "data/StoredKey.h"
 #include "data/StoredList.h"

@@ -1,6 +1,6 @@
 #include "data/ThemeData.h"
 
-#include "app/BuildSettings.h"
+#include "data/BuildSettings.h"
 #include "data/Progress.h"
 #include "data/StoredList.h"
 

@@ -2,11 +2,13 @@
 
 #include "actors/ActorShadowable.h"
 #include "actors/ActorWeapon.h"
+#include "actors/Field.h"
 #include "hunter/AdapterWeaponBow.h"
 #include "hunter/DragHint.h"
 #include "hunter/HunterArt.h"
-#include "play/MapLayer.h"
+#include "hunter/HunterField.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -27,14 +29,11 @@ float getOwnRate(const std::string& label) {
 }  // namespace
 
 bool ClipActorHunter::init(XQClipData* data, XQWorldLayer* map) {
-    if (!XQActorClip::init(data, map)) return false;
+    field = dynamic_cast<HunterField*>(map);
+    if (!field || !XQActorClip::init(data, map)) return false;
     thrower.createGuide("gameElement_throwDot.png", Depth::effect);
     dragHint = DragHint::create(map, getScheduler());
     return true;
-}
-
-MapLayer* ClipActorHunter::getMap() const {
-    return static_cast<MapLayer*>(worldLayer);
 }
 
 XQScheduler* ClipActorHunter::getScheduler() const {
@@ -67,7 +66,7 @@ XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 
 
     ActorShadowable* actor = ActorShadowable::create();
     actor->setIsEmptySkin(true);
-    actor->setDisplayID(getMap()->getNewDisplayID());
+    actor->setDisplayID(field->getNewDisplayID());
     actor->setActorSkinZ(Depth::hunter);
     worldLayer->addWorldActor(actor, record);
     XQBox2dUtils::setCollisionFilter(actor->getBody(), Category::weapon, Mask::groundOnly);
@@ -148,13 +147,13 @@ void ClipActorHunter::launchProjectiles() {
     // The first one has left his hand, so it flies whatever happens to him now.
     worldLayer->applyPhysicalAfterFunc([this, self] {
         thrower.playThrowSound();
-        getMap()->throwWeapon(weaponForce, getWeaponAng(), 1);
+        field->throwWeapon(weaponForce, getWeaponAng(), 1);
     });
 
     const auto throwExtra = [this, self](unsigned number) {
         worldLayer->applyPhysicalAfterFunc([this, self, number] {
             if (getIsFailHunting()) return;
-            getMap()->throwWeapon(weaponForce, thrower.takeExtraShot(), static_cast<int>(number) + 1);
+            field->throwWeapon(weaponForce, thrower.takeExtraShot(), static_cast<int>(number) + 1);
         });
     };
     getScheduler()->scheduleCount(throwExtra, thrower.getExtraShotInterval(), thrower.getExtraShotCount());

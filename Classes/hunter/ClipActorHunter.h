@@ -10,15 +10,16 @@
 
 class ActorWeapon;
 class DragHint;
-class MapLayer;
+class HunterField;
 
 // His state is his current label. A request that does not fit it is ignored, and so is every request to walk
-// or aim once he has died or given up. The world layer must be a MapLayer.
+// or aim once he has died or given up.
 class ClipActorHunter : public XQActorClip {
 public:
     static ClipActorHunter* create(XQClipData* data, XQWorldLayer* map) {
         return engine::create<ClipActorHunter>(data, map);
     }
+    // Fails when the world layer is not a HunterField.
     bool init(XQClipData* data, XQWorldLayer* map);
 
     // Called once, after his parts have been added.
@@ -79,7 +80,6 @@ public:
 
 private:
     // ClipActorHunter.cpp
-    MapLayer* getMap() const;
     XQScheduler* getScheduler() const;
     XQSprite* addAccessory(const std::string& bodyID, engine::Vec2 position, float rotation);
     void launchProjectiles();
@@ -96,6 +96,7 @@ private:
     void letGoOfWeapon();
     void scatterParts(engine::Vec2 velocity);
 
+    HunterField* field = nullptr;  // The same object as the world layer.
     bool isPressBackWalking = false;
     bool isPressShooting = false;
     bool isDeath = false;

@@ -2,13 +2,14 @@
 
 #include "actors/ActorShadowable.h"
 #include "actors/ActorWeapon.h"
-#include "animals/ClipActorAnimal.h"
+#include "actors/Field.h"
 #include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "hunter/Footsteps.h"
 #include "hunter/HunterArt.h"
-#include "play/MapLayer.h"
+#include "hunter/HunterField.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 namespace {
@@ -100,14 +101,12 @@ void ClipActorHunter::onStarted() {
 }
 
 bool ClipActorHunter::getHasWeaponLeft() const {
-    return !getIsFailHunting() &&
-           (getMap()->getTotalWeaponCount() < 1 || getMap()->getPlayedWeaponCount() != 0);
+    return !getIsFailHunting() && (field->getTotalWeaponCount() < 1 || field->getPlayedWeaponCount() != 0);
 }
 
 void ClipActorHunter::startWalkingStride() {
     const bool isBackward = getIsReversePlay();
-    const bool isBlocked =
-        !isBackward && getMap()->getBothDistance() < getMap()->getClipAnimal()->getGrowValue(60, -50);
+    const bool isBlocked = !isBackward && field->getBothDistance() < field->getAnimalGrowValue(60, -50);
     if (!isBlocked) {
         moveBy(isBackward ? -kWalkingStride : kWalkingStride, TweenEase::linear);
         const auto dust = [self = engine::Retained<ClipActorHunter>(this), isBackward] {
@@ -139,7 +138,7 @@ void ClipActorHunter::moveBy(float distance, TweenEase ease) {
 }
 
 void ClipActorHunter::raiseDust(engine::Vec2 offset, bool isFlipped) {
-    getMap()->effectGroundParticle(getPosition() + offset, kDustScale, isFlipped);
+    field->effectGroundParticle(getPosition() + offset, kDustScale, isFlipped);
 }
 
 void ClipActorHunter::onChanged() {

@@ -1,8 +1,8 @@
 #include "hunter/DragHint.h"
 
+#include "actors/Field.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
-#include "play/Field.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace act = engine::actions;

@@ -1,9 +1,11 @@
 #include "menus/LevelLayer.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
-#include "menus/ScreenParts.h"
+#include "menus/MenuFlow.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 namespace {
@@ -19,7 +21,7 @@ engine::Vec2 getStripPosition(int day) {
 }
 
 void enterDay(int day) {
-    SceneDirector::getInstance()->changeScene(day == kEndingLevel ? SceneKey::ending : SceneKey::game);
+    XQSceneDirector::getFinalInstance()->changeScene(day == kEndingLevel ? SceneKey::ending : SceneKey::game);
 }
 
 }  // namespace
@@ -108,10 +110,10 @@ void LevelLayer::applyLevelMenu(int day) {
     if (getIsAutoMode()) return enterDay(day);
 
     ScreenParts::playTouchSound();
-    if (day == 1) return SceneDirector::getInstance()->showOpeningStory();
+    if (day == 1) return MenuFlow::getInstance()->showOpeningStory();
     setPassivedDisableAllMenu(true);
     fadeOutAround(day);
-    SceneDirector::getInstance()->announceDay(day);
+    MenuFlow::getInstance()->announceDay(day);
     after(kStartDelay, [day] { enterDay(day); });
 }
 
@@ -125,5 +127,5 @@ void LevelLayer::fadeOutAround(int day) {
 
 void LevelLayer::listenerMenu() {
     ScreenParts::playTouchSound();
-    SceneDirector::getInstance()->changeScene(SceneKey::theme);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::theme);
 }

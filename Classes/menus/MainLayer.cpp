@@ -1,12 +1,14 @@
 #include "menus/MainLayer.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteMainHunter.h"
-#include "menus/ScreenParts.h"
+#include "menus/MenuFlow.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 namespace act = engine::actions;
@@ -53,7 +55,7 @@ void MainLayer::createElements() {
     addChild(ScreenParts::createText("main_title3.png", fromCentre(-210, -87), {0, 0}));
     createHunter();
 
-    const SceneDirector* scenes = SceneDirector::getInstance();
+    const MenuFlow* scenes = MenuFlow::getInstance();
     if (scenes->getCountXMLLoaded() == scenes->getCountXMLTotal()) {
         startTouchable();
     } else {
@@ -86,7 +88,7 @@ void MainLayer::createLoadingCounter() {
 }
 
 void MainLayer::pollLoading() {
-    const SceneDirector* scenes = SceneDirector::getInstance();
+    const MenuFlow* scenes = MenuFlow::getInstance();
     const float share = (static_cast<float>(scenes->getCountXMLLoaded()) + kFilesAlreadyLoaded) /
                         (static_cast<float>(scenes->getCountXMLTotal()) + kFilesAlreadyLoaded);
     const int percentage = static_cast<int>(std::lround(share * kComplete));
@@ -129,5 +131,5 @@ void MainLayer::onTouchEnded(const engine::Touch& touch) {
 
 void MainLayer::playNext() {
     ScreenParts::playTouchSound();
-    SceneDirector::getInstance()->changeScene(SceneKey::theme);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::theme);
 }

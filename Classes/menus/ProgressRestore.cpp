@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 
@@ -94,7 +94,7 @@ int estimateIvory(const InventoryData& inventory) {
 
 void ProgressRestore::start() {
     isOpen = true;
-    SceneDirector::getInstance()->showProcessing();
+    XQSceneDirector::getFinalInstance()->showProcessing();
     const engine::Retained<ProgressRestore> self = this;
     XQScheduler::getInstance()->scheduleOnce([self] { self->close(); }, kPatienceSeconds, kCloseKey);
     for (int theme = 0; theme < kThemeCount; ++theme) {
@@ -104,7 +104,7 @@ void ProgressRestore::start() {
 }
 
 void ProgressRestore::close() {
-    if (std::exchange(isOpen, false)) SceneDirector::getInstance()->hideProcessing();
+    if (std::exchange(isOpen, false)) XQSceneDirector::getFinalInstance()->hideProcessing();
 }
 
 void ProgressRestore::applyRestoredScore(int theme, int score) {

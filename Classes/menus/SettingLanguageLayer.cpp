@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "data/StoredKey.h"
 #include "engine/io/Preferences.h"
-#include "menus/ScreenParts.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace {
@@ -74,7 +75,7 @@ void SettingLanguageLayer::showMark(int index, bool isMarked) const {
 
 void SettingLanguageLayer::listenerMenu() {
     ScreenParts::playTouchSound();
-    SceneDirector::getInstance()->changeScene(SceneKey::setting);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::setting);
 }
 
 void SettingLanguageLayer::listenerSettingMenu(int index) {

@@ -1,12 +1,13 @@
 #include "menus/SettingLayer.h"
 
-#include "app/BuildSettings.h"
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
+#include "data/BuildSettings.h"
 #include "engine/io/Url.h"
 #include "menus/ProgressRestore.h"
-#include "menus/ScreenParts.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -103,7 +104,7 @@ void SettingLayer::showSkin(Button button, const std::string& name) const {
 
 void SettingLayer::listenerMenu() {
     ScreenParts::playTouchSound();
-    SceneDirector::getInstance()->changeScene(SceneKey::theme);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::theme);
 }
 
 void SettingLayer::listenerSettingMenu(Button button) {
@@ -112,7 +113,7 @@ void SettingLayer::listenerSettingMenu(Button button) {
     switch (button) {
         case Button::sound: settings->setIsMuteSound(!settings->getIsMuteSound()); break;
         case Button::music: settings->setIsMuteMusic(!settings->getIsMuteMusic()); break;
-        case Button::language: SceneDirector::getInstance()->changeScene(SceneKey::language); return;
+        case Button::language: XQSceneDirector::getFinalInstance()->changeScene(SceneKey::language); return;
         case Button::sync: askToRestore(); return;
         case Button::ranking: XQGameService::getInstance()->showLeaderboard(); return;
         case Button::achievements: XQGameService::getInstance()->showAchievement(); return;
@@ -137,7 +138,7 @@ void SettingLayer::onSyncAlertAnswer(XQAlertReturn answer) {
     if (!XQGameService::getInstance()->getIsConnected()) {
         XQGameService::getInstance()->connectWithErrorMessage();
     } else if (auto* screen = dynamic_cast<SettingLayer*>(
-                   SceneDirector::getInstance()->getCurrentScene()->getMainLayer())) {
+                   XQSceneDirector::getFinalInstance()->getCurrentScene()->getMainLayer())) {
         screen->restoreGameProgress();
     }
 }

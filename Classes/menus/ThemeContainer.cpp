@@ -9,7 +9,7 @@
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 

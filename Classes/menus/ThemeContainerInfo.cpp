@@ -7,7 +7,7 @@
 
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
-#include "menus/ScreenParts.h"
+#include "menus/MenuFlow.h"
 #include "popups/PopupReward.h"
 #include "popups/PopupThemeUnlock.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
@@ -47,19 +49,20 @@ void enterTraining() {
     data->setCurrentLevel(1);
     const bool needsGuide = data->getCurrentThemeData()->getBestScore() == 0;
     if (needsGuide) data->setTutorialNextScene(SceneKey::game);
-    SceneDirector::getInstance()->changeScene(needsGuide ? SceneKey::tutorial : SceneKey::game);
+    XQSceneDirector::getFinalInstance()->changeScene(needsGuide ? SceneKey::tutorial : SceneKey::game);
 }
 
 void enterHunt() {
     AppData* data = AppData::getInstance();
     data->setCurrentLevel(data->getCurrentThemeData()->getEnableLevel());
-    if (data->getCurrentLevel() == 1) return SceneDirector::getInstance()->showOpeningStory();
-    SceneDirector::getInstance()->changeScene(SceneKey::level);
+    if (data->getCurrentLevel() == 1) return MenuFlow::getInstance()->showOpeningStory();
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::level);
 }
 
 void enterCard(int theme) {
     switch (theme) {
-        case ThemeContainer::kWeapons: return SceneDirector::getInstance()->changeScene(SceneKey::weapon);
+        case ThemeContainer::kWeapons:
+            return XQSceneDirector::getFinalInstance()->changeScene(SceneKey::weapon);
         case kTrainingTheme: return enterTraining();
         default: return enterHunt();
     }
@@ -73,7 +76,7 @@ bool ThemeLayer::init() {
     setEnableSingleTouch(true);
 
     AppData* data = AppData::getInstance();
-    const std::string origin = SceneDirector::getInstance()->getPrevSceneKey();
+    const std::string origin = XQSceneDirector::getFinalInstance()->getPrevSceneKey();
     createBackground();
     createElements();
     createThemes(origin == SceneKey::title ? kTrainingTheme : data->getCurrentTheme());
@@ -179,9 +182,10 @@ void ThemeLayer::checkRewardIvory() {
     const auto offer = [] {
         const AppData* data = AppData::getInstance();
         if (data->getInventoryData()->getRewardIvoryFromPreviousPlay() > 0) {
-            SceneDirector::getInstance()->showPopupTween(PopupReward::create(PopupRewardType::PreviousPlay));
+            XQSceneDirector::getFinalInstance()->showPopupTween(
+                PopupReward::create(PopupRewardType::PreviousPlay));
         } else if (data->getSettingData()->getIsRewardDaily()) {
-            SceneDirector::getInstance()->showPopupTween(PopupReward::create(PopupRewardType::Daily));
+            XQSceneDirector::getFinalInstance()->showPopupTween(PopupReward::create(PopupRewardType::Daily));
         }
     };
     after(0.8F, offer, "ThemeLayer::_reward_check");
@@ -260,7 +264,7 @@ void ThemeLayer::applyThemeMenu(int theme) {
     ScreenParts::playTouchSound();
     AppData::getInstance()->setCurrentTheme(std::max(theme, kTrainingTheme));
     if (getTheme(theme)->getIsLockInfo()) {
-        return SceneDirector::getInstance()->showPopupTween(PopupThemeUnlock::create());
+        return XQSceneDirector::getFinalInstance()->showPopupTween(PopupThemeUnlock::create());
     }
     setPassivedDisableAllMenu(true);
     getTheme(theme)->animateThemeSelecting();
@@ -270,5 +274,5 @@ void ThemeLayer::applyThemeMenu(int theme) {
 void ThemeLayer::listenerMenu() const {
     AppData::getInstance()->setCurrentTheme(getSelected());
     ScreenParts::playTouchSound();
-    SceneDirector::getInstance()->changeScene(SceneKey::setting);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::setting);
 }

@@ -1,6 +1,6 @@
 #include "menus/WeaponContainer.h"
 
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQAlignmentLayer.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"

@@ -1,15 +1,16 @@
 #include "menus/WeaponLayer.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
-#include "menus/IvoryUI.h"
-#include "menus/ScreenParts.h"
+#include "menus/MenuFlow.h"
 #include "menus/WeaponContainer.h"
 #include "popups/PopupReward.h"
 #include "popups/PopupWeapon.h"
+#include "ui/IvoryUI.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 
 namespace {
@@ -63,7 +64,7 @@ void WeaponLayer::createElements() {
     after(0.1F, [this] { createIvoryCounter(); });
     ScreenParts::addBackMenu(this, ScreenParts::getMenuColours().color2, [](auto*) {
         ScreenParts::playTouchSound();
-        SceneDirector::getInstance()->goBackFromWeapons();
+        MenuFlow::getInstance()->goBackFromWeapons();
     });
     createRewardButton();
 }
@@ -101,7 +102,7 @@ void WeaponLayer::createRewardButton() {
         ScreenParts::playTouchSound();
         PopupReward* card = PopupReward::create(PopupRewardType::Ads);
         card->setClosedCallback([this] { rewardMenu->setVisible(getIsRewardDue()); });
-        SceneDirector::getInstance()->showPopupTween(card);
+        XQSceneDirector::getFinalInstance()->showPopupTween(card);
     });
     after(0.5F, [this] { ScreenParts::offerRewardIfDue(rewardMenu); });
 }
@@ -149,7 +150,7 @@ void WeaponLayer::applyLevelMenu(int number) {
         showWeaponPopup(number);
     } else {
         equip(number);
-        SceneDirector::getInstance()->goBackFromWeapons();
+        MenuFlow::getInstance()->goBackFromWeapons();
     }
 }
 
@@ -163,7 +164,7 @@ void WeaponLayer::onTapBesideCards(engine::Vec2 point) {
 void WeaponLayer::showWeaponPopup(int number) {
     PopupWeapon* card = PopupWeapon::create(number - 1);
     card->setClosedCallback([this] { checkWeaponUnlock(); });
-    SceneDirector::getInstance()->showPopupTween(card);
+    XQSceneDirector::getFinalInstance()->showPopupTween(card);
 }
 
 void WeaponLayer::checkWeaponUnlock() {

@@ -1,6 +1,5 @@
 #include "play/GameLayer.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
@@ -12,13 +11,15 @@
 #include "play/MapLayerT2.h"
 #include "play/MapLayerT3.h"
 #include "play/MapLayerT4.h"
+#include "play/PopupGameResult.h"
+#include "play/PopupGameRule.h"
 #include "play/SnowEffectLayer.h"
-#include "popups/PopupGameResult.h"
-#include "popups/PopupGameRule.h"
+#include "ui/SceneKey.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentWriggleMenu.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/display/XQSprite.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
@@ -102,7 +103,7 @@ void GameLayer::refuseRound() {
     XQScheduler::getInstance(this)->scheduleOnce(
         [wayBack] {
             XQSystemUtils::showAlert("", AppData::getInstance()->getLanguageTextData().textDataErrorTitle);
-            SceneDirector::getInstance()->changeScene(wayBack);
+            XQSceneDirector::getFinalInstance()->changeScene(wayBack);
         },
         0.5F);
 }
@@ -156,7 +157,7 @@ void GameLayer::listenerMenu() {
 void GameLayer::scheduleStart() {
     const auto begin = [this, isCardDue = getIsRulesCardDue()] {
         if (isCardDue) {
-            SceneDirector::getInstance()->showPopupTween(PopupGameRule::create(this));
+            XQSceneDirector::getFinalInstance()->showPopupTween(PopupGameRule::create(this));
         } else {
             startGame();
         }
@@ -166,7 +167,8 @@ void GameLayer::scheduleStart() {
 
 // The card is for news: another limit than the last round's, or weak points after a round without any.
 bool GameLayer::getIsRulesCardDue() const {
-    if (getTheme() == kTrainingTheme || SceneDirector::getInstance()->getPrevSceneKey() == SceneKey::game)
+    if (getTheme() == kTrainingTheme ||
+        XQSceneDirector::getFinalInstance()->getPrevSceneKey() == SceneKey::game)
         return false;
     const AppData* last = AppData::getInstance();
     return map->getTotalTime() != last->getGameTotalTime() ||
@@ -188,7 +190,7 @@ void GameLayer::finishGame() {
 void GameLayer::completeGame() {
     XQAudio::getInstance()->playFX("game_complete1.wav");
     isGameCompleted = true;
-    SceneDirector::getInstance()->showPopupTween(PopupGameResult::create(this));
+    XQSceneDirector::getFinalInstance()->showPopupTween(PopupGameResult::create(this));
 }
 
 void GameLayer::showPauseUI() {
@@ -208,12 +210,12 @@ void GameLayer::showPauseUI() {
         XQAudio::getInstance()->playFX("menu_touch.wav");
         hidePauseUI();
     });
-    SceneDirector::getInstance()->showPopupTween(screen, kPauseTween);
+    XQSceneDirector::getFinalInstance()->showPopupTween(screen, kPauseTween);
 }
 
 void GameLayer::hidePauseUI() {
     if (!isGamePaused) return;
-    SceneDirector::getInstance()->hidePopupTween(
+    XQSceneDirector::getFinalInstance()->hidePopupTween(
         [this] {
             isGamePaused = false;
             pauseMenu->setVisible(true);

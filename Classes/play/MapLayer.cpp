@@ -321,6 +321,14 @@ float MapLayer::getBothDistance() const {
     return (clipHunter->getPosition() - clipAnimal->getPosition()).length();
 }
 
+int MapLayer::getAnimalGrowValue(int base, int span) const {
+    return clipAnimal->getGrowValue(base, span);
+}
+
+engine::Vec2 MapLayer::getHunterPosition() const {
+    return clipHunter->getPosition();
+}
+
 HunterState MapLayer::getHunterState() const {
     return {
         .isDeath = clipHunter->getIsDeath(),

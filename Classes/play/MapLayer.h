@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Field.h"
+#include "actors/WeaponField.h"
 #include "animals/AnimalField.h"
 #include "data/kThemeColorData.h"
 #include "data/kWeaponData.h"
-#include "play/Field.h"
+#include "hunter/HunterField.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
 class ActorBase;
@@ -32,7 +34,7 @@ enum class Victim;
 
 // A map type supplies its rules, its animal, the animal's opening moves and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
-class MapLayer : public XQWorldLayer, public AnimalField {
+class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
 public:
     // The hunter aims at this offset from the finger.
     static constexpr engine::Vec2 kAimOffset{-10, -10};
@@ -65,12 +67,12 @@ public:
     void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
 
     int getTotalTime() const { return totalTime; }
-    int getTotalWeaponCount() const { return totalWeaponCount; }
+    int getTotalWeaponCount() const override { return totalWeaponCount; }
     int getTotalGauge() const { return totalGauge; }
     int getTotalWeakCount() const { return totalWeakCount; }
     int getTotalLiveCount() const { return totalLiveCount; }
     int getPlayedTime() const { return playedTime; }
-    int getPlayedWeaponCount() const { return playedWeaponCount; }
+    int getPlayedWeaponCount() const override { return playedWeaponCount; }
     int getPlayedGauge() const { return playedGauge; }
     int getPlayedWeakCount() const { return playedWeakCount; }
     int getPlayedLiveCount() const { return playedLiveCount; }
@@ -84,6 +86,8 @@ public:
     float getAnimalMaxScale() const override { return kAnimalMaxScale; }
     ClipActorHunter* getClipHunter() const { return clipHunter; }
     ClipActorAnimal* getClipAnimal() const { return clipAnimal; }
+    int getAnimalGrowValue(int base, int span) const override;
+    engine::Vec2 getHunterPosition() const override;
     XQSprite* getShadowHunter() const { return shadowHunter; }
     XQSprite* getShadowAnimal() const { return shadowAnimal; }
     int getAnimalHeadWeapon() const override { return static_cast<int>(animalHeadWeaponVec.size()); }
@@ -94,7 +98,7 @@ public:
     bool getIsGroundBlock(float distance) const override;
     HunterState getHunterState() const override;
     int getAnimalDepth(std::string_view bodyID) const;
-    std::string getNewDisplayID();
+    std::string getNewDisplayID() override;
     // The weapon in his hand counts as one of the hunter's parts.
     static bool getIsHunterPart(std::string_view bodyID);
 
@@ -105,9 +109,9 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     // Launches one projectile. `shotNumber` counts the projectiles of a throw from 1.
-    void throwWeapon(float power, float angle, int shotNumber);
+    void throwWeapon(float power, float angle, int shotNumber) override;
     // Replaces a weapon that has come loose by a copy that falls freely.
-    void dropWeapon(ActorWeapon* weapon);
+    void dropWeapon(ActorWeapon* weapon) override;
     // Knocks one stuck weapon off the animal, at `velocity` metres and `spin` radians a second.
     void shakeAndDropWeapon(engine::Vec2 velocity, float spin) override;
 

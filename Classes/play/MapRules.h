@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Field.h"
 #include "engine/core/Geometry.h"
-#include "play/Field.h"
 
 // How a blow sends the hunter, or a weapon in the ground, flying.
 enum class Knock {

@@ -1,6 +1,6 @@
 #include "popups/PopupAbstract.h"
 
-#include "app/SceneDirector.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool PopupAbstract::init() {
 
 void PopupAbstract::closePopup() {
     if (closeBeforeCallback) closeBeforeCallback();
-    SceneDirector::getInstance()->hidePopupTween(closedCallback);
+    XQSceneDirector::getFinalInstance()->hidePopupTween(closedCallback);
 }
 
 void PopupAbstract::onTouchEnded(const engine::Touch& touch) {

@@ -1,6 +1,6 @@
 #include "popups/PopupBase.h"
 
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 
 using ScreenParts::fromCentre;
 

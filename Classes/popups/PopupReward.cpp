@@ -1,14 +1,15 @@
 #include "popups/PopupReward.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
-#include "menus/IvoryUI.h"
-#include "menus/ScreenParts.h"
 #include "services/AdsDirector.h"
+#include "ui/IvoryUI.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQMenuItemSprite.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
@@ -32,7 +33,7 @@ InventoryData& getInventory() {
 }
 
 engine::Rgb getCounterColour() {
-    const std::string scene = SceneDirector::getInstance()->getCurrentSceneKey();
+    const std::string scene = XQSceneDirector::getFinalInstance()->getCurrentSceneKey();
     const bool isThemed = scene == SceneKey::level || scene == SceneKey::tutorial || scene == SceneKey::game;
     const AppData* data = AppData::getInstance();
     return data->getThemeColorDataVec()[isThemed ? data->getCurrentTheme() : kTrainingTheme].color2;

@@ -1,6 +1,6 @@
 #include "popups/PopupThemeUnlock.h"
 
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 
 bool PopupThemeUnlock::init() {
     if (!PopupBase::init()) return false;

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "data/AppData.h"
-#include "menus/IvoryUI.h"
-#include "menus/ScreenParts.h"
+#include "ui/IvoryUI.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"

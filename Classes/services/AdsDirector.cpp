@@ -1,6 +1,6 @@
 #include "services/AdsDirector.h"
 
-#include "app/BuildSettings.h"
+#include "data/BuildSettings.h"
 #include "velmoraCppLibs/ads/XQAdsAdmob.h"
 #include "velmoraCppLibs/ads/XQAdsAppLovin.h"
 #include "velmoraCppLibs/ads/XQAdsUnity.h"

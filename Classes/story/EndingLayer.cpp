@@ -1,9 +1,10 @@
 #include "story/EndingLayer.h"
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"
-#include "menus/ScreenParts.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 
 namespace act = engine::actions;
@@ -78,5 +79,5 @@ void EndingLayer::addFire() {
 void EndingLayer::listenerMenu() {
     ScreenParts::playTouchSound();
     AppData::getInstance()->setCurrentLevel(kEndingLevel);
-    SceneDirector::getInstance()->changeScene(SceneKey::level);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::level);
 }

@@ -4,7 +4,7 @@
 
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"

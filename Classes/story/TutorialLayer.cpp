@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "animals/ClipSpriteAnimal.h"
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
-#include "menus/ScreenParts.h"
 #include "play/SnowEffectLayer.h"
+#include "ui/ScreenParts.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void TutorialLayer::listenerMenu() {
             break;
         case GuideStep::headGuide: guide2(); break;
         case GuideStep::nextScene:
-            SceneDirector::getInstance()->changeScene(AppData::getInstance()->getTutorialNextScene());
+            XQSceneDirector::getFinalInstance()->changeScene(AppData::getInstance()->getTutorialNextScene());
             break;
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
 #include "hunter/Footsteps.h"
-#include "menus/ScreenParts.h"
 #include "story/TutorialLayer.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 

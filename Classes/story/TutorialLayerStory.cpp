@@ -3,8 +3,8 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
-#include "menus/ScreenParts.h"
 #include "story/TutorialLayer.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 
 namespace act = engine::actions;

@@ -1,7 +1,7 @@
 // The small actors: ground shadows and weak points.
 #include "actors/ActorShadowable.h"
 #include "actors/ActorWeakPoint.h"
-#include "play/Field.h"
+#include "actors/Field.h"
 #include "support/EngineTest.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"

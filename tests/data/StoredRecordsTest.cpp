@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/BuildSettings.h"
+#include "data/BuildSettings.h"
 #include "data/StoredList.h"
 #include "engine/core/Random.h"
 #include "engine/io/Preferences.h"

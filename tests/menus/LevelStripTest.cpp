@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 #include "menus/LevelLayer.h"
-#include "menus/ScreenParts.h"
 #include "support/GameTest.h"
 #include "support/ScreenQueries.h"
+#include "ui/ScreenParts.h"
 
 using testing::Contains;
 using testing::IsEmpty;

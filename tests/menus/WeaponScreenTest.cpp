@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
-#include "menus/IvoryUI.h"
 #include "support/GameTest.h"
 #include "support/ScreenQueries.h"
+#include "ui/IvoryUI.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "menus/IvoryUI.h"
 #include "popups/PopupReward.h"
 #include "support/GameTest.h"
 #include "support/ScreenQueries.h"
+#include "ui/IvoryUI.h"
 #include "velmoraCppLibs/ads/XQAdsUnity.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/DataTest.h"
 
-#include "app/BuildSettings.h"
 #include "app/Launch.h"
+#include "data/BuildSettings.h"
 #include "support/EmptyScenes.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
 

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/BuildSettings.h"
 #include "data/AppData.h"
+#include "data/BuildSettings.h"
 #include "data/StoredKey.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"

@@ -1,13 +1,13 @@
-#include "popups/PopupGameResult.h"
+#include "play/PopupGameResult.h"
 
 #include <string>
 
 #include "data/AppData.h"
 #include "data/Progress.h"
 #include "engine/actions/Actions.h"
-#include "menus/IvoryUI.h"
-#include "menus/ScreenParts.h"
 #include "play/GameLayer.h"
+#include "ui/IvoryUI.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/StoredCode.h"
+#include "data/StoredCode.h"
 
 namespace BuildSettings {
 

@@ -1,4 +1,4 @@
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 
 #include "data/AppData.h"
 #include "engine/actions/Actions.h"

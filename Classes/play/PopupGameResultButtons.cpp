@@ -1,10 +1,11 @@
 // The result popup's controls, and where they lead.
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
-#include "menus/ScreenParts.h"
-#include "popups/PopupGameResult.h"
+#include "play/PopupGameResult.h"
 #include "popups/PopupReward.h"
+#include "ui/SceneKey.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 
 namespace {
@@ -19,22 +20,22 @@ void showLeaderboard() {
 
 void goToGuide() {
     AppData::getInstance()->setTutorialNextScene(SceneKey::game);
-    SceneDirector::getInstance()->changeScene(SceneKey::tutorial);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::tutorial);
 }
 
 void goToNextDay() {
     AppData::getInstance()->setIsAutoNextLevel(true);
-    SceneDirector::getInstance()->changeScene(SceneKey::level);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::level);
 }
 
 void playAgain() {
-    SceneDirector::getInstance()->changeScene(SceneKey::game);
+    XQSceneDirector::getFinalInstance()->changeScene(SceneKey::game);
 }
 
 // After a won day, the level strip moves on a day when it is next shown.
 void goTo(const char* scene, bool isDayWon) {
     if (isDayWon) AppData::getInstance()->setIsSldeNextLevel(true);
-    SceneDirector::getInstance()->changeScene(scene);
+    XQSceneDirector::getFinalInstance()->changeScene(scene);
 }
 
 engine::MenuItem::Callback withTouchSound(std::function<void()> action) {
@@ -102,13 +103,13 @@ void PopupGameResult::createRewardButton() {
 // This popup waits out of sight while the reward's card is shown.
 void PopupGameResult::openReward() {
     rewardMenu->setVisible(false);
-    SceneDirector::getInstance()->disablePopupTween([this] {
+    XQSceneDirector::getFinalInstance()->disablePopupTween([this] {
         PopupReward* card = PopupReward::create(PopupRewardType::Ads);
         card->setClosedCallback([this] {
-            SceneDirector::getInstance()->enablePopupTween(
+            XQSceneDirector::getFinalInstance()->enablePopupTween(
                 [this] { ScreenParts::offerRewardIfDue(rewardMenu); });
         });
-        SceneDirector::getInstance()->showPopupTween(card);
+        XQSceneDirector::getFinalInstance()->showPopupTween(card);
     });
 }
 
@@ -120,5 +121,5 @@ void PopupGameResult::closePopup() {
 void PopupGameResult::leave(Callback move) {
     setPassivedDisableAllMenu(true);
     if (rewardMenu->getIsVisible()) XQDisplayUtils::effectFadeOut(rewardMenu, 0.2F);
-    after(0.2F, [move = std::move(move)] { SceneDirector::getInstance()->hidePopupTween(move); });
+    after(0.2F, [move = std::move(move)] { XQSceneDirector::getFinalInstance()->hidePopupTween(move); });
 }

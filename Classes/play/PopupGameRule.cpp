@@ -1,13 +1,13 @@
-#include "popups/PopupGameRule.h"
+#include "play/PopupGameRule.h"
 
 #include <fmt/core.h>
 
-#include "app/SceneDirector.h"
 #include "data/AppData.h"
-#include "menus/ScreenParts.h"
 #include "play/GameLayer.h"
 #include "play/MapLayer.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool PopupGameRule::init(GameLayer* round) {
 }
 
 void PopupGameRule::closePopup() {
-    SceneDirector::getInstance()->hidePopupTween([round = gameLayer] { round->startGame(); });
+    XQSceneDirector::getFinalInstance()->hidePopupTween([round = gameLayer] { round->startGame(); });
 }
 
 void PopupGameRule::createElements() {

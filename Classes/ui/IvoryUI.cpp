@@ -1,4 +1,4 @@
-#include "menus/IvoryUI.h"
+#include "ui/IvoryUI.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "menus/ScreenParts.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
