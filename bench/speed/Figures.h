@@ -6,6 +6,8 @@ class FakeJava;
 // Of the busiest round: the last day of the last theme, with the weapon that throws the most at once.
 void measureTicks();
 void measureDrawing();
+// The last day, with 60 weapons stuck in the animal.
+void measureStuckTicks();
 
 // Of every screen in every theme.
 void measureScenes();

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     CLI::App parser("Measures the game's speed and memory.");
     parser.require_subcommand(1);
     parser.add_subcommand("ticks", "The busiest round without drawing")->callback(measureTicks);
+    parser.add_subcommand("stuck", "A round with 60 weapons stuck, without drawing")
+        ->callback(measureStuckTicks);
     parser.add_subcommand("drawing", "That round in software GL")->callback(measureDrawing);
     parser.add_subcommand("start", "Exit once all clips are loaded")->callback(startAndExit);
     parser.add_subcommand("scenes", "The slowest scene to build, and the most memory")
