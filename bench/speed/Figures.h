@@ -10,8 +10,7 @@ void measureDrawing();
 void measureStuckTicks();
 
 // Of every screen in every theme.
-void measureScenes();
+void measureSwitches();
+// Twenty minutes of game time through screens and rounds, each frame drawn.
+void measureTour(FakeJava& java);
 void measureGrowth(FakeJava& java);
-
-// Ends the process as soon as all clips are loaded. The caller times it, so that linking counts too.
-[[noreturn]] void startAndExit();

@@ -1,11 +1,11 @@
-// What the game as a whole costs: its start, its changes of scene and its memory.
+// What the game as a whole costs: its changes of scene and its memory.
 #include "Figures.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include <malloc.h>
 
@@ -15,9 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
-#include "hosts/desktop/TickClock.h"
+#include "engine/scene/Director.h"
+#include "play/MapLayer.h"
 #include "support/Driving.h"
 #include "support/FakeJava.h"
+#include "support/FieldQueries.h"
 #include "support/HeadlessGame.h"
 #include "support/TestPlayer.h"
 
@@ -32,8 +34,12 @@ constexpr int kSecondsOnScreen = 20;  // For a story to turn its pages.
 constexpr int kSecondsOnResult = 5;
 constexpr int kWarmUpRounds = 20;
 constexpr int kLastRound = 220;
+constexpr int kSwitchRuns = 5;
+constexpr int kTicksPerSecond = 60;
+constexpr int kTourTicks = 20 * 60 * kTicksPerSecond;  // Twenty minutes of game time.
+constexpr int kLongestRound = 300 * kTicksPerSecond;
 
-// "VmRSS:" is what the process holds now, and "VmHWM:" the most that it has held.
+// "VmRSS:" is what the process holds now.
 double getMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word && word != field;) {
@@ -45,6 +51,20 @@ double getMegabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
+// A tick and its frame, as the desktop host runs them; gives the ticks run.
+int runFrame() {
+    runTicks(1);
+    drawFrame();
+    return 1;
+}
+
+int watchDrawn(int seconds) {
+    int ticks = 0;
+    for (int i = 0; i < seconds * kTicksPerSecond; ++i) ticks += runFrame();
+    return ticks;
+}
+
+// A frame a second is enough to hold what drawing holds.
 void watch(int seconds) {
     for (int i = 0; i < seconds; ++i) {
         runFor(1);
@@ -64,35 +84,85 @@ bool hasScreen(int theme, std::string_view key) {
     return theme != kTrainingTheme || (key != SceneKey::level && key != SceneKey::ending);
 }
 
-// At its slowest: from the bare intro, with none of its pictures in the cache.
-Milliseconds timeScene(int theme, const char* key) {
-    showScene(SceneKey::intro);
-    engine::textureCache().removeUnused();
+void chooseScreenOf(int theme) {
     AppData* data = AppData::getInstance();
     data->setCurrentTheme(theme);
     data->setCurrentLevel(theme == kTrainingTheme ? 1 : kLastLevel);
     data->setIsTutorialStory(true);
-    return timeOf([key] {
-        SceneDirector::getInstance()->changeScene(key);
-        runTicks(1);  // In which it enters.
-    });
 }
 
-// The warm-up takes in every theme and camp, and any 27 rounds every weapon.
-void playRounds(FakeJava& java, int first, int last) {
+// The longest frame, its tick and its draw, from the call for the scene until its fade is over and its
+// first frame of its own is drawn. At its slowest: from the bare intro, with none of its pictures in the
+// cache.
+Milliseconds timeSwitch(int theme, const char* key) {
+    showScene(SceneKey::intro);
+    engine::textureCache().removeUnused();
+    drawFrame();
+    chooseScreenOf(theme);
+    SceneDirector::getInstance()->changeScene(key);
+    Milliseconds longest{};
+    bool isOver = false;
+    while (!isOver) {
+        isOver = !engine::director().getIsReplacingScene();
+        longest = std::max<Milliseconds>(longest, timeOf(runFrame));
+    }
+    return longest;
+}
+
+Milliseconds timeSwitches() {
+    Milliseconds longest{};
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        for (const char* key : kScreens) {
+            if (hasScreen(theme, key)) longest = std::max(longest, timeSwitch(theme, key));
+        }
+    }
+    return longest;
+}
+
+// Any 27 rounds take in every weapon, and any five every theme.
+void showRoundOfTour(int round) {
     const int weapons =
         static_cast<int>(AppData::getInstance()->getInventoryData()->getWeaponDataVec().size());
     const int camps = static_cast<int>(AppData::getInstance()->getCampNumberVec().size());
+    const int theme = round % kThemeCount;
+    const int dayOrCamp = 1 + (theme == kTrainingTheme ? round % camps : round * 7 % kLastLevel);
+    engine::seedRandom(round);
+    showRound(theme, dayOrCamp, 1 + round % weapons);
+}
+
+void playRounds(FakeJava& java, int first, int last) {
     for (int round = first; round <= last; ++round) {
-        const int theme = round % kThemeCount;
-        const int dayOrCamp = 1 + (theme == kTrainingTheme ? round % camps : round * 7 % kLastLevel);
-        engine::seedRandom(round);
-        showRound(theme, dayOrCamp, 1 + round % weapons);
+        showRoundOfTour(round);
         drawFrame();
         TestPlayer().playRound();
         watch(kSecondsOnResult);
         java.takeCalls("");  // Or its record would grow.
     }
+}
+
+// Plays a round to its end, drawing each frame; gives the ticks run.
+int playRoundDrawn(int round) {
+    showRoundOfTour(round);
+    TestPlayer player({.seed = static_cast<std::uint32_t>(round)});
+    int ticks = 0;
+    while (!findMap()->getIsGameFinished() && ticks < kLongestRound) {
+        player.act();
+        ticks += runFrame();
+    }
+    return ticks + watchDrawn(kSecondsOnResult);
+}
+
+// Shows the screen in each theme in turn, drawing each frame of the switch; gives the ticks run.
+int visitScreen(int visit) {
+    constexpr int kScreenCount = static_cast<int>(std::size(kScreens));
+    const int theme = visit / kScreenCount % kThemeCount;
+    const char* key = kScreens[visit % kScreenCount];
+    if (!hasScreen(theme, key)) return 0;
+    chooseScreenOf(theme);
+    SceneDirector::getInstance()->changeScene(key);
+    int ticks = 0;
+    while (engine::director().getIsReplacingScene()) ticks += runFrame();
+    return ticks + watchDrawn(kSecondsOnScreen);
 }
 
 // Memory is compared on one and the same screen, as screens differ by more than any leak would. Freed pages
@@ -107,31 +177,27 @@ double getMegabytesAtRest() {
 
 }  // namespace
 
-void measureScenes() {
+void measureSwitches() {
     launchWithDevices();
     finishLoading();
     openEveryDay();
 
-    Milliseconds slowest{};
-    for (int theme = 0; theme < kThemeCount; ++theme) {
-        for (const char* key : kScreens) {
-            if (!hasScreen(theme, key)) continue;
-            slowest = std::max(slowest, timeScene(theme, key));
-            watch(kSecondsOnScreen);
-        }
-    }
-    printFigure("scene_ms", slowest.count());
+    std::vector<Milliseconds> runs;
+    for (int run = 0; run < kSwitchRuns; ++run) runs.push_back(timeSwitches());
+    std::ranges::sort(runs);
+    printFigure("switch_ms", runs[runs.size() / 2].count());
+    printFigure("switch_max_ms", runs.back().count());
+}
 
-    // Going straight from screen to screen, two scenes' pictures are held at once.
-    for (int theme = 0; theme < kThemeCount; ++theme) {
-        for (const char* key : kScreens) {
-            if (!hasScreen(theme, key)) continue;
-            AppData::getInstance()->setCurrentTheme(theme);
-            showScene(key);
-            watch(kSecondsOnScreen);
-        }
+void measureTour(FakeJava& java) {
+    launchWithDevices();
+    finishLoading();
+    openEveryDay();
+    for (int ticks = 0, round = 1; ticks < kTourTicks; ++round) {
+        ticks += playRoundDrawn(round) + visitScreen(round);
+        java.takeCalls("");
     }
-    printFigure("peak_mb", getMegabytes("VmHWM:"));
+    printFigure("rss_mb", getMegabytes("VmRSS:"));
 }
 
 void measureGrowth(FakeJava& java) {
@@ -143,16 +209,4 @@ void measureGrowth(FakeJava& java) {
     const double before = getMegabytesAtRest();
     playRounds(java, kWarmUpRounds + 1, kLastRound);
     printFigure("growth_mb", getMegabytesAtRest() - before);
-}
-
-void startAndExit() {
-    launchWithDevices();
-    const SceneDirector* scenes = SceneDirector::getInstance();
-    TickClock clock(std::chrono::steady_clock::now());
-    while (scenes->getCountXMLTotal() == 0 || scenes->getCountXMLLoaded() < scenes->getCountXMLTotal()) {
-        std::this_thread::sleep_until(clock.getNextTick());
-        runTicks(clock.takeDueTicks(std::chrono::steady_clock::now()));
-        drawFrame();
-    }
-    std::_Exit(EXIT_SUCCESS);
 }

@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
     parser.add_subcommand("stuck", "A round with 60 weapons stuck, without drawing")
         ->callback(measureStuckTicks);
     parser.add_subcommand("drawing", "That round in software GL")->callback(measureDrawing);
-    parser.add_subcommand("start", "Exit once all clips are loaded")->callback(startAndExit);
-    parser.add_subcommand("scenes", "The slowest scene to build, and the most memory")
-        ->callback(measureScenes);
+    parser.add_subcommand("switches", "The longest frame of a change of scene")->callback(measureSwitches);
+    parser.add_subcommand("tour", "The memory held after twenty minutes of play")->callback([&java] {
+        measureTour(java);
+    });
     parser.add_subcommand("growth", "The memory that 200 rounds add")->callback([&java] {
         measureGrowth(java);
     });
