@@ -11,6 +11,6 @@ void measureStuckTicks();
 
 // Of every screen in every theme.
 void measureSwitches();
-// Twenty minutes of game time through screens and rounds, each frame drawn.
+// Twenty minutes of game time through screens and rounds.
 void measureTour(FakeJava& java);
 void measureGrowth(FakeJava& java);

@@ -38,6 +38,7 @@ constexpr int kSwitchRuns = 5;
 constexpr int kTicksPerSecond = 60;
 constexpr int kTourTicks = 20 * 60 * kTicksPerSecond;  // Twenty minutes of game time.
 constexpr int kLongestRound = 300 * kTicksPerSecond;
+constexpr int kTicksPerTourFrame = 4;
 
 // "VmRSS:" is what the process holds now.
 double getMegabytes(std::string_view field) {
@@ -51,17 +52,10 @@ double getMegabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
-// A tick and its frame, as the desktop host runs them; gives the ticks run.
-int runFrame() {
+// A tick and its frame, as the desktop host runs them.
+void runFrame() {
     runTicks(1);
     drawFrame();
-    return 1;
-}
-
-int watchDrawn(int seconds) {
-    int ticks = 0;
-    for (int i = 0; i < seconds * kTicksPerSecond; ++i) ticks += runFrame();
-    return ticks;
 }
 
 // A frame a second is enough to hold what drawing holds.
@@ -69,6 +63,17 @@ void watch(int seconds) {
     for (int i = 0; i < seconds; ++i) {
         runFor(1);
         drawFrame();
+    }
+}
+
+// What is drawn, not how often, decides what drawing holds; so a tour draws fewer frames than the
+// host's 60 a second, and is done sooner.
+int tourTicks = 0;
+
+void runTourTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        runTicks(1);
+        if (++tourTicks % kTicksPerTourFrame == 0) drawFrame();
     }
 }
 
@@ -140,29 +145,26 @@ void playRounds(FakeJava& java, int first, int last) {
     }
 }
 
-// Plays a round to its end, drawing each frame; gives the ticks run.
-int playRoundDrawn(int round) {
+void playTourRound(int round) {
     showRoundOfTour(round);
     TestPlayer player({.seed = static_cast<std::uint32_t>(round)});
-    int ticks = 0;
-    while (!findMap()->getIsGameFinished() && ticks < kLongestRound) {
+    for (int ticks = 0; !findMap()->getIsGameFinished() && ticks < kLongestRound; ++ticks) {
         player.act();
-        ticks += runFrame();
+        runTourTicks(1);
     }
-    return ticks + watchDrawn(kSecondsOnResult);
+    runTourTicks(kSecondsOnResult * kTicksPerSecond);
 }
 
-// Shows the screen in each theme in turn, drawing each frame of the switch; gives the ticks run.
-int visitScreen(int visit) {
+// Shows the screen of each theme in turn, each frame of the switch drawn.
+void visitTourScreen(int visit) {
     constexpr int kScreenCount = static_cast<int>(std::size(kScreens));
     const int theme = visit / kScreenCount % kThemeCount;
     const char* key = kScreens[visit % kScreenCount];
-    if (!hasScreen(theme, key)) return 0;
+    if (!hasScreen(theme, key)) return;
     chooseScreenOf(theme);
     SceneDirector::getInstance()->changeScene(key);
-    int ticks = 0;
-    while (engine::director().getIsReplacingScene()) ticks += runFrame();
-    return ticks + watchDrawn(kSecondsOnScreen);
+    for (; engine::director().getIsReplacingScene(); ++tourTicks) runFrame();
+    runTourTicks(kSecondsOnScreen * kTicksPerSecond);
 }
 
 // Memory is compared on one and the same screen, as screens differ by more than any leak would. Freed pages
@@ -193,8 +195,9 @@ void measureTour(FakeJava& java) {
     launchWithDevices();
     finishLoading();
     openEveryDay();
-    for (int ticks = 0, round = 1; ticks < kTourTicks; ++round) {
-        ticks += playRoundDrawn(round) + visitScreen(round);
+    for (int round = 1; tourTicks < kTourTicks; ++round) {
+        playTourRound(round);
+        visitTourScreen(round);
         java.takeCalls("");
     }
     printFigure("rss_mb", getMegabytes("VmRSS:"));

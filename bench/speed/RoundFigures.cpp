@@ -2,6 +2,7 @@
 #include "Figures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -38,7 +39,6 @@ constexpr int kFloorSampling = 25;
 
 // What the game's calls of b2World::Step have taken since the tick began.
 struct StepRecord {
-    Microseconds inAll{};
     Microseconds inRealSteps{};  // Of a length above 0; the rest only test contacts.
     float seconds = 0;           // Of the last real step.
     int velocityIterations = 0;
@@ -152,11 +152,11 @@ void recordStep(b2World* world, float seconds, int velocityIterations,
                 int positionIterations) asm("__wrap_" WORLD_STEP_SYMBOL);
 
 void recordStep(b2World* world, float seconds, int velocityIterations, int positionIterations) {
-    const Microseconds took =
-        timeOf([&] { realStep(world, seconds, velocityIterations, positionIterations); });
-    steps.inAll += took;
-    if (seconds <= 0) return;
-    steps.inRealSteps += took;
+    if (seconds <= 0) {
+        realStep(world, seconds, velocityIterations, positionIterations);
+        return;
+    }
+    steps.inRealSteps += timeOf([&] { realStep(world, seconds, velocityIterations, positionIterations); });
     steps.seconds = seconds;
     steps.velocityIterations = velocityIterations;
     steps.positionIterations = positionIterations;
@@ -184,7 +184,9 @@ void measureStuckTicks() {
     finishLoading();
     engine::seedRandom(1);
     showEndlessLastDay();
-    if (!engine::check(stickWeapons(kStuckWeapons), "Too few weapons stick in the animal")) return;
+    if (!engine::check(stickWeapons(kStuckWeapons), "Too few weapons stick in the animal")) {
+        std::_Exit(EXIT_FAILURE);
+    }
 
     TickTimes times;
     for (int tick = 1; tick <= kStuckTicks; ++tick) timeTick(tick, times);
