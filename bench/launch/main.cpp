@@ -124,9 +124,9 @@ pid_t startProgram(const std::string& program, const std::string& display, const
     }
     environment.push_back("DISPLAY=" + display);
     environment.emplace_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> variables;
-    for (std::string& variable : environment) variables.push_back(variable.data());
-    variables.push_back(nullptr);
+    std::vector<char*> variables(environment.size() + 1, nullptr);  // The list ends in a null.
+    std::ranges::transform(environment, variables.begin(),
+                           [](std::string& variable) { return variable.data(); });
 
     const std::string size = fmt::format("{}x{}", kWidth, kHeight);
     const std::string folder = saves.string();

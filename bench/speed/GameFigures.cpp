@@ -184,8 +184,8 @@ void measureSwitches() {
     finishLoading();
     openEveryDay();
 
-    std::vector<Milliseconds> runs;
-    for (int run = 0; run < kSwitchRuns; ++run) runs.push_back(timeSwitches());
+    std::vector<Milliseconds> runs(kSwitchRuns);
+    std::ranges::generate(runs, timeSwitches);
     std::ranges::sort(runs);
     printFigure("switch_ms", runs[runs.size() / 2].count());
     printFigure("switch_max_ms", runs.back().count());
