@@ -23,7 +23,8 @@ struct LabelMove {
     VictoryPace victoryPace = VictoryPace::unchanged;
 };
 
-// Joint rows are chosen by the joint's end part.
+// Joint rows are chosen by the joint's end part. A joint that no row names keeps the limits of the
+// creature's record.
 struct JointLimit {
     std::string_view pattern;
     float lower = 0;  // Degrees.

@@ -33,21 +33,23 @@ constexpr float kSecondHeadShakeFactor = 5;
 
 const ClipActorAnimalT0Camp::Build& getBuild(int campNumber) {
     constexpr JointLimit kRigidHorns{"*Horn*", 0, 0};
+    // The barrow's record leaves its joints free for the clip; in the round they keep the usual range.
+    constexpr JointLimit kOtherJoints{"*", -45, 45};
     static const std::array<ClipActorAnimalT0Camp::Build, 4> builds{{
         {.appearanceSound = "animalT0_camp1.wav",
-         .joints = {{{"*BodyA1", -30, 30}, kRigidHorns}, {{"*", 25, 1}}},
+         .joints = {{{"*BodyA1", -30, 30}, kRigidHorns, kOtherJoints}, {{"*", 25, 1}}},
          .swingSeconds = 0.2F,
          .swings = {{"defense1", -20}, {"defense2|defense3|attack2", 20}, {"attack1", 15}}},
         {.appearanceSound = "animalT0_camp2.wav",
-         .joints = {{{"*BodyA1", -60, 50}, kRigidHorns}, {{"*", 20, 1, true}}},
+         .joints = {{{"*BodyA1", -60, 50}, kRigidHorns, kOtherJoints}, {{"*", 20, 1, true}}},
          .swingSeconds = 0.1F,
          .swings = {{"defense1", -15}, {"defense2|defense3", 15}, {"attack1", 20}, {"attack2", 10}}},
         {.appearanceSound = "animalT0_camp3.wav",
-         .joints = {{{"*BodyA1", -90, 30}, kRigidHorns}, {{"*", 25, 1}}},
+         .joints = {{{"*BodyA1", -90, 30}, kRigidHorns, kOtherJoints}, {{"*", 25, 1}}},
          .swingSeconds = 0.2F,
          .swings = {{"defense1|defense2|defense3|attack1|attack2", 20}}},
         {.appearanceSound = "animalT0_camp4.wav",
-         .joints = {{{"*BodyA1", -20, 90}, {"*HeadA2", -40, 30}, kRigidHorns},
+         .joints = {{{"*BodyA1", -20, 90}, {"*HeadA2", -40, 30}, kRigidHorns, kOtherJoints},
                     {{"*HeadA2", 20, 1}, {"*", 30, 1}}},
          .swingShare = 0.2F,
          .swings = {{"defense1|defense2|defense3|attack2", -20}, {"attack1", 15}}},

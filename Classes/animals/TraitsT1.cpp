@@ -49,17 +49,7 @@ const AnimalTraits& getTraitsT1() {
                 {"attack1", {-80, -40}},
                 {"attack2", {-30, -30}},
             },
-        .joints = {.limits =
-                       {
-                           {"*BodyA1", -10, 90},
-                           {"*ArmA1|*ArmB1", -120, 30},
-                           {"*LegA1|*LegB1", -120, 80},
-                           {"*ArmA2|*ArmB2|*LegA2|*LegB2", 0, 90},
-                           {"*ArmA3|*ArmB3|*LegA3|*LegB3", -20, 40},
-                           {"*Nose*", -20, 20},
-                           {"*Horn*", 0, 0},
-                       },
-                   .springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
+        .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
     };
     return traits;

@@ -59,16 +59,7 @@ const AnimalTraits& getTraitsT2() {
                 {"attack2", {-50, -20}},
                 {"attack3_run", {-40, -35}},
             },
-        .joints = {.limits =
-                       {
-                           {"*BodyA1", -10, 90},
-                           {"*ArmA1|*ArmB1", -120, 30},
-                           {"*LegA1|*LegB1", -120, 80},
-                           {"*ArmA2|*ArmB2|*LegA2|*LegB2", 0, 100},
-                           {"*ArmA3|*ArmB3|*LegA3|*LegB3", -20, 40},
-                           {"*Horn*", 0, 0},
-                       },
-                   .springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
+        .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
     };
     return traits;

@@ -62,20 +62,7 @@ const AnimalTraits& getTraitsT3() {
                 {"attack2", {-40, -20}},
                 {"attack3_run|attack3_catch", {-70, -30}},
             },
-        .joints = {.limits =
-                       {
-                           {"*NeckA1", -20, 70},
-                           {"*Fur*", -30, 30},
-                           {"*BodyA1", -100, 20},
-                           {"*ArmA1", -30, 30},
-                           {"*LegA1|*LegB1", -140, 60},
-                           {"*LegA2|*LegB2", -10, 95},
-                           {"*LegA3|*LegB3", -60, 20},
-                           {"*LegA4|*LegB4", -45, 45},
-                           {"*BeakA1", 0, 0},
-                           {"*BeakA2", -15, 40},
-                       },
-                   .springs = {{"*Leg*", 3, 3}, {"*", 4, 4}}},
+        .joints = {.springs = {{"*Leg*", 3, 3}, {"*", 4, 4}}},
         .labelCues = listCues(),
     };
     return traits;

@@ -80,25 +80,7 @@ const AnimalTraits& getTraitsT4() {
                 {"attack1_kickEnd|attack2|attack3_catchEnd", {-60, -20}},
                 {"attack3_run|attack3_jump", {-55, -45}},
             },
-        .joints = {.limits =
-                       {
-                           {"*NeckA1", -40, 70},
-                           {"*BodyA1", -40, 40},
-                           {"*TailA1", -20, 30},
-                           {"*ArmA1|*ArmB1", -70, 60},
-                           {"*ArmA2|*ArmB2", -100, 20},
-                           {"*ArmA3|*ArmB3", 0, 70},
-                           {"*ArmA4|*ArmB4", 0, 80},
-                           {"*LegA1|*LegB1", -120, 100},
-                           {"*LegA2|*LegB2", -20, 90},
-                           {"*LegA3|*LegB3", -60, 30},
-                           {"*LegA4|*LegB4", 0, 120},
-                           {"*TeethA1|*TeethA2", 0, 0},
-                           {"*HeadA2", -6, 46},
-                           {"*EarA1", -35, 25},
-                           {"*EarB1", -17, 15},
-                       },
-                   .springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
+        .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
     };
     return traits;

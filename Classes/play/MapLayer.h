@@ -188,7 +188,8 @@ private:
     // MapLayerJoints.cpp
     void createJoint(XQMapData* map);
     JointEnd findJointEnd(const std::string& name);
-    std::optional<engine::Vec2> getAnatomicalRange(const JointEnd& start, const JointEnd& end) const;
+    std::optional<engine::Vec2> getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
+                                                   const JointEnd& end) const;
     bool createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
     bool createPrismaticJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
     bool createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);

@@ -29,26 +29,7 @@ struct MapLayer::JointEnd {
 namespace {
 
 // Lower and upper angles in degrees, from the parts' unrotated art.
-constexpr engine::Vec2 kUsualRange{-45, 45};
 constexpr engine::Vec2 kFreeRange{-360, 360};
-
-struct HunterJoint {
-    std::string_view endPart;
-    engine::Vec2 range;
-};
-
-constexpr HunterJoint kHunterJoints[] = {
-    {"NeckA1", {-40, 40}}, {"FurA1", {-50, 50}},  {"BodyA1", {-10, 10}}, {"ArmA1", kFreeRange},
-    {"ArmB1", kFreeRange}, {"ArmA2", {5, 150}},   {"ArmB2", {5, 150}},   {"LegA1", {-50, 120}},
-    {"LegB1", {-50, 120}}, {"LegA2", {-150, -5}}, {"LegB2", {-150, -5}},
-};
-
-engine::Vec2 getHunterRange(std::string_view endPart) {
-    for (const HunterJoint& joint : kHunterJoints) {
-        if (endPart.ends_with(joint.endPart)) return joint.range;
-    }
-    return kUsualRange;
-}
 
 float getRotationOf(const XQActor& actor) {
     return toSkinRotation(actor.getBody()->GetAngle());
@@ -81,11 +62,13 @@ MapLayer::JointEnd MapLayer::findJointEnd(const std::string& name) {
             stop == std::string::npos ? "" : name.substr(stop + 1)};
 }
 
-// The range that anatomy allows between two parts of one creature; nothing for any other two.
-std::optional<engine::Vec2> MapLayer::getAnatomicalRange(const JointEnd& start, const JointEnd& end) const {
-    if (start.isHunter() && end.isHunter()) return getHunterRange(end.actor->getBodyID());
+// The range that anatomy allows between two parts of one creature; nothing for any other two. A creature's
+// record holds its limits, and an animal may still set its own.
+std::optional<engine::Vec2> MapLayer::getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
+                                                         const JointEnd& end) const {
+    engine::Vec2 range{joint.getLowerAngle(), joint.getUpperAngle()};
+    if (start.isHunter() && end.isHunter()) return range;
     if (!start.isAnimal() || !end.isAnimal()) return std::nullopt;
-    engine::Vec2 range = kUsualRange;
     clipAnimal->setupJointRevoluteAngle(start.actor->getBodyID(), end.actor->getBodyID(), range);
     return range;
 }
@@ -93,7 +76,7 @@ std::optional<engine::Vec2> MapLayer::getAnatomicalRange(const JointEnd& start, 
 bool MapLayer::createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end) {
     engine::Vec2 limits{joint.getLowerAngle(), joint.getUpperAngle()};
     bool isLimited = joint.getEnableLimit();
-    if (const std::optional<engine::Vec2> range = getAnatomicalRange(start, end)) {
+    if (const std::optional<engine::Vec2> range = getAnatomicalRange(joint, start, end)) {
         // Box2D measures from the pose in which the joint is made.
         const float pose =
             XQMathUtils::getDegreeUnder180(getRotationOf(*start.actor) - getRotationOf(*end.actor));

@@ -158,7 +158,9 @@ TEST_F(BodyTest, AShakeShedsMoreWeaponsTheMoreAreStuck) {
     }
 }
 
+// A hinge keeps the limits of its record, but for the camps, whose record leaves the barrow free.
 TEST_F(BodyTest, JointsTakeTheFirstRowThatMatchesTheirEndPart) {
+    constexpr engine::Vec2 kRecorded{-12, 34};
     struct Case {
         int theme;
         int camp;
@@ -166,19 +168,19 @@ TEST_F(BodyTest, JointsTakeTheFirstRowThatMatchesTheirEndPart) {
         engine::Vec2 limits;
         float frequency;
     };
-    for (const auto& [theme, camp, endID, limits, frequency] : {Case{0, 0, "animalT0BodyA1", {-45, 45}, 7},
+    for (const auto& [theme, camp, endID, limits, frequency] : {Case{0, 0, "animalT0BodyA1", kRecorded, 7},
                                                                 {0, 2, "animalT0BodyA1", {-60, 50}, 20},
                                                                 {0, 3, "animalT0HeadA2", {-45, 45}, 25},
                                                                 {0, 4, "animalT0HeadA2", {-40, 30}, 20},
                                                                 {0, 4, "animalT0HornB1", {0, 0}, 30},
-                                                                {1, 0, "animalT1NoseA4", {-20, 20}, 4},
-                                                                {2, 0, "animalT2LegB2", {0, 100}, 1},
-                                                                {3, 0, "animalT3FurNeckA1", {-20, 70}, 4},
-                                                                {3, 0, "animalT3LegB3", {-60, 20}, 3},
-                                                                {4, 0, "animalT4HeadA1", {-45, 45}, 4}}) {
+                                                                {1, 0, "animalT1NoseA4", kRecorded, 4},
+                                                                {2, 0, "animalT2LegB2", kRecorded, 1},
+                                                                {3, 0, "animalT3FurNeckA1", kRecorded, 4},
+                                                                {3, 0, "animalT3LegB3", kRecorded, 3},
+                                                                {4, 0, "animalT4HeadA1", kRecorded, 4}}) {
         SCOPED_TRACE(endID);
         makeAnimal(theme, camp);
-        engine::Vec2 range{-45, 45};
+        engine::Vec2 range = kRecorded;
         animal->setupJointRevoluteAngle("animalBodyA1", endID, range);
         EXPECT_EQ(range, limits);
 

@@ -1,7 +1,9 @@
+#include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
 #include "engine/input/Input.h"
 #include "play/PlayTest.h"
+#include "velmoraCppLibs/utils/XQMathUtils.h"
 
 namespace {
 
@@ -24,7 +26,44 @@ protected:
         joint->setUpperAngle(10);
         return joint;
     }
+
+    // How far in degrees the hinge from `parent` lets `part` turn; 360 for an open one, 0 for none.
+    static float getHingeWidth(const XQActor& parent, const XQActor& part) {
+        for (const b2JointEdge* edge = part.getBody()->GetJointList(); edge; edge = edge->next) {
+            if (edge->joint->GetType() != e_revoluteJoint || edge->other != parent.getBody()) continue;
+            const auto& hinge = static_cast<const b2RevoluteJoint&>(*edge->joint);
+            if (!hinge.IsLimitEnabled()) return 360;
+            return XQMathUtils::toDegrees(hinge.GetUpperLimit() - hinge.GetLowerLimit());
+        }
+        return 0;
+    }
+
+    static void narrowHinge(XQMapData& parts, const std::string& end) {
+        for (XQJointData* joint : parts.getJointDataVec()) {
+            if (joint->getEndID() != end) continue;
+            joint->setLowerAngle(-7);
+            joint->setUpperAngle(7);
+        }
+    }
 };
+
+TEST_F(MapLayerTest, TheHingesOfTheAnimalAndTheHunterTakeTheLimitsOfTheirRecords) {
+    const auto getElbows = [] {
+        return std::pair{
+            getHingeWidth(*animal().getActor("animalT1ArmA1"), *animal().getActor("animalT1ArmA2")),
+            getHingeWidth(*hunter().getActor("hunterArmA1"), *hunter().getActor("hunterArmA2"))};
+    };
+    showDay({});
+    const auto [animalElbow, hunterElbow] = getElbows();
+    EXPECT_NEAR(animalElbow, 90, 0.01F);
+    EXPECT_NEAR(hunterElbow, 145, 0.01F);
+
+    narrowHinge(*data().getAssembleDataMp().find("hunter"), "ArmA2.pivot");
+    showDay({.edit = [](XQMapData& level) { narrowHinge(level, "ArmA2.pivot"); }});
+    const auto [narrowAnimalElbow, narrowHunterElbow] = getElbows();
+    EXPECT_NEAR(narrowAnimalElbow, 14, 0.01F);
+    EXPECT_NEAR(narrowHunterElbow, 14, 0.01F);
+}
 
 TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
     showDay({});
