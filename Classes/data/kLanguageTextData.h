@@ -1,4 +1,5 @@
-// The texts of the system alerts in one language. All other text is drawn from pictures.
+// The texts of the system alerts in one language, read from the resources by their field names. All
+// other text is drawn from pictures.
 #pragma once
 
 #include <string>

@@ -76,17 +76,19 @@ TEST(TextsTest, ALongLineKeepsAllItsLettersAndIsFittedToItsBox) {
 
 TEST(TextsTest, AFaultyTableIsNamedWithItsLineAndReason) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a1\tOne\n", "en.tsv: \"a2\" is missing"},
-        {"a1\tOne\na2\tTwo\n\na1\tAgain\n", "en.tsv:4: \"a1\" is unknown or given twice"},
-        {"a1\tOne\na2\t\U000FFFF0\n", "en.tsv:2: \"a2\" cannot be set: no installed font"},
-        {"a1\tFar more than such a box can hold\na2\tTwo\n",
+        {"a1\tOne\nok\tOK\n", "en.tsv: \"a2\" is missing"},
+        {"a1\tOne\na2\tTwo\n\na1\tAgain\nok\tOK\n", "en.tsv:4: \"a1\" is unknown or given twice"},
+        {"a1\tOne\na2\t\U000FFFF0\nok\tOK\n", "en.tsv:2: \"a2\" cannot be set: no installed font"},
+        {"a1\tFar more than such a box can hold\na2\tTwo\nok\tOK\n",
          "en.tsv:1: \"a1\" cannot be set: it is too long"},
+        {"a1\tOne\na2\tTwo\n", "en.tsv: the alert text \"ok\" is missing"},
+        {"a1\tOne\nok\tOK\na2\tTwo\nok\tOK\n", "en.tsv:4: \"ok\" is unknown or given twice"},
     };
     for (const auto& [table, complaint] : cases) {
         const TemporaryFolder folder;
-        folder.write(
-            "texts/layout.toml",
-            "fonts.en = 'Noto Sans'\nbox = [{ names = ['a{1,2}'], width = 50, height = 20, size = 12 }]");
+        folder.write("texts/layout.toml",
+                     "alerts = ['ok']\nfonts.en = 'Noto Sans'\nbox = [{ names = ['a{1,2}'], width = 50, "
+                     "height = 20, size = 12 }]");
         folder.write("texts/en.tsv", table);
         bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
         bake::readTexts(bakery, {});

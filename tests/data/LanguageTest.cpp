@@ -45,6 +45,22 @@ TEST_F(LanguageTest, SwitchingReplacesTheTextsAndTheListOfLoweredPictures) {
     EXPECT_EQ(data().getLanguageTextData().textYes, "Yes");
 }
 
+TEST_F(LanguageTest, AlertTextsComeAsTheLanguagesFileHasThemAndAStrangeCodeFindsNone) {
+    folder.write("alertTexts_xx.xml", R"(<alertTexts><text name="textYes" value="Ja &amp; ja"/>
+        <text name="textNo" value="%s nein"/><text name="textUnheardOf" value="?"/></alertTexts>)");
+    const auto texts = findLanguageTexts("xx");
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->textYes, "Ja & ja");
+    EXPECT_EQ(texts->textNo, "%s nein");
+    EXPECT_EQ(texts->textOK, "");
+    EXPECT_THAT(log.getErrors(),
+                testing::Contains(testing::HasSubstr("alertTexts_xx.xml has no text \"textOK\"")));
+
+    folder.write("sub/alertTexts_en.xml", "<alertTexts/>");
+    for (const char* code : {"", "yy", "../alertTexts_xx", "sub/alertTexts_en", "/etc/x"})
+        EXPECT_FALSE(findLanguageTexts(code)) << code;
+}
+
 // Screens fill these in printf-style, so a stray or missing conversion would be a fault there.
 TEST_F(LanguageTest, EveryLanguageHasItsOwnTextsWithTheirPlaceholders) {
     std::set<std::string> distinct;

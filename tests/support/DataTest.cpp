@@ -1,8 +1,12 @@
 #include "support/DataTest.h"
 
+#include <filesystem>
+
 #include "app/Launch.h"
 #include "data/BuildSettings.h"
+#include "engine/io/Files.h"
 #include "support/EmptyScenes.h"
+#include "support/Paths.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
 
 namespace {
@@ -17,6 +21,12 @@ std::string scramble(std::vector<int> entries, const char* key) {
 DataTest::DataTest() {
     folder.writePicture("common_processing.png", 8, 8);
     folder.write("alignTextImage_en.xml", "<list/>");
+    // The alerts speak every language, as they do from the game's resources.
+    for (const auto& entry : std::filesystem::directory_iterator(resourceFolder() + "/app_xml")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("alertTexts_"))
+            folder.write(name, engine::files().read(entry.path().string()).value());
+    }
     registerEmptyScenes();
     scenes().setupInitialData();
 }

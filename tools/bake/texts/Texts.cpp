@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 #include "bake/core/Fields.h"
 #include "bake/core/Files.h"
 #include "bake/core/Text.h"
+#include "bake/core/Xml.h"
 #include "bake/pictures/Gallery.h"
 #include "bake/texts/Typesetter.h"
 
@@ -18,6 +20,7 @@ namespace bake {
 namespace {
 
 using Boxes = std::map<std::string, TextBox>;
+using Alerts = std::set<std::string>;                    // The names of the system alerts' texts.
 using Widths = std::map<std::string, int, std::less<>>;  // Of the pictures, by name without ".png".
 
 // "name{A,B}{1,2}" gives nameA1, nameA2, nameB1 and nameB2.
@@ -146,25 +149,42 @@ void bakeText(const std::string& name, const std::string& text, const Place& pla
     }
 }
 
-void bakeLanguage(const std::string& path, Boxes waiting, const Language& language, Output& output) {
+// The alerts are the system's own, so their texts go to the game as they stand, not as pictures.
+std::string listAlerts(const std::map<std::string, std::string>& texts) {
+    std::string list = "<alertTexts>\n";
+    for (const auto& [name, text] : texts)
+        list += fmt::format("  <text name=\"{}\" value=\"{}\"/>\n", escapeXml(name), escapeXml(text));
+    return list + "</alertTexts>\n";
+}
+
+void bakeLanguage(const std::string& path, Boxes waiting, Alerts waitingAlerts, const Language& language,
+                  Output& output) {
     output.write(fmt::format("app_xml/alignTextImage_{}.xml", language.code), listLowered(waiting, language));
 
     std::istringstream rows(readFile(path).value_or(""));
     Place place{path};
+    std::map<std::string, std::string> alerts;
     for (std::string row; std::getline(rows, row);) {
         ++place.line;
         const std::vector<std::string_view> cells = split(row, '\t');
         if (cells.empty()) continue;
-        const auto box = waiting.extract(std::string(cells[0]));
-        if (!box) {
+        const std::string name(cells[0]);
+        const bool isAlert = waitingAlerts.erase(name) == 1;
+        const auto box = isAlert ? Boxes::node_type() : waiting.extract(name);
+        if (!isAlert && !box) {
             output.fail(place, fmt::format("\"{}\" is unknown or given twice", cells[0]));
         } else if (cells.size() != 2 || split(cells[1], '|').empty()) {
             output.fail(place, "expected a name, a tab and a text");
+        } else if (isAlert) {
+            alerts[name] = cells[1];
         } else {
             bakeText(box.key(), std::string(cells[1]), place, box.mapped(), language, output);
         }
     }
     for (const auto& [name, box] : waiting) output.fail({path}, fmt::format("\"{}\" is missing", name));
+    for (const std::string& name : waitingAlerts)
+        output.fail({path}, fmt::format("the alert text \"{}\" is missing", name));
+    output.write(fmt::format("app_xml/alertTexts_{}.xml", language.code), listAlerts(alerts));
 }
 
 }  // namespace
@@ -179,8 +199,10 @@ void readTexts(Bakery& bakery, const Gallery& gallery) {
 
     bool hasFailed = false;
     const Fields layout(*table, bakery.getProblems(), hasFailed);
-    layout.allowOnly({"fonts", "box"});
+    layout.allowOnly({"fonts", "box", "alerts"});
     const Boxes boxes = readBoxes(layout, measurePictures(gallery));
+    const std::vector<std::string> alertNames = layout.getTexts("alerts");
+    const Alerts alerts(alertNames.begin(), alertNames.end());
     const Fields fonts = layout.getTable("fonts");
     if (hasFailed) return;
 
@@ -190,7 +212,7 @@ void readTexts(Bakery& bakery, const Gallery& gallery) {
         bakery.add({.name = "texts/" + code,
                     .source = {path},
                     .inputs = *layoutText + describe(boxes) + readFile(path).value_or(""),
-                    .run = [=](Output& output) { bakeLanguage(path, boxes, language, output); }});
+                    .run = [=](Output& output) { bakeLanguage(path, boxes, alerts, language, output); }});
     }
 }
 
