@@ -110,7 +110,8 @@ public:
     void saveInventoryData();
     void resetInventoryData();
 
-    // Writes the key-value store out shortly, once for a burst of saves.
+    // Writes the key-value store out a tenth of a second after a save, once for a burst of saves; in the
+    // background at once.
     void flushData();
     // Brings progress stored by an older version up to date.
     void updateAppVersion();
@@ -143,6 +144,7 @@ public:
 
 private:
     void loadStoredRecords();
+    void writeOutData();
     void createDefaultThemeData();
     void holdDefaultRecords();
     void resetStoredRecords();

@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/scene/XQSceneDirector.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace {
 
 constexpr float kFlushDelay = 0.1F;
+constexpr const char* kFlushKey = "AppData::flushData";
 constexpr int kThemesOpenAtStart = 2;
 constexpr int kThemeKeysToDelete = 100;  // A reset also removes the themes of any newer version.
 
@@ -152,13 +154,18 @@ void AppData::resetInventoryData() {
 }
 
 void AppData::flushData() {
-    // The engine also writes the store out on going to the background and on exit, when this timer
-    // would not fire.
-    XQScheduler::getInstance()->scheduleOnce(
-        [this] {
-            if (!engine::preferences().flush()) showSaveFailedAlert();
-        },
-        kFlushDelay, "AppData::flushData");
+    // The engine also writes the store out on going to the background and on exit. In the background
+    // the timers stand still and the app may be ended without notice, so a save made there is written
+    // at once.
+    const XQSceneDirector* scenes = XQSceneDirector::getFinalInstance();
+    if (scenes && scenes->getIsLeave()) return writeOutData();
+    // Saves may come faster than the delay, and must not put off a write-out that is already on its way.
+    if (XQScheduler::getInstance()->getIsScheduled(kFlushKey)) return;
+    XQScheduler::getInstance()->scheduleOnce([this] { writeOutData(); }, kFlushDelay, kFlushKey);
+}
+
+void AppData::writeOutData() {
+    if (!engine::preferences().flush()) showSaveFailedAlert();
 }
 
 // Screens come up behind the alert, and must find records that they can use.

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/StoredKey.h"
 #include "engine/io/Preferences.h"
 #include "support/DataTest.h"
 #include "support/SaveObstacles.h"
@@ -31,6 +32,14 @@ protected:
         runFor(0.2F);
     }
 
+    int savedIvory() const {
+        engine::Preferences next;
+        next.open(path);
+        const auto record = engine::make<InventoryData>();
+        record->setEncodeData(next.getString(StoredKey::inventory));
+        return record->getIvory();
+    }
+
     int savedDay() const {
         engine::Preferences next;
         next.open(path);
@@ -49,6 +58,27 @@ protected:
 
     const std::string path = folder.pathOf("saves/progress.txt");
 };
+
+// An app in the background may be ended at any time without a word, and its timers stand still.
+TEST_F(SaveFileTest, MadeInTheBackgroundReachesTheDiskAtOnce) {
+    launch();
+    engine::preferences().open(path);
+    inventory().setIvory(100);
+    data().saveInventoryData();
+    runFor(0.2F);
+    ASSERT_EQ(savedIvory(), 100);
+
+    engine::director().enterBackground();
+    inventory().addIvory(500);  // An ad's reward that arrives meanwhile.
+    data().saveInventoryData();
+    EXPECT_EQ(savedIvory(), 600);
+    engine::director().enterForeground();
+    inventory().addIvory(1);
+    data().saveInventoryData();
+    EXPECT_EQ(savedIvory(), 600) << "in the foreground the write-out waits its tenth of a second";
+    runFor(0.2F);
+    EXPECT_EQ(savedIvory(), 601);
+}
 
 struct Damage {
     const char* name;

@@ -139,13 +139,13 @@ TEST_F(StoredRecordsTest, OldRecordsAreTakenOverOnceAndNewerOnesWin) {
     EXPECT_EQ(theme(1).getBestScore(), 7990);
 }
 
-TEST_F(StoredRecordsTest, ABurstOfSavesIsWrittenOutAfterTheLastAndSoIsAReset) {
+// Saves that keep coming, as fast as taps, must not hold back the write-out of the first.
+TEST_F(StoredRecordsTest, ABurstOfSavesIsWrittenOutATenthOfASecondAfterItsFirstAndSoIsAReset) {
     store.open(folder.pathOf("save"));
-    for (int save = 0; save < 3; ++save) {
-        data().saveInventoryData();
-        runFor(0.07F);
-        EXPECT_EQ(folder.read("save"), "");
-    }
+    data().saveInventoryData();
+    runFor(0.07F);
+    EXPECT_EQ(folder.read("save"), "");
+    data().saveInventoryData();
     runFor(0.05F);
     EXPECT_THAT(folder.read("save"), testing::HasSubstr("nsd1"));
 

@@ -134,6 +134,10 @@ void XQScheduler::unscheduleAll() {
     nodeTimers->stopAll();
 }
 
+bool XQScheduler::getIsScheduled(std::string_view key) const {
+    return clock->getIsScheduled(this, key);
+}
+
 void XQScheduler::pauseAll() {
     clock->hold(this);
 }

@@ -68,6 +68,7 @@ public:
     void unscheduleAll();
 
     // These reach only the timers that are bound to the scheduler itself.
+    bool getIsScheduled(std::string_view key) const;
     void pauseAll();
     void resumeAll();
 
