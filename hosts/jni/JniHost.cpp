@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/Launch.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/sdl/MixerDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -72,6 +74,7 @@ bool JniHost::launch(int width, int height) {
     }
     renderer = built.get();
     engine::setRenderer(std::move(built));
+    engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
     takeGameThread();
 
     initApplication();
