@@ -9,8 +9,10 @@
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
+#include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/XQClipData.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/service/XQGameService.h"
@@ -95,6 +97,7 @@ void SceneDirector::startScene() {
     for (const char* creature : kCreatures)
         data->loadAssembleData(fmt::format("assemble_{}.xml", creature), creature);
     data->loadClipData("clipData_hunter.xml");  // The title screen shows him at once.
+    if (const XQClipData* hunter = data->getClipDataMp().find("hunter")) checkHunterLabels(*hunter);
     setupXMLData();
 
     XQScheduler::getInstance()->scheduleOnce(startAds, kRewardedAdDelay);

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/box2d/XQSpriteClip.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -87,9 +88,8 @@ void AdapterWeapon::onStartedThrowup() {
 
 void AdapterWeapon::replaceThrowLabels(const std::string& suffix) {
     auto& replacements = clip->getReplaceLabelMp();
-    for (const char* label : {"throwReady", "throwReadyBack", "throwup"})
-        replacements[label] = label + suffix;
-    for (const char* label : {"throw1", "throw2", "throw3", "throw4"}) replacements[label] = "throw" + suffix;
+    for (const char* label : WeaponLabel::replaced) replacements[label] = label + suffix;
+    for (const char* label : HunterLabel::throws) replacements[label] = HunterLabel::throwing + suffix;
 }
 
 float AdapterWeapon::getProgress(float from, float to) const {
@@ -97,11 +97,11 @@ float AdapterWeapon::getProgress(float from, float to) const {
 }
 
 bool AdapterWeapon::getIsInThrowLabel() const {
-    return clip->getCurrentLabel().starts_with("throw");
+    return clip->getCurrentLabel().starts_with(HunterLabel::throwing);
 }
 
 bool AdapterWeapon::getIsHoldingAim() const {
-    return clip->getCurrentLabel() == "throwReady" && clip->getFrameRatio() == 1;
+    return clip->getCurrentLabel() == HunterLabel::throwReady && clip->getFrameRatio() == 1;
 }
 
 void AdapterWeapon::turnTowards(float aim, float share) {

@@ -3,6 +3,7 @@
 #include "data/kWeaponData.h"
 #include "engine/actions/Actions.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/box2d/XQSpriteClip.h"
 
 namespace act = engine::actions;
@@ -18,7 +19,7 @@ constexpr float kReloadRotation = 20;
 
 bool AdapterWeaponBlowgun::init(XQSpriteClip* hunter, kWeaponData* weapon) {
     if (!AdapterWeapon::init(hunter, weapon)) return false;
-    replaceThrowLabels("_blowgun");
+    replaceThrowLabels(WeaponLabel::blowgun);
     spareWeaponSprite = createHunterArt("game_weapon" + weaponData->weaponID + ".png", clip->getClipScale());
     if (spareWeaponSprite) {
         spareWeaponSprite->setVisible(false);

@@ -6,6 +6,7 @@
 #include "data/kWeaponData.h"
 #include "engine/core/Text.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/box2d/XQSpriteClip.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kAimLabel = "throwAim_bow";
 constexpr const char* kArmParts[] = {"hunterArmB1", "hunterArmB2", HunterPart::handB};
 
 // The string's pictures run from straight to fully drawn, and on through its shiver after the shot.
@@ -32,9 +32,9 @@ bool AdapterWeaponBow::init(XQSpriteClip* hunter, kWeaponData* weapon) {
     arrowZ = weaponSprite->getZOrder();
     arrowBackZ = handBSprite->getZOrder() - 3;
     stringFormat = getHunterArtName("@effect_game_weaponHBowLine_%02i.png", clip->getClipScale());
-    replaceThrowLabels("_bow");
+    replaceThrowLabels(WeaponLabel::bow);
 
-    for (const auto& frame : clip->getClipData()->getFrames(kAimLabel)) {
+    for (const auto& frame : clip->getClipData()->getFrames(WeaponLabel::bowAim)) {
         const XQPropData* handA = frame->getProp(HunterPart::handA);
         const XQPropData* handB = frame->getProp(HunterPart::handB);
         if (!handA || !handB) break;
@@ -102,7 +102,7 @@ void AdapterWeaponBow::onUpdateElements(float aim) {
 
 void AdapterWeaponBow::poseArm() {
     if (aimAngles.empty()) return;
-    const XQFrameData& pose = *clip->getClipData()->getFrames(kAimLabel)[aimFrameIndex];
+    const XQFrameData& pose = *clip->getClipData()->getFrames(WeaponLabel::bowAim)[aimFrameIndex];
     for (const char* name : kArmParts) {
         XQSprite* sprite = clip->getSprite(name);
         const XQPropData* prop = pose.getProp(name);

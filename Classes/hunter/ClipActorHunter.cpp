@@ -7,6 +7,7 @@
 #include "hunter/DragHint.h"
 #include "hunter/HunterArt.h"
 #include "hunter/HunterField.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -22,8 +23,8 @@ bool isHeldWeapon(const XQActor& actor) {
 
 // Frames a second.
 float getOwnRate(const std::string& label) {
-    if (label == "walking") return 200;
-    return label == "runReady" || label == "run" ? 130 : 60;
+    if (label == HunterLabel::walking) return 200;
+    return label == HunterLabel::runReady || label == HunterLabel::run ? 130 : 60;
 }
 
 }  // namespace
@@ -113,7 +114,8 @@ bool ClipActorHunter::getIsThrowReady() const {
 }
 
 bool ClipActorHunter::getIsThrowing() const {
-    return currentLabel.starts_with("throw") && !currentLabel.starts_with("throwReady");
+    return currentLabel.starts_with(HunterLabel::throwing) &&
+           !currentLabel.starts_with(HunterLabel::throwReady);
 }
 
 void ClipActorHunter::animateReady(engine::Vec2 point, bool withSound) {
@@ -180,7 +182,7 @@ void ClipActorHunter::updateElements() {
 void ClipActorHunter::updateDragHint() {
     if (!dragHint) return;
     const XQSprite* skin = weaponActor->getActorSkin();
-    if (skin && currentLabel == "base") {
+    if (skin && currentLabel == HunterLabel::base) {
         dragHint->show(skin->getPosition(), thrower.getWeapon().displayRotation);
     } else {
         dragHint->hide();

@@ -8,6 +8,7 @@
 #include "hunter/Footsteps.h"
 #include "hunter/HunterArt.h"
 #include "hunter/HunterField.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
@@ -43,30 +44,30 @@ bool dropIfHeld(ActorWeapon& weapon) {
 }  // namespace
 
 void ClipActorHunter::walk(bool isBackward) {
-    const bool isWalking = currentLabel == "walking";
-    if (getIsFailHunting() || (!isWalking && currentLabel != "base")) return;
+    const bool isWalking = currentLabel == HunterLabel::walking;
+    if (getIsFailHunting() || (!isWalking && currentLabel != HunterLabel::base)) return;
     if (isWalking && getIsReversePlay() == isBackward) {
         setFrameRepeat(kForever);
         return;
     }
     removeLabelList();
-    addLabel("walking", kForever, isBackward);
+    addLabel(HunterLabel::walking, kForever, isBackward);
     playLabelList();
 }
 
 void ClipActorHunter::animateWalkingStop() {
-    if (getIsFailHunting() || currentLabel != "walking") return;
+    if (getIsFailHunting() || currentLabel != HunterLabel::walking) return;
     setFrameRepeat(0);
     removeLabelList();
-    addLabel("base", kForever);
+    addLabel(HunterLabel::base, kForever);
     bookLabelList();
 }
 
 void ClipActorHunter::animateFinalWalking(int strides) {
     removeLabelList();
-    addLabel("walking", strides, true);
-    addLabel("base", kForever);
-    if (currentLabel == "base") {
+    addLabel(HunterLabel::walking, strides, true);
+    addLabel(HunterLabel::base, kForever);
+    if (currentLabel == HunterLabel::base) {
         playLabelList();
     } else {
         bookLabelList();
@@ -76,28 +77,28 @@ void ClipActorHunter::animateFinalWalking(int strides) {
 void ClipActorHunter::onStarted() {
     const kWeaponData& weapon = thrower.getWeapon();
     const float duration = getCurrentDuration();
-    if (currentLabel == "walking") {
+    if (currentLabel == HunterLabel::walking) {
         startWalkingStride();
-    } else if (currentLabel == "runReady") {
+    } else if (currentLabel == HunterLabel::runReady) {
         moveBy(kRunUp, TweenEase::sineIn);
-    } else if (currentLabel == "run") {
+    } else if (currentLabel == HunterLabel::run) {
         startRunningStride();
-    } else if (currentLabel == "runFinish") {
+    } else if (currentLabel == HunterLabel::runFinish) {
         thrower.turnWeapon(weapon.restAngle, duration, getScheduler());
         playFootstep();
-    } else if (currentLabel == "throwReady") {
+    } else if (currentLabel == HunterLabel::throwReady) {
         cancelStride(*this, getScheduler());
     } else if (thrower.getIsReleasing()) {
         // Bows and blowguns have labels of their own, in which he stands still.
-        if (!getReplaceLabelMp().contains("throw1")) raiseDust({-60, 5}, true);
-    } else if (currentLabel == "success1") {
+        if (!getReplaceLabelMp().contains(HunterLabel::throws[0])) raiseDust({-60, 5}, true);
+    } else if (currentLabel == HunterLabel::success1) {
         cancelStride(*this, getScheduler());
         getScheduler()->scheduleOnce([] { XQAudio::getInstance()->playFX("hunter_success1.wav"); },
                                      duration * 0.3F, getPointerWithString(StrideTimer::firstSound));
-    } else if (currentLabel == "success2") {
+    } else if (currentLabel == HunterLabel::success2) {
         thrower.turnWeapon(weapon.runAngle, duration * 0.2F, getScheduler());
     }
-    if (currentLabel != "throwup" || getHasWeaponLeft()) thrower.onStarted();
+    if (currentLabel != HunterLabel::throwup || getHasWeaponLeft()) thrower.onStarted();
 }
 
 bool ClipActorHunter::getHasWeaponLeft() const {
@@ -150,14 +151,15 @@ void ClipActorHunter::onChanged() {
 
 void ClipActorHunter::onFinished() {
     thrower.onFinished();
-    const bool isFreeAgain =
-        currentLabel == "throwup" || currentLabel == "throwReadyBack" || currentLabel == "runFinish";
+    const bool isFreeAgain = currentLabel == HunterLabel::throwup ||
+                             currentLabel == HunterLabel::throwReadyBack ||
+                             currentLabel == HunterLabel::runFinish;
     if (!isFreeAgain || (!isPressShooting && !isPressBackWalking)) {
         XQActorClip::onFinished();
         return;
     }
     // A finger that came down while he was busy takes effect now, as if he were already standing.
-    currentLabel = "base";
+    currentLabel = HunterLabel::base;
     if (isPressShooting) {
         animateReady(thrower.getAim().getDragPoint(), false);
     } else {
@@ -167,8 +169,8 @@ void ClipActorHunter::onFinished() {
 
 void ClipActorHunter::animateSuccess() {
     removeLabelList();
-    addLabel("success1");
-    addLabel("success2", kForever);
+    addLabel(HunterLabel::success1);
+    addLabel(HunterLabel::success2, kForever);
     playLabelList();
 }
 
@@ -180,13 +182,13 @@ void ClipActorHunter::animateRenounce() {
 
     removeLabelList();
     if (thrower.getIsDrawing()) {
-        addLabel("throwReadyBack");
+        addLabel(HunterLabel::throwReadyBack);
         getWeaponGuide()->setVisible(false);
     }
-    addLabel("fail");
-    addLabel("failLoop", kForever);
+    addLabel(HunterLabel::fail);
+    addLabel(HunterLabel::failLoop, kForever);
     setFrameRepeat(0);
-    if (currentLabel == "base" || thrower.getIsDrawing()) {
+    if (currentLabel == HunterLabel::base || thrower.getIsDrawing()) {
         playLabelList();
     } else {
         bookLabelList();

@@ -6,6 +6,7 @@
 #include "hunter/DragHint.h"
 #include "hunter/Footsteps.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/box2d/XQMapData.h"
@@ -21,8 +22,8 @@ constexpr unsigned kFlightSteps = 30;
 
 // Frames a second.
 float getOwnRate(const std::string& label) {
-    if (label == "walking") return 120;
-    return label == "run" ? 130 : 60;
+    if (label == HunterLabel::walking) return 120;
+    return label == HunterLabel::run ? 130 : 60;
 }
 
 engine::Vec2 findEdge(const std::string& bodyID) {
@@ -121,8 +122,8 @@ void ClipSpriteHunter::addSprite(XQSprite* sprite, const std::string& name) {
 
 void ClipSpriteHunter::animateSelecting() {
     removeLabelList();
-    addLabel("success2");
-    addLabel("base", kForever);
+    addLabel(HunterLabel::success2);
+    addLabel(HunterLabel::base, kForever);
     playLabelList();
     getScheduler()->scheduleOnce([] { XQAudio::getInstance()->playFX("weapon_throw_spear.wav", 0.8F); },
                                  0.2F);
@@ -190,11 +191,11 @@ engine::Vec2 ClipSpriteHunter::getWeaponTip() const {
 }
 
 void ClipSpriteHunter::onStarted() {
-    if (currentLabel == "walking") {
+    if (currentLabel == HunterLabel::walking) {
         scheduleWalkingFootsteps(*this, getScheduler());
-    } else if (currentLabel == "throwReady") {
+    } else if (currentLabel == HunterLabel::throwReady) {
         cancelStride(*this, getScheduler());
-    } else if (currentLabel == "success2") {
+    } else if (currentLabel == HunterLabel::success2) {
         thrower.turnWeapon(thrower.getWeapon().runAngle, getCurrentDuration() * 0.2F, getScheduler());
     }
     thrower.onStarted();

@@ -6,6 +6,7 @@
 #include "hunter/AdapterWeaponBlowgun.h"
 #include "hunter/AdapterWeaponBow.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQSpriteClip.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-// Each throwing label is drawn for one aim.
-constexpr const char* kThrowLabels[] = {"throw1", "throw2", "throw3", "throw4"};
+// The aim for which each of the throwing labels is drawn.
 constexpr float kThrowLabelAims[] = {20, 40, 60, 80};
 
 constexpr float kSingleDrawInterval = 0.02F;
@@ -46,9 +46,10 @@ AdapterWeaponBow* Thrower::takeUpWeapon() {
 
 bool Thrower::press(engine::Vec2 finger, bool withSound) {
     aim.press(finger, withSound);
-    if (clip.getCurrentLabel() != "base" && clip.getCurrentLabel() != "walking") return false;
+    if (clip.getCurrentLabel() != HunterLabel::base && clip.getCurrentLabel() != HunterLabel::walking)
+        return false;
     clip.removeLabelList();
-    clip.addLabel("throwReady");
+    clip.addLabel(HunterLabel::throwReady);
     clip.playLabelList();
     guide->setVisible(false);
     aim.power = 0;
@@ -63,8 +64,8 @@ void Thrower::backOff() {
     if (!getIsDrawing()) return;
     const int framesShort = clip.getTotalFrame() - clip.getCurrentFrame();
     clip.removeLabelList();
-    clip.addLabel("throwReadyBack");
-    clip.addLabel("base", XQSpriteClip::kForever);
+    clip.addLabel(HunterLabel::throwReadyBack);
+    clip.addLabel(HunterLabel::base, XQSpriteClip::kForever);
     clip.playLabelList();
 
     // Backing off may have fewer frames than the draw.
@@ -86,12 +87,12 @@ bool Thrower::release(float power) {
 }
 
 void Thrower::playThrow() {
-    const char* label = kThrowLabels[XQContainerUtils::getNearIndex(kThrowLabelAims, aim.angle)];
+    const char* label = HunterLabel::throws[XQContainerUtils::getNearIndex(kThrowLabelAims, aim.angle)];
     const int throws = weaponData.isSingleDraw ? 1 : weaponData.chainShootCount;
     clip.removeLabelList();
     for (int i = 0; i < throws; ++i) clip.addLabel(label);
-    clip.addLabel("throwup");
-    clip.addLabel("base", XQSpriteClip::kForever);
+    clip.addLabel(HunterLabel::throwup);
+    clip.addLabel(HunterLabel::base, XQSpriteClip::kForever);
     clip.playLabelList();
 
     // Pairs on either side of the aim, so that an odd shot out may go either way.
@@ -126,10 +127,10 @@ float Thrower::takeExtraShot() {
 float Thrower::getLabelRate(float slowness) const {
     const std::string& label = clip.getCurrentLabel();
     const auto frames = static_cast<float>(clip.getTotalFrame());
-    if (label == "throwReady") return frames / (weaponData.readyDuration * slowness);
-    if (label == "throwReadyBack") return frames / (weaponData.readyBackDuration * slowness);
-    if (label.starts_with("throwup")) return frames / (weaponData.throwupDuration * slowness);
-    return label.starts_with("throw") ? frames / weaponData.throwDuration : 0;
+    if (label == HunterLabel::throwReady) return frames / (weaponData.readyDuration * slowness);
+    if (label == HunterLabel::throwReadyBack) return frames / (weaponData.readyBackDuration * slowness);
+    if (label.starts_with(HunterLabel::throwup)) return frames / (weaponData.throwupDuration * slowness);
+    return label.starts_with(HunterLabel::throwing) ? frames / weaponData.throwDuration : 0;
 }
 
 void Thrower::onSetCurrentLabel() {
@@ -147,23 +148,23 @@ void Thrower::onUpdateElements() {
 void Thrower::onStarted() {
     if (!adapter) return;
     if (getIsDrawing()) adapter->onStartedThrowReady();
-    if (clip.getCurrentLabel() == "throwReadyBack") adapter->onStartedThrowReadyBack();
+    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onStartedThrowReadyBack();
     if (getIsReleasing()) adapter->onStartedThrow();
-    if (clip.getCurrentLabel() == "throwup") adapter->onStartedThrowup();
+    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onStartedThrowup();
 }
 
 void Thrower::onChanged() {
     if (!adapter) return;
     if (getIsDrawing()) adapter->onChangedThrowReady(aim.angle);
-    if (clip.getCurrentLabel() == "throwReadyBack") adapter->onChangedThrowReadyBack(aim.angle);
-    if (clip.getCurrentLabel() == "throwup") adapter->onChangedThrowup(aim.angle);
+    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onChangedThrowReadyBack(aim.angle);
+    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onChangedThrowup(aim.angle);
 }
 
 void Thrower::onFinished() {
     if (!adapter) return;
     if (getIsDrawing()) adapter->onFinishedThrowReady();
-    if (clip.getCurrentLabel() == "throwReadyBack") adapter->onFinishedThrowReadyBack();
-    if (clip.getCurrentLabel() == "throwup") adapter->onFinishedThrowup();
+    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onFinishedThrowReadyBack();
+    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onFinishedThrowup();
 }
 
 void Thrower::breakup() {
@@ -195,11 +196,11 @@ void Thrower::turnWeapon(float spinAngle, float seconds, XQScheduler* scheduler)
 }
 
 bool Thrower::getIsDrawing() const {
-    return clip.getCurrentLabel() == "throwReady";
+    return clip.getCurrentLabel() == HunterLabel::throwReady;
 }
 
 bool Thrower::getIsReleasing() const {
-    return XQContainerUtils::isContain(kThrowLabels, clip.getCurrentLabel());
+    return XQContainerUtils::isContain(HunterLabel::throws, clip.getCurrentLabel());
 }
 
 float Thrower::getShownAngle() const {

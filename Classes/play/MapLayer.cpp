@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipActorHunter.h"
+#include "hunter/HunterLabels.h"
 #include "play/GameLayer.h"
 #include "play/MapRules.h"
 #include "play/ScrollingStrip.h"
@@ -155,9 +156,9 @@ void MapLayer::onEnter() {
 }
 
 void MapLayer::initMotion() {
-    clipHunter->addLabel("run", 3);
-    clipHunter->addLabel("runFinish");
-    clipHunter->addLabel("base", XQSpriteClip::kForever);
+    clipHunter->addLabel(HunterLabel::run, 3);
+    clipHunter->addLabel(HunterLabel::runFinish);
+    clipHunter->addLabel(HunterLabel::base, XQSpriteClip::kForever);
     clipHunter->playLabelList();
     queueOpening();
     clipAnimal->playLabelList();
@@ -333,7 +334,7 @@ HunterState MapLayer::getHunterState() const {
     return {
         .isDeath = clipHunter->getIsDeath(),
         .isFailHunting = clipHunter->getIsFailHunting(),
-        .isDrawingBack = clipHunter->getCurrentLabel() == "throwReady",
+        .isDrawingBack = clipHunter->getCurrentLabel() == HunterLabel::throwReady,
         .isThrowReady = clipHunter->getIsThrowReady(),
         .isThrowing = clipHunter->getIsThrowing(),
         .weaponAng = clipHunter->getWeaponAng(),

@@ -4,6 +4,7 @@
 #include "actors/ActorBase.h"
 #include "animals/ClipActorAnimal.h"
 #include "hunter/ClipActorHunter.h"
+#include "hunter/HunterLabels.h"
 #include "play/MapLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
@@ -17,8 +18,8 @@ constexpr const char* kCompletionKey = "MapLayer::finishHunting";
 
 // Ends the hunter's list with standing, and starts it as soon as he can.
 void walkThenStand(ClipActorHunter& hunter) {
-    hunter.addLabel("base", XQSpriteClip::kForever);
-    if (hunter.getCurrentLabel() == "base") {
+    hunter.addLabel(HunterLabel::base, XQSpriteClip::kForever);
+    if (hunter.getCurrentLabel() == HunterLabel::base) {
         hunter.playLabelList();
     } else {
         hunter.bookLabelList();
@@ -74,7 +75,9 @@ void MapLayer::bringHunterToRest(bool isAnimalDead) {
 // Brings the hunter to a spot just in front of the fallen animal.
 void MapLayer::walkToKill() {
     const std::string label = clipHunter->getCurrentLabel();
-    if (!XQStringUtils::hasSuffixInVector(label, {"base", "walking", "run", "runFinish"})) return;
+    if (!XQStringUtils::hasSuffixInVector(
+            label, {HunterLabel::base, HunterLabel::walking, HunterLabel::run, HunterLabel::runFinish}))
+        return;
 
     const float shadowEdge =
         shadowAnimal->getBoundingRect().left() + 20 * std::max(shadowAnimal->getScaleX(), 1.0F);
@@ -85,13 +88,13 @@ void MapLayer::walkToKill() {
     const float x = clipHunter->getPosition().x;
     if (x < farthest) {
         clipHunter->removeLabelList();
-        if (label != "run") clipHunter->addLabel("runReady");
-        clipHunter->addLabel("run");
-        clipHunter->addLabel("runFinish");
+        if (label != HunterLabel::run) clipHunter->addLabel(HunterLabel::runReady);
+        clipHunter->addLabel(HunterLabel::run);
+        clipHunter->addLabel(HunterLabel::runFinish);
         walkThenStand(*clipHunter);
-    } else if (x > nearest && label != "run") {
+    } else if (x > nearest && label != HunterLabel::run) {
         clipHunter->removeLabelList();
-        clipHunter->addLabel("walking", 0, true);
+        clipHunter->addLabel(HunterLabel::walking, 0, true);
         walkThenStand(*clipHunter);
     }
 }

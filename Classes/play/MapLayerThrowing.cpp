@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterArt.h"
+#include "hunter/HunterLabels.h"
 #include "play/MapLayer.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 
@@ -76,7 +77,7 @@ void MapLayer::releaseTouches() {
 
 // A release without force puts the weapon back instead of throwing it.
 void MapLayer::takeWeaponBack() {
-    if (clipHunter->getCurrentLabel() != "throwReady") return;
+    if (clipHunter->getCurrentLabel() != HunterLabel::throwReady) return;
     clipHunter->setWeaponForce(0);
     clipHunter->animateShoot();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
 #include "hunter/Footsteps.h"
+#include "hunter/HunterLabels.h"
 #include "story/TutorialLayer.h"
 #include "ui/ScreenParts.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -31,8 +32,8 @@ constexpr engine::Vec2 kDragEnd{-120, -13};
 
 void stepBack(ClipSpriteHunter& hunter) {
     hunter.removeLabelList();
-    hunter.addLabel("walking", kBackStrides - 1, true);
-    hunter.addLabel("base", XQSpriteClip::kForever);
+    hunter.addLabel(HunterLabel::walking, kBackStrides - 1, true);
+    hunter.addLabel(HunterLabel::base, XQSpriteClip::kForever);
     hunter.playLabelList();
 }
 
@@ -40,7 +41,7 @@ void lowerWeapon(ClipSpriteHunter& hunter) {
     for (XQSprite* aid : {hunter.getArrowSprite(), hunter.getWeaponGuide()}) {
         if (aid) aid->setVisible(false);
     }
-    if (hunter.getCurrentLabel() == "throwReady") hunter.animateReadyBack();
+    if (hunter.getCurrentLabel() == HunterLabel::throwReady) hunter.animateReadyBack();
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The labels of the hunter's clip that his code plays or asks about, each named once, and the check that
+// a clip has them all.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+class XQClipData;
+
+struct HunterLabel {
+    static constexpr const char* base = "base";
+    static constexpr const char* walking = "walking";
+    static constexpr const char* runReady = "runReady";
+    static constexpr const char* run = "run";
+    static constexpr const char* runFinish = "runFinish";
+    static constexpr const char* throwReady = "throwReady";
+    static constexpr const char* throwReadyBack = "throwReadyBack";
+    static constexpr const char* throwup = "throwup";
+    static constexpr const char* fail = "fail";
+    static constexpr const char* failLoop = "failLoop";
+    static constexpr const char* success1 = "success1";
+    static constexpr const char* success2 = "success2";
+    // Each is drawn for one aim, from 20 degrees to 80.
+    static constexpr std::array<const char*, 4> throws = {"throw1", "throw2", "throw3", "throw4"};
+    // Begins every label of the draw, the throw and the recovery.
+    static constexpr const char* throwing = "throw";
+};
+
+// The bow and the blowgun play frames of their own under the names of the draw and the throw: the name
+// with their suffix, and "throw" with it for all four throws.
+struct WeaponLabel {
+    static constexpr const char* bow = "_bow";
+    static constexpr const char* blowgun = "_blowgun";
+    static constexpr const char* bowAim = "throwAim_bow";  // The bow arm's pose for each aim, not played.
+    static constexpr std::array<const char*, 3> replaced = {
+        HunterLabel::throwReady, HunterLabel::throwReadyBack, HunterLabel::throwup};
+};
+
+// Every label that the code names, with each weapon's own.
+std::vector<std::string> listHunterLabels();
+// Logs each of them that the clip lacks or holds no frames of, naming the clip and the label. True when none
+// is missing.
+bool checkHunterLabels(const XQClipData& clip);
