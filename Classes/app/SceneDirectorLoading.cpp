@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "animals/AnimalLabels.h"
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
@@ -110,6 +111,8 @@ void SceneDirector::setupXMLData() {
     const auto loadAnimals = [this, data = AppData::getInstance()](const std::vector<int>& themes) {
         for (int theme : themes) {
             data->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
+            if (const XQClipData* clip = data->getClipDataMp().find(fmt::format("animalT{}", theme)))
+                checkAnimalLabels(getTraitsOfTheme(theme), *clip);
             ++countXMLLoaded;
         }
     };
