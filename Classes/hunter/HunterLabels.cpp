@@ -4,12 +4,7 @@
 #include "velmoraCppLibs/box2d/XQClipData.h"
 
 std::vector<std::string> listHunterLabels() {
-    std::vector<std::string> labels = {
-        HunterLabel::base,      HunterLabel::walking,    HunterLabel::runReady,       HunterLabel::run,
-        HunterLabel::runFinish, HunterLabel::throwReady, HunterLabel::throwReadyBack, HunterLabel::throwup,
-        HunterLabel::fail,      HunterLabel::failLoop,   HunterLabel::success1,       HunterLabel::success2,
-    };
-    labels.insert(labels.end(), HunterLabel::throws.begin(), HunterLabel::throws.end());
+    std::vector<std::string> labels(kHunterPlayedLabels.begin(), kHunterPlayedLabels.end());
     for (const std::string suffix : {WeaponLabel::bow, WeaponLabel::blowgun}) {
         for (const std::string label : WeaponLabel::replaced) labels.push_back(label + suffix);
         labels.push_back(HunterLabel::throwing + suffix);

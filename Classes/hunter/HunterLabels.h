@@ -27,6 +27,14 @@ struct HunterLabel {
     static constexpr const char* throwing = "throw";
 };
 
+// Every label that he plays, under its plain name.
+inline constexpr std::array<const char*, 16> kHunterPlayedLabels = {
+    HunterLabel::base,      HunterLabel::run,        HunterLabel::runReady,       HunterLabel::runFinish,
+    HunterLabel::walking,   HunterLabel::throwReady, HunterLabel::throwReadyBack, HunterLabel::throws[0],
+    HunterLabel::throws[1], HunterLabel::throws[2],  HunterLabel::throws[3],      HunterLabel::throwup,
+    HunterLabel::success1,  HunterLabel::success2,   HunterLabel::fail,           HunterLabel::failLoop,
+};
+
 // The bow and the blowgun play frames of their own under the names of the draw and the throw: the name
 // with their suffix, and "throw" with it for all four throws.
 struct WeaponLabel {

@@ -24,12 +24,6 @@ constexpr float kGravity = -20;  // Metres a second squared.
 constexpr std::size_t kMostLyingWeapons = 5;
 constexpr const char* kCountdownKey = "MapLayer::_playedTime";
 
-// The labels that a round may ask of the hunter, under the names that his weapon gives them. Without the
-// frames of one he would stand in it for good, and the round would never end.
-constexpr const char* kHunterLabels[] = {
-    "base",   "run",    "runReady", "runFinish", "walking",  "throwReady", "throwReadyBack", "throw1",
-    "throw2", "throw3", "throw4",   "throwup",   "success1", "success2",   "fail",           "failLoop",
-};
 constexpr const char* kAnimalLabels[] = {"base"};
 
 // A part without shapes would fall through the ground and meet nothing.
@@ -141,7 +135,9 @@ bool MapLayer::getIsPlayable() const {
         engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
         return false;
     }
-    return hasAllLabels(*clipHunter, kHunterLabels) && hasAllLabels(*clipAnimal, kAnimalLabels);
+    // Checked under the names that his weapon gives them. Without the frames of one he would stand in it for
+    // good, and the round would never end.
+    return hasAllLabels(*clipHunter, kHunterPlayedLabels) && hasAllLabels(*clipAnimal, kAnimalLabels);
 }
 
 void MapLayer::addStrip(ScrollingStrip* strip, int depth) {
