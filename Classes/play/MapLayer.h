@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/Field.h"
+#include "actors/PartKind.h"
 #include "actors/WeaponField.h"
 #include "animals/AnimalField.h"
 #include "data/kThemeColorData.h"
@@ -175,7 +176,7 @@ private:
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
     void readRule(const std::string& bodyID);
-    void placeItem(const XQDisplayData& item);
+    void placeItem(const XQDisplayData& item, PartKind kind);
     XQBodyData* dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const;
     void enlistActor(ActorBase* actor);
     void changeCollisionLogic(ActorBase* actor) const;

@@ -31,12 +31,16 @@ ShadowShape getAnimalShadowShape(int theme, int camp) {
     return isCamp ? kCampShadows[number - 1] : kThemeShadows[number - 1];
 }
 
-ActorBase* createActorFor(std::string_view bodyID) {
-    if (bodyID.starts_with("animal") && bodyID.find("HeadA1") != std::string_view::npos)
-        return ActorAnimalHead::create();
-    if (bodyID.starts_with("weapon")) return ActorWeapon::create();
-    if (bodyID.starts_with("guideWeak")) return ActorWeakPoint::create();
-    return ActorBase::create();
+ActorBase* createActorFor(PartKind kind) {
+    ActorBase* actor = nullptr;
+    switch (kind) {
+        case PartKind::animalHead: actor = ActorAnimalHead::create(); break;
+        case PartKind::heldWeapon: actor = ActorWeapon::create(); break;
+        case PartKind::weakPoint: actor = ActorWeakPoint::create(); break;
+        default: actor = ActorBase::create();
+    }
+    actor->setKind(kind);
+    return actor;
 }
 
 // The clips and the hit rules know a part by one name in every camp and costume.
@@ -63,19 +67,20 @@ XQBodyData* putOnCostume(ActorBase& part, const XQDisplayData& item, XQBodyData*
     return plainRecord;
 }
 
-int getCategoryOf(std::string_view bodyID) {
-    if (bodyID.starts_with("animal")) return Category::animal;
-    if (bodyID.starts_with("guideWeak")) return Category::weakPoint;
-    if (bodyID.starts_with("weapon")) return Category::weapon;
-    if (bodyID.starts_with("hunter") || bodyID == "sensorHunterHit") return Category::hunter;
+int getCategoryOf(PartKind kind) {
+    if (isAnimalPart(kind)) return Category::animal;
+    if (kind == PartKind::weakPoint) return Category::weakPoint;
+    if (kind == PartKind::heldWeapon) return Category::weapon;
+    if (kind == PartKind::hunter || kind == PartKind::hunterHitSensor) return Category::hunter;
     return Category::plain;
 }
 
-int getMaskOf(std::string_view bodyID, const MapRules& rules) {
-    if (bodyID.starts_with("animal")) return rules.getMask(bodyID);
-    if (bodyID.starts_with("guideWeak")) return Category::plain | Category::weapon;
-    if (MapLayer::getIsHunterPart(bodyID)) return Mask::groundOnly;
-    if (bodyID == "sensorHunterHit") return Category::plain | Category::animal;
+int getMaskOf(const ActorBase& actor, const MapRules& rules) {
+    const PartKind kind = actor.getKind();
+    if (isAnimalPart(kind)) return rules.getMask(actor.getBodyID());
+    if (kind == PartKind::weakPoint) return Category::plain | Category::weapon;
+    if (isHunterPart(kind)) return Mask::groundOnly;
+    if (kind == PartKind::hunterHitSensor) return Category::plain | Category::animal;
     return Category::plain;
 }
 
@@ -85,11 +90,11 @@ void MapLayer::createActor(XQMapData* map) {
     ++buildCount;
     safeDisplayIDs.clear();
     for (const XQDisplayData* item : map->getDisplayDataVec()) {
-        const std::string& bodyID = item->getBodyID();
-        if (bodyID.starts_with("rule")) {
-            readRule(bodyID);
-        } else if (!bodyID.starts_with("bubble")) {
-            placeItem(*item);
+        const PartKind kind = getPartKind(item->getBodyID());
+        if (kind == PartKind::rule) {
+            readRule(item->getBodyID());
+        } else if (kind != PartKind::bubble) {
+            placeItem(*item, kind);
         }
     }
 }
@@ -110,11 +115,11 @@ void MapLayer::readRule(const std::string& bodyID) {
     read("ruleGauge", totalGauge, playedGauge);
 }
 
-void MapLayer::placeItem(const XQDisplayData& item) {
+void MapLayer::placeItem(const XQDisplayData& item, PartKind kind) {
     const std::string& bodyID = item.getBodyID();
-    XQBodyData* record = findBodyData(bodyID.starts_with("weapon") ? "weapon" + weaponData.weaponID : bodyID);
+    XQBodyData* record = findBodyData(kind == PartKind::heldWeapon ? "weapon" + weaponData.weaponID : bodyID);
     if (!record) return;
-    ActorBase* actor = createActorFor(bodyID);
+    ActorBase* actor = createActorFor(kind);
     const std::string displayID = getSafeDisplayID(item.getDisplayID());
     actor->setDisplayID(displayID);
     // The world refuses, and reports, a name used twice; the shared record stays as the first left it.
@@ -122,11 +127,11 @@ void MapLayer::placeItem(const XQDisplayData& item) {
 
     record = dressActor(*actor, item, record);
     // The record's scale grows an animal part and its place alike. A weak point keeps its size.
-    const bool isWeakPoint = bodyID.starts_with("guideWeak");
+    const bool isWeakPoint = kind == PartKind::weakPoint;
     record->setPosition(item.getPosition() * (isWeakPoint ? animalScale : 1));
     record->setRotation(item.getRotation());
     record->setDeep(item.getDeep());
-    actor->setActorSkinZ(getIsHunterPart(bodyID) ? getSafeZOrder(Depth::hunter) : getAnimalDepth(bodyID));
+    actor->setActorSkinZ(isHunterPart(kind) ? getSafeZOrder(Depth::hunter) : getAnimalDepth(bodyID));
     addWorldActor(actor, record);
 
     actor->setBodyID(getPlainName(actor->getBodyID()));
@@ -137,10 +142,10 @@ void MapLayer::placeItem(const XQDisplayData& item) {
 
 // Chooses the actor's picture, and returns the record to build it from.
 XQBodyData* MapLayer::dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const {
-    const std::string& bodyID = item.getBodyID();
-    if (bodyID.starts_with("hunter")) return putOnCostume(actor, item, record);
-    if (bodyID.starts_with("sensor")) actor.setIsEmptySkin(true);
-    if (bodyID.starts_with("animal")) {
+    const PartKind kind = actor.getKind();
+    if (kind == PartKind::hunter) return putOnCostume(actor, item, record);
+    if (isSensor(kind)) actor.setIsEmptySkin(true);
+    if (isAnimalPart(kind)) {
         record->setBodyScale(animalScale);
         if (animalScale > 1)
             actor.setImagePath(XQStringUtils::getReplaceString(item.getImagePath(), "game_", "game@200x_"));
@@ -149,27 +154,27 @@ XQBodyData* MapLayer::dressActor(ActorBase& actor, const XQDisplayData& item, XQ
 }
 
 void MapLayer::enlistActor(ActorBase* actor) {
-    const std::string& bodyID = actor->getBodyID();
-    if (getIsHunterPart(bodyID)) {
+    const PartKind kind = actor->getKind();
+    if (isHunterPart(kind)) {
         clipHunter->addActor(actor);
-    } else if (bodyID.starts_with("animal")) {
+    } else if (isAnimalPart(kind)) {
         if (animalScale > 1 && actor->getActorSkin())
             actor->getActorSkin()->setScale(animalScale / kLargeArtScale);
         clipAnimal->addActor(actor);
-    } else if (bodyID == "sensorHunterDrag") {
+    } else if (kind == PartKind::hunterDragSensor) {
         hunterDragSensor = actor;
-    } else if (bodyID == "sensorHunterHit") {
+    } else if (kind == PartKind::hunterHitSensor) {
         hunterHitSensor = actor;
     }
 }
 
 bool MapLayer::getIsHunterPart(std::string_view bodyID) {
-    return bodyID.starts_with("hunter") || bodyID.starts_with("weapon");
+    return isHunterPart(getPartKind(bodyID));
 }
 
 void MapLayer::changeCollisionLogic(ActorBase* actor) const {
-    const std::string& bodyID = actor->getBodyID();
-    XQBox2dUtils::setCollisionFilter(actor->getBody(), getCategoryOf(bodyID), getMaskOf(bodyID, rules));
+    XQBox2dUtils::setCollisionFilter(actor->getBody(), getCategoryOf(actor->getKind()),
+                                     getMaskOf(*actor, rules));
 }
 
 std::string MapLayer::getNewDisplayID() {

@@ -1,0 +1,31 @@
+// What an item of a map or an assembly is, told once by the beginning of its body identifier.
+#pragma once
+
+#include <string_view>
+
+enum class PartKind {
+    rule,        // "ruleTimer90": a number of the round, not a body
+    bubble,      // where the tutorial's bubble stands
+    hunter,      // a part of his body
+    heldWeapon,  // the weapon in his hand, whichever it is
+    animal,
+    animalHead,  // the part whose identifier holds "HeadA1"
+    weakPoint,
+    hunterDragSensor,
+    hunterHitSensor,
+    sensor,   // any other invisible body
+    scenery,  // the ground, walls and props
+};
+
+PartKind getPartKind(std::string_view bodyID);
+
+inline bool isHunterPart(PartKind kind) {
+    return kind == PartKind::hunter || kind == PartKind::heldWeapon;
+}
+inline bool isAnimalPart(PartKind kind) {
+    return kind == PartKind::animal || kind == PartKind::animalHead;
+}
+inline bool isSensor(PartKind kind) {
+    return kind == PartKind::hunterDragSensor || kind == PartKind::hunterHitSensor ||
+           kind == PartKind::sensor;
+}
