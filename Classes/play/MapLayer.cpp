@@ -59,7 +59,7 @@ Record* require(Record* record, std::string_view name) {
 
 }  // namespace
 
-MapLayer::MapLayer(const MapRules& rules) : rules(rules) {}
+MapLayer::MapLayer(const MapRules& rules) : rules(rules), builder(*this, rules), camera(*this, grounds) {}
 
 MapLayer::~MapLayer() = default;
 
@@ -76,7 +76,7 @@ bool MapLayer::init() {
     velocityIterations = 8;
     positionIterations = 5;
     startWorldWithGravity({0, kGravity}, true, true);
-    initCamera();
+    camera.frame();
     if (!initSetting() || !buildField()) {
         clearField();
         return false;
@@ -111,7 +111,7 @@ bool MapLayer::buildField() {
     XQMapData* hunter = require(data->getAssembleDataMp().find("hunter"), "the hunter's parts");
     if (!level || !hunter) return false;
 
-    createWorldAnchor();
+    builder.prepare({clipHunter, clipAnimal, animalScale, weaponData.weaponID});
     createActor(level);
     animalTrunk = findTrunk(*clipAnimal, rules.animal);
     if (!animalTrunk) return false;
@@ -143,7 +143,7 @@ bool MapLayer::getIsPlayable() const {
 void MapLayer::addStrip(ScrollingStrip* strip, int depth) {
     if (!strip) return;
     addChild(strip, depth);
-    strips.push_back(strip);
+    camera.addStrip(strip);
 }
 
 void MapLayer::onEnter() {
@@ -178,9 +178,7 @@ void MapLayer::clearField() {
     for (WeaponList* weapons : getWeaponLists()) weapons->clear();
     hunterDragSensor = nullptr;
     hunterHitSensor = nullptr;
-    worldAnchor = nullptr;
-    mainGrounds = {};
-    laneGrounds = {};
+    grounds = {};
     endWorld();
     clipHunter = nullptr;
     clipAnimal = nullptr;
@@ -226,7 +224,7 @@ std::array<MapLayer::WeaponList*, 5> MapLayer::getWeaponLists() {
 
 void MapLayer::start() {
     isGameStarted = true;
-    isCameraFollow = true;
+    camera.setIsFollowing(true);
     clipAnimal->setIsAutoBrain(true);
     if (walkBackTouchID) walkBack();
 
@@ -308,10 +306,6 @@ GameLayer* MapLayer::getGameLayer() const {
 int MapLayer::getCampNumber() {
     const std::vector<int>& camps = AppData::getInstance()->getCampNumberVec();
     return camps.empty() ? 0 : camps.front();
-}
-
-int MapLayer::getAnimalDepth(std::string_view bodyID) const {
-    return rules.getDepth(bodyID);
 }
 
 float MapLayer::getBothDistance() const {

@@ -2,19 +2,18 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "actors/Field.h"
-#include "actors/PartKind.h"
 #include "actors/WeaponField.h"
 #include "animals/AnimalField.h"
 #include "data/kThemeColorData.h"
 #include "data/kWeaponData.h"
 #include "hunter/HunterField.h"
+#include "play/FieldBuilder.h"
+#include "play/MapCamera.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
 class ActorBase;
@@ -23,10 +22,7 @@ class ClipActorAnimal;
 class ClipActorHunter;
 class GameLayer;
 class ScrollingStrip;
-class XQBodyData;
 class XQClipData;
-class XQDisplayData;
-class XQJointData;
 class XQMapData;
 class XQSprite;
 struct MapRules;
@@ -98,10 +94,7 @@ public:
     // Whether a weapon sticks in the ground ahead of the animal, from a third of `distance` to all of it.
     bool getIsGroundBlock(float distance) const override;
     HunterState getHunterState() const override;
-    int getAnimalDepth(std::string_view bodyID) const;
-    std::string getNewDisplayID() override;
-    // The weapon in his hand counts as one of the hunter's parts.
-    static bool getIsHunterPart(std::string_view bodyID);
+    std::string getNewDisplayID() override { return builder.getNewDisplayID(); }
 
     // A finger on the hunter aims; a finger anywhere else walks him backwards.
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -132,7 +125,7 @@ public:
     void listenerBeginCollision(xqContactData& contact) override;
     void listenerPreSolveCollision(xqContactData& contact) override;
     // Whether one side is a horn, beak, claw or the like, which turns weapons away.
-    bool touchesHardPart(const xqContactData& contact) const;
+    static bool touchesHardPart(const xqContactData& contact);
 
 protected:
     explicit MapLayer(const MapRules& rules);
@@ -149,7 +142,7 @@ protected:
     virtual void updateGameUI();
 
     void addStrip(ScrollingStrip* strip, int depth);
-    bool touchesMainGround(const xqContactData& contact) const { return touches(contact, mainGrounds); }
+    bool touchesMainGround(const xqContactData& contact) const { return touches(contact, grounds.main); }
     static int getCampNumber();
 
     int totalLiveCount = 0;
@@ -157,9 +150,7 @@ protected:
 
 private:
     using WeaponList = std::vector<engine::Retained<ActorWeapon>>;
-    using GroundPair = std::array<b2Body*, 2>;
     struct Hit;
-    struct JointEnd;
 
     // MapLayer.cpp
     bool initSetting();
@@ -175,25 +166,10 @@ private:
 
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
-    void readRule(const std::string& bodyID);
-    void placeItem(const XQDisplayData& item, PartKind kind);
-    XQBodyData* dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const;
-    void enlistActor(ActorBase* actor);
-    void changeCollisionLogic(ActorBase* actor) const;
-    std::string getSafeDisplayID(const std::string& displayID);
-    int getSafeZOrder(int depth);
-    void createWorldAnchor();
+    void createJoint(XQMapData* map);
     void createBackground();
-    GroundPair createGroundPair(float top, int category, int mask);
 
     // MapLayerJoints.cpp
-    void createJoint(XQMapData* map);
-    JointEnd findJointEnd(const std::string& name);
-    std::optional<engine::Vec2> getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
-                                                   const JointEnd& end) const;
-    bool createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
-    bool createPrismaticJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);
-    bool createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
     void carryOffHunter();
     void hangHunterFrom(const std::string& jawPart, std::string_view gripPart, float dampingRatio);
 
@@ -237,12 +213,8 @@ private:
     void celebrate();
 
     // MapLayerCamera.cpp
-    void initCamera();
     void updateBackgroud();
     void followHunter();
-    static float getGroundLength();
-    void updateGround(b2Body* ground);
-    void removeActorsJoinedTo(b2Body* ground);
     void activeAnimalGroundBody(bool isActive);
 
     // MapLayerEffects.cpp
@@ -281,13 +253,7 @@ private:
     XQSprite* shadowAnimal = nullptr;
     ActorBase* hunterDragSensor = nullptr;  // Null once the player has lost control.
     ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
-    std::vector<ScrollingStrip*> strips;
-
-    std::vector<engine::Retained<XQBodyData>> groundRecords;  // The grounds' fixtures point into them.
-    b2Body* worldAnchor = nullptr;
-    GroundPair mainGrounds{};
-    std::array<GroundPair, 3> laneGrounds{};  // Far, middle, near.
-    bool isAnimalGroundActive = false;
+    FieldGrounds grounds;
 
     // A weapon is in at most one of these, oldest first.
     WeaponList throwWeaponVec;
@@ -302,13 +268,6 @@ private:
     engine::Vec2 dragStartLocation;
     bool isDragging = false;
 
-    bool isCameraFollow = false;
-    engine::Vec2 cameraOrigin;  // Where on the screen the hunter's shadow is held.
-    engine::Vec2 cameraFocus;
-    engine::Rect cameraRect;  // The dead zone, within which the hunter does not move the view.
-
-    int displayIDCount = 0;
-    int buildCount = 0;
-    std::map<std::string, std::string> safeDisplayIDs;  // Of the record being built.
-    std::map<int, int> depthCounts;
+    FieldBuilder builder;
+    MapCamera camera;
 };

@@ -146,7 +146,7 @@ void MapLayer::decideRound() {
 }
 
 void MapLayer::celebrate() {
-    isCameraFollow = false;
+    camera.setIsFollowing(false);
     removeSensor(hunterHitSensor);
     getWorldScheduler()->scheduleOnce(
         [this] {

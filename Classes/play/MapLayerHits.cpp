@@ -17,7 +17,6 @@
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
-#include "velmoraCppLibs/utils/XQStringUtils.h"
 
 // A flying weapon's touch of a solid part of the animal.
 struct MapLayer::Hit {
@@ -91,11 +90,12 @@ void MapLayer::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& 
     }
 }
 
-bool MapLayer::touchesHardPart(const xqContactData& contact) const {
-    return contact.IsAnyFixtureByBodyIDHasVec(rules.hardParts) ||
-           std::ranges::any_of(rules.clawedParts, [&](const std::string& part) {
-               return contact.GetFixtureIndexByBodyID(part) == 0;
-           });
+bool MapLayer::touchesHardPart(const xqContactData& contact) {
+    const auto turnsAway = [](b2Body* body, b2Fixture* fixture) {
+        const PartRoles& roles = ActorBase::getRolesOf(body);
+        return roles.isHard || (roles.isClawed && xqContactData::GetFixtureIndex(fixture) == 0);
+    };
+    return turnsAway(contact.bodyA, contact.fixtureA) || turnsAway(contact.bodyB, contact.fixtureB);
 }
 
 bool MapLayer::touches(const xqContactData& contact, const GroundPair& grounds) {
@@ -151,12 +151,11 @@ void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
 }
 
 void MapLayer::stickInto(Hit& hit) {
-    const std::string& part = hit.part.getBodyID();
+    const PartRoles& part = ActorBase::getRolesOf(hit.part.getBody());
     hit.point = hit.weapon.getKeepingPointInSkin("edge");  // A sensor's contact has no point.
-    hit.weapon.reorder(rules.getStuckDepth(part));
+    hit.weapon.reorder(part.stuckDepth);
     hit.weapon.connectBody(hit.part.getBody());
-    const bool isInHead = XQStringUtils::hasPrefixInVector(part, rules.headParts);
-    (isInHead ? animalHeadWeaponVec : animalBodyWeaponVec).emplace_back(&hit.weapon);
+    (part.isHead ? animalHeadWeaponVec : animalBodyWeaponVec).emplace_back(&hit.weapon);
 }
 
 // Only a weak point that the weapon has flown through can be taken.
@@ -175,7 +174,7 @@ void MapLayer::takeWeakPoint(const Hit& hit) {
 int MapLayer::dealDamage(const Hit& hit) {
     if (playedGauge == 0 && !rules.isWooden) return 0;
     int power = hit.isSharp ? weaponData.power : weaponData.bluntPower;
-    if (XQStringUtils::hasPrefixInVector(hit.part.getBodyID(), rules.headshotParts)) {
+    if (ActorBase::getRolesOf(hit.part.getBody()).isHeadshot) {
         power *= kHeadshotFactor;
         AppData::getInstance()->getSettingData()->addCountHitHeadshot(1);
     }
@@ -281,7 +280,7 @@ void MapLayer::kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapo
 }
 
 void MapLayer::touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon) {
-    if (!contact.IsAnyFixtureByBodyIDVec(rules.limbs)) {
+    if (!touchesPartThat(contact, &PartRoles::isLimb)) {
         if (weapon.getIsDropGround() || !touchesMainGround(contact)) return;
         weapon.setIsDropGround(true);
         dropGroundWeaponVec.emplace_back(&weapon);
@@ -304,7 +303,7 @@ void MapLayer::strikeHunter(const xqContactData& contact) {
     removeSensor(hunterDragSensor);
 
     const bool isSeized = window->knock == Knock::seize;
-    const bool isInJaws = isSeized && contact.GetAnyFixtureByBodyID(rules.jaws);
+    const bool isInJaws = isSeized && touchesPartThat(contact, &PartRoles::isJaw);
     clipHunter->animateDeath(isInJaws ? engine::Vec2{}
                                       : getKnockVelocity(window->knock, clipAnimal->getGrowFactor()));
     finishHunting(1.2F);
@@ -319,8 +318,8 @@ void MapLayer::checkLanding(const xqContactData& contact) {
 void MapLayer::landAnimal(const xqContactData& contact) {
     if (isAnimalHowlDrop || !clipAnimal->getIsDeath() || clipAnimal->getIsPlayed()) return;
     const auto* belly = getActorOf<XQActor>(contact.GetSensorFixtureByBodyID(rules.animal + "Body"));
-    if (!belly && !contact.IsAnyFixtureByBodyIDVec(rules.landingParts)) return;
-    if (std::ranges::none_of(laneGrounds, [&](const GroundPair& lane) { return touches(contact, lane); }))
+    if (!belly && !touchesPartThat(contact, &PartRoles::isLanding)) return;
+    if (std::ranges::none_of(grounds.lanes, [&](const GroundPair& lane) { return touches(contact, lane); }))
         return;
 
     isAnimalHowlDrop = true;

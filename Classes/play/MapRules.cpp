@@ -44,16 +44,23 @@ float getAnimalScaleOfDay(int day) {
     return kAnimalMaxScale;
 }
 
-int MapRules::getMask(std::string_view bodyID) const {
-    return lookUp(masks, bodyID, otherMask);
-}
-
-int MapRules::getDepth(std::string_view bodyID) const {
-    return bodyID.starts_with("animal") ? lookUp(depths, bodyID, Depth::animal) : Depth::animal;
-}
-
-int MapRules::getStuckDepth(std::string_view bodyID) const {
-    return XQStringUtils::hasPrefixInVector(bodyID, stuckInFront) ? stuckInFrontDepth : getDepth(bodyID);
+PartRoles MapRules::getRoles(std::string_view bodyID) const {
+    const auto isIn = [bodyID](const Names& prefixes) {
+        return XQStringUtils::hasPrefixInVector(bodyID, prefixes);
+    };
+    PartRoles roles{
+        .mask = lookUp(masks, bodyID, otherMask),
+        .depth = bodyID.starts_with("animal") ? lookUp(depths, bodyID, Depth::animal) : Depth::animal,
+        .isHard = XQStringUtils::hasInVector(bodyID, hardParts),
+        .isClawed = isIn(clawedParts),
+        .isHead = isIn(headParts),
+        .isHeadshot = isIn(headshotParts),
+        .isLimb = isIn(limbs),
+        .isLanding = isIn(landingParts),
+        .isJaw = !jaws.empty() && bodyID.starts_with(jaws),
+    };
+    roles.stuckDepth = isIn(stuckInFront) ? stuckInFrontDepth : roles.depth;
+    return roles;
 }
 
 const StrikeWindow* MapRules::findWindow(Victim victim, std::string_view label, int frame,

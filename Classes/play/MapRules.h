@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/Field.h"
+#include "actors/PartRoles.h"
 #include "engine/core/Geometry.h"
 
 // How a blow sends the hunter, or a weapon in the ground, flying.
@@ -67,10 +68,8 @@ struct MapRules {
         int value = 0;
     };
 
-    int getMask(std::string_view bodyID) const;
-    int getDepth(std::string_view bodyID) const;
-    // The depth of a weapon whose tip is in the part.
-    int getStuckDepth(std::string_view bodyID) const;
+    // What the rows and lists below make of the animal's part of that identifier.
+    PartRoles getRoles(std::string_view bodyID) const;
     // The first window that holds, or null.
     const StrikeWindow* findWindow(Victim victim, std::string_view label, int frame, bool isReversed) const;
 

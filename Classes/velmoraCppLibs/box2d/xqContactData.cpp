@@ -48,7 +48,10 @@ b2Fixture* xqContactData::GetNoneSensorFixtureByBodyID(std::string_view prefix) 
 }
 
 int xqContactData::GetFixtureIndexByBodyID(std::string_view prefix) const {
-    b2Fixture* fixture = GetAnyFixtureByBodyID(prefix);
+    return GetFixtureIndex(GetAnyFixtureByBodyID(prefix));
+}
+
+int xqContactData::GetFixtureIndex(b2Fixture* fixture) {
     const auto* data =
         fixture ? reinterpret_cast<const XQFixtureData*>(fixture->GetUserData().pointer) : nullptr;
     return data ? data->getIndex() : -1;

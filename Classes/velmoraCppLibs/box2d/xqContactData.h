@@ -35,6 +35,8 @@ struct xqContactData {
     b2Fixture* GetNoneSensorFixtureByBodyID(std::string_view prefix) const;
     // The matching fixture's place in its body record, or -1.
     int GetFixtureIndexByBodyID(std::string_view prefix) const;
+    // The fixture's place in its body record, or -1.
+    static int GetFixtureIndex(b2Fixture* fixture);
     bool IsAnyFixtureByBodyIDVec(const XQStringUtils::TextList& prefixes) const;
     bool IsAnyFixtureByBodyIDHasVec(const XQStringUtils::TextList& texts) const;
 };

@@ -1,0 +1,25 @@
+// What the builder hands back to the map: the round's numbers from its data, and the bodies and pictures that
+// the round moves and asks about.
+#pragma once
+
+#include "play/FieldGrounds.h"
+
+class ActorBase;
+class XQSprite;
+
+// The rule items add up; each weak point counts one. A total of 0 means that the round has no such rule.
+struct RoundTotals {
+    int time = 0;  // Seconds.
+    int weaponCount = 0;
+    int gauge = 0;
+    int weakCount = 0;
+};
+
+struct BuiltField {
+    RoundTotals totals;
+    ActorBase* hunterDragSensor = nullptr;
+    ActorBase* hunterHitSensor = nullptr;
+    XQSprite* shadowHunter = nullptr;
+    XQSprite* shadowAnimal = nullptr;
+    FieldGrounds grounds;
+};

@@ -1,0 +1,134 @@
+// Joins the actors that a map record made, by the joints of the same record.
+#include <box2d/b2_prismatic_joint.h>
+#include <box2d/b2_revolute_joint.h>
+#include <box2d/b2_world.h>
+
+#include "actors/ActorBase.h"
+#include "animals/ClipActorAnimal.h"
+#include "engine/core/Log.h"
+#include "play/FieldBuilder.h"
+#include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQMapData.h"
+#include "velmoraCppLibs/box2d/XQWorldLayer.h"
+#include "velmoraCppLibs/utils/XQMathUtils.h"
+
+// An item and one of its keeping points, written "item.point" in a joint record.
+struct FieldBuilder::JointEnd {
+    ActorBase* actor = nullptr;
+    std::string point;
+
+    bool hasPoint() const { return actor && actor->hasKeepingPoint(point); }
+    b2Vec2 getWorldPoint() const { return actor->getKeepingPointInBody(point); }
+    b2Body* getBodyOr(b2Body* otherwise) const { return actor ? actor->getBody() : otherwise; }
+    bool isAnimal() const { return actor && isAnimalPart(actor->getKind()); }
+    bool isHunter() const { return actor && isHunterPart(actor->getKind()); }
+};
+
+namespace {
+
+// Lower and upper angles in degrees, from the parts' unrotated art.
+constexpr engine::Vec2 kFreeRange{-360, 360};
+
+float getRotationOf(const XQActor& actor) {
+    return toSkinRotation(actor.getBody()->GetAngle());
+}
+
+}  // namespace
+
+void FieldBuilder::createJoint(XQMapData& map) {
+    for (XQJointData* joint : map.getJointDataVec()) {
+        const std::string& type = joint->getJointType();
+        if (type != "revolute" && type != "prismatic" && type != "distance") continue;
+
+        const JointEnd start = findJointEnd(joint->getStartID());
+        const JointEnd end = findJointEnd(joint->getEndID());
+        bool isMade = false;
+        if (start.actor && start.actor != end.actor) {
+            isMade = type == "revolute"    ? createRevoluteJoint(*joint, start, end)
+                     : type == "prismatic" ? createPrismaticJoint(*joint, start, end)
+                                           : createDistanceJoint(*joint, start, end);
+        }
+        if (!isMade)
+            engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
+                             joint->getEndID());
+    }
+}
+
+FieldBuilder::JointEnd FieldBuilder::findJointEnd(const std::string& name) {
+    const std::size_t stop = name.find('.');
+    return {dynamic_cast<ActorBase*>(world.getWorldActor(getSafeDisplayID(name.substr(0, stop)))),
+            stop == std::string::npos ? "" : name.substr(stop + 1)};
+}
+
+// The range that anatomy allows between two parts of one creature; nothing for any other two. A creature's
+// record holds its limits, and an animal may still set its own.
+std::optional<engine::Vec2> FieldBuilder::getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
+                                                             const JointEnd& end) const {
+    engine::Vec2 range{joint.getLowerAngle(), joint.getUpperAngle()};
+    if (start.isHunter() && end.isHunter()) return range;
+    if (!start.isAnimal() || !end.isAnimal()) return std::nullopt;
+    cast.animal->setupJointRevoluteAngle(start.actor->getBodyID(), end.actor->getBodyID(), range);
+    return range;
+}
+
+bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end) {
+    engine::Vec2 limits{joint.getLowerAngle(), joint.getUpperAngle()};
+    bool isLimited = joint.getEnableLimit();
+    if (const std::optional<engine::Vec2> range = getAnatomicalRange(joint, start, end)) {
+        // Box2D measures from the pose in which the joint is made.
+        const float pose =
+            XQMathUtils::getDegreeUnder180(getRotationOf(*start.actor) - getRotationOf(*end.actor));
+        limits = *range - engine::Vec2{pose, pose};
+        isLimited = *range != kFreeRange;
+    }
+    const bool isWeld = end.actor && limits == engine::Vec2{0, 0};
+    if (!isWeld && !start.hasPoint()) return false;
+
+    b2RevoluteJointDef hinge;
+    hinge.Initialize(start.actor->getBody(), end.getBodyOr(field.grounds.anchor),
+                     isWeld ? end.actor->getBody()->GetWorldCenter() : start.getWorldPoint());
+    hinge.collideConnected = joint.getCollideConnected();
+    hinge.enableLimit = isLimited;
+    hinge.lowerAngle = XQMathUtils::toRadians(limits.x);
+    hinge.upperAngle = XQMathUtils::toRadians(limits.y);
+    hinge.enableMotor = joint.getEnableMotor();
+    hinge.maxMotorTorque = joint.getMaxMotorTorque();
+    hinge.motorSpeed = joint.getMotorSpeed();
+    world.getWorld()->CreateJoint(&hinge);
+
+    // A weak point is drawn just in front of the part that it is pinned to.
+    if (end.actor && end.actor->getKind() == PartKind::weakPoint)
+        end.actor->reorder(start.actor->getRoles().depth + 1);
+    return true;
+}
+
+bool FieldBuilder::createPrismaticJoint(const XQJointData& joint, const JointEnd& start,
+                                        const JointEnd& end) {
+    if (joint.getLowerTranslation() > joint.getUpperTranslation()) return false;
+    b2Body* body = start.actor->getBody();
+    b2PrismaticJointDef slider;
+    slider.Initialize(body, end.getBodyOr(field.grounds.anchor), body->GetWorldCenter(), {1, 0});
+    slider.enableLimit = joint.getEnableLimit();
+    slider.lowerTranslation = joint.getLowerTranslation() / kPixelsPerMetre;
+    slider.upperTranslation = joint.getUpperTranslation() / kPixelsPerMetre;
+    slider.enableMotor = joint.getEnableMotor();
+    slider.maxMotorForce = joint.getMaxMotorForce();
+    slider.motorSpeed = joint.getMotorSpeed();
+    world.getWorld()->CreateJoint(&slider);
+    return true;
+}
+
+bool FieldBuilder::createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end) {
+    if (!start.hasPoint() || !end.hasPoint()) return false;
+    const bool isAnimals = start.isAnimal() && end.isAnimal();
+    if (isAnimals)
+        cast.animal->setupJointDistanceInfo(start.actor->getBodyID(), end.actor->getBodyID(), &joint);
+
+    xqSpringData spring{joint.getLength() / kPixelsPerMetre, joint.getFrequencyHz(), joint.getDampingRatio(),
+                        joint.getCollideConnected()};
+    if (isAnimals) spring.dampingRatio /= cast.animalScale;
+    if (start.isHunter() && end.isHunter()) spring = {0, 20, 10, joint.getCollideConnected()};
+    XQBox2dUtils::createDistanceJoint(start.actor->getBody(), end.actor->getBody(), start.getWorldPoint(),
+                                      end.getWorldPoint(), spring);
+    return true;
+}
