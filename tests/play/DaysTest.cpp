@@ -1,4 +1,7 @@
 // The days of each hunt as they are baked. `scripts/bench days` measures how hard they are.
+#include <algorithm>
+
+#include "play/MapRules.h"
 #include "play/PlayTest.h"
 #include "support/FairTrial.h"
 
@@ -21,6 +24,39 @@ TEST_P(DaysTest, EveryDayStartsWithAGaugeAndOneLimit) {
         EXPECT_EQ(std::ssize(findActors(map(), "guideWeak")), map().getTotalWeakCount());
     }
     EXPECT_THAT(getErrors(), testing::IsEmpty());
+}
+
+// A name in the rules that no part of the animal bears is a rule that never holds.
+TEST_P(DaysTest, EachNameInTheRulesGivesItsRoleToAPartOfTheAnimal) {
+    struct Role {
+        const char* list;
+        const MapRules::Names& names;
+        bool PartRoles::* role;
+        bool isAnywhere = false;  // In the identifier, rather than at its start.
+    };
+    showRound(GetParam(), 1);
+    const MapRules& rules = map().getRules();
+    const Role roles[] = {
+        {"hardParts", rules.hardParts, &PartRoles::isHard, true},
+        {"clawedParts", rules.clawedParts, &PartRoles::isClawed},
+        {"headParts", rules.headParts, &PartRoles::isHead},
+        {"headshotParts", rules.headshotParts, &PartRoles::isHeadshot},
+        {"limbs", rules.limbs, &PartRoles::isLimb},
+        {"landingParts", rules.landingParts, &PartRoles::isLanding},
+        {"jaws", rules.jaws.empty() ? MapRules::Names{} : MapRules::Names{rules.jaws}, &PartRoles::isJaw},
+    };
+    for (const Role& role : roles) {
+        for (const std::string& name : role.names) {
+            const bool isBorne = std::ranges::any_of(animal().getActorMp(), [&](const auto& entry) {
+                const auto& part = static_cast<const ActorBase&>(*entry.second);
+                const std::string& id = part.getBodyID();
+                const bool isNamed =
+                    role.isAnywhere ? id.find(name) != std::string::npos : id.starts_with(name);
+                return isNamed && part.getRoles().*role.role;
+            });
+            EXPECT_TRUE(isBorne) << role.list << " names " << name;
+        }
+    }
 }
 
 TEST_P(DaysTest, ASpreadOfDaysCanBeWonButNotByDoingNothing) {
