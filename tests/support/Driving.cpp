@@ -1,9 +1,13 @@
 #include "support/Driving.h"
 
+#include <atomic>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 
 namespace {
+
+std::atomic<long> ticksRun = 0;  // Read by the start-up loader threads of some tests.
 
 int toTicks(float seconds) {
     return static_cast<int>(std::lround(seconds / engine::kTickSeconds));
@@ -12,7 +16,11 @@ int toTicks(float seconds) {
 }  // namespace
 
 void runTicks(int count) {
-    for (int i = 0; i < count; ++i) engine::director().tick();
+    for (int i = 0; i < count; ++i, ++ticksRun) engine::director().tick();
+}
+
+long getTicksRun() {
+    return ticksRun;
 }
 
 void runFor(float seconds) {

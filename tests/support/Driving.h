@@ -7,6 +7,9 @@
 
 void runTicks(int count);
 
+// The ticks run so far in this process.
+long getTicksRun();
+
 // The nearest whole number of ticks.
 void runFor(float seconds);
 
