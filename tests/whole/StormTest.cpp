@@ -2,17 +2,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "support/GameTest.h"
 #include "whole/ProgressWatch.h"
+#include "whole/StormTrace.h"
 
 namespace {
 
 // For a long run, many processes, each with a seed of its own (here 1001):
 //   SPEARFALL_STORM_SEED=1000 SPEARFALL_STORM_MINUTES=60 whole_game_tests --gtest_filter='Seeds/*/0'
+// With SPEARFALL_STORM_TRACE=FOLDER, the storm of seed N also writes its trace to FOLDER/storm-N.txt,
+// which two runs of the same seed write alike, byte for byte.
 int readSetting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text ? engine::parseInt(text) : fallback;
@@ -76,7 +82,14 @@ TEST_P(StormTest, NothingBreaksNothingStaysLockedAndNoProgressIsLost) {
     runFor(1);
 
     ProgressWatch watch(saveFile);
-    Storm storm(java, seed, [&watch](long tick) { watch.look(tick); });
+    const char* traceFolder = std::getenv("SPEARFALL_STORM_TRACE");
+    const std::unique_ptr<StormTrace> trace =
+        traceFolder ? std::make_unique<StormTrace>(fmt::format("{}/storm-{}.txt", traceFolder, seed))
+                    : nullptr;
+    Storm storm(java, seed, [&](long tick) {
+        watch.look(tick);
+        if (trace) trace->write(tick);
+    });
     for (int minute = 0; minute < readSetting("SPEARFALL_STORM_MINUTES", 10); ++minute) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", minute " << minute);
         if (isLateGame && minute % 3 > 0) jumpIntoARound();
