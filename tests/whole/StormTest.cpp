@@ -1,8 +1,12 @@
 #include "whole/Storm.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -10,6 +14,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 #include "whole/ProgressWatch.h"
 #include "whole/StormTrace.h"
 
@@ -105,3 +110,52 @@ TEST_P(StormTest, NothingBreaksNothingStaysLockedAndNoProgressIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StormTest, testing::Range(1, 9));
+
+namespace {
+
+constexpr const char* kStormOfSeedTwo =
+    "Seeds/StormTest.NothingBreaksNothingStaysLockedAndNoProgressIsLost/1";
+
+// Runs the storm of seed 2 for two minutes in a new process of this program, which writes its trace
+// into the folder.
+bool traceInAnotherProcess(const std::string& folder) {
+    setenv("SPEARFALL_STORM_SEED", "0", 1);
+    setenv("SPEARFALL_STORM_MINUTES", "2", 1);
+    setenv("SPEARFALL_STORM_TRACE", folder.c_str(), 1);
+    const std::string filter = fmt::format("--gtest_filter={}", kStormOfSeedTwo);
+    char program[] = "/proc/self/exe";
+    char* arguments[] = {program, const_cast<char*>(filter.c_str()), nullptr};
+    std::fflush(stdout);
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program, nullptr, nullptr, arguments, environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+// The first line at which the traces part, with both versions of it; empty when they are alike.
+std::string findFirstDifference(const std::string& first, const std::string& second) {
+    std::istringstream firstLines(first);
+    std::istringstream secondLines(second);
+    std::string firstLine;
+    std::string secondLine;
+    for (int line = 1;; ++line) {
+        const bool hasFirst = static_cast<bool>(std::getline(firstLines, firstLine));
+        const bool hasSecond = static_cast<bool>(std::getline(secondLines, secondLine));
+        if (!hasFirst && !hasSecond) return {};
+        if (hasFirst != hasSecond || firstLine != secondLine)
+            return fmt::format("line {}:\n  {}\n  {}", line, hasFirst ? firstLine : "(the end)",
+                               hasSecond ? secondLine : "(the end)");
+    }
+}
+
+}  // namespace
+
+// A clock, a thread or an address that the storm came to depend on would part the two.
+TEST(StormRepeatTest, ASeedPlaysTheSameStormInTwoProcesses) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(traceInAnotherProcess(folder.pathOf("first")));
+    ASSERT_TRUE(traceInAnotherProcess(folder.pathOf("second")));
+    const std::string first = folder.read("first/storm-2.txt");
+    ASSERT_THAT(first, testing::HasSubstr("GameScene")) << "the storm played no round";
+    EXPECT_EQ(findFirstDifference(first, folder.read("second/storm-2.txt")), "");
+}
