@@ -46,6 +46,11 @@ std::vector<std::string_view> listLabelNames(const AnimalTraits& traits) {
 
 bool checkAnimalLabels(const AnimalTraits& traits, const XQClipData& clip) {
     bool isComplete = true;
+    for (std::string_view label : traits.labels) {
+        if (hasLabelFor(clip, label)) continue;
+        engine::logError("The clip {} has no label {}, which the animal's code plays", clip.getID(), label);
+        isComplete = false;
+    }
     for (std::string_view name : listLabelNames(traits)) {
         if (hasLabelFor(clip, name)) continue;
         engine::logError("The clip {} has no label {}, which the animal's tables name", clip.getID(), name);

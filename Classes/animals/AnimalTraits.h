@@ -75,6 +75,8 @@ struct AnimalTraits {
     std::vector<LabelMove> moves = {};
     AnimalJoints joints = {};
     std::vector<cue::LabelCues> labelCues = {};
+    // Every label that the animal's code plays or asks about, in the round and on the menus.
+    std::vector<const char*> labels = {};
 };
 
 // The tables, one file an animal.

@@ -2,6 +2,7 @@
 // (AnimalTraits) and its decision routine.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -106,14 +107,17 @@ protected:
     bool wantsToShakeHead(int mostTolerated) const;
     bool isCrowdingFallenHunter() const;
     bool isBesideFallenHunter() const;
-    // The current label against a name pattern.
-    bool isPlaying(std::string_view pattern) const;
-    bool isPlayingForward(std::string_view pattern) const {
-        return !getIsReversePlay() && isPlaying(pattern);
+    // Whether the current label is one of these.
+    bool isPlaying(std::initializer_list<std::string_view> labels) const;
+    bool isPlayingForward(std::initializer_list<std::string_view> labels) const {
+        return !getIsReversePlay() && isPlaying(labels);
     }
-    bool isPlayingReversed(std::string_view pattern) const {
-        return getIsReversePlay() && isPlaying(pattern);
+    bool isPlayingReversed(std::initializer_list<std::string_view> labels) const {
+        return getIsReversePlay() && isPlaying(labels);
     }
+    bool isPlaying(std::string_view label) const { return isPlaying({label}); }
+    bool isPlayingForward(std::string_view label) const { return isPlayingForward({label}); }
+    bool isPlayingReversed(std::string_view label) const { return isPlayingReversed({label}); }
 
     // What they do. A plan replaces "base" at once; behind any other label it waits for all that
     // label's passes, or only for the present one when it interrupts.

@@ -1,9 +1,9 @@
 // The second-by-second thinking that all animals share, and the words of their decision routines.
 #include <algorithm>
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Dice.h"
-#include "animals/NamePattern.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 
 namespace {
@@ -105,8 +105,8 @@ bool ClipActorAnimal::isBesideFallenHunter() const {
     return !isCrowdingFallenHunter() && getDistance() <= kFarthestFromFallen;
 }
 
-bool ClipActorAnimal::isPlaying(std::string_view pattern) const {
-    return matchesPattern(getCurrentLabel(), pattern);
+bool ClipActorAnimal::isPlaying(std::initializer_list<std::string_view> labels) const {
+    return std::ranges::find(labels, getCurrentLabel()) != labels.end();
 }
 
 void ClipActorAnimal::queue(const Plan& plan) {
@@ -116,7 +116,7 @@ void ClipActorAnimal::queue(const Plan& plan) {
 
 void ClipActorAnimal::follow(const Plan& plan) {
     queue(plan);
-    if (isPlaying("base")) {
+    if (isPlaying(AnimalLabel::base)) {
         playLabelList(false, 0);
     } else {
         bookLabelList(false, 0);
@@ -152,7 +152,7 @@ void ClipActorAnimal::windDownWith(Plan plan) {
     if (roll(50)) {
         plan.addStroll(3);
     } else {
-        plan.add("base");
+        plan.add(AnimalLabel::base);
     }
     interruptWith(plan);
 }
@@ -165,17 +165,17 @@ void ClipActorAnimal::breakOffWith(const Plan& plan, float restSeconds) {
 
 Plan ClipActorAnimal::planAmble() const {
     Plan plan;
-    if (roll(getIQValue(40, -35))) plan.addReversed("walking");
-    plan.add({"defense1", "walking", "defense2"});
-    if (roll(getIQValue(50, 40))) plan.add("attack2");
+    if (roll(getIQValue(40, -35))) plan.addReversed(AnimalLabel::walking);
+    plan.add({AnimalLabel::defense1, AnimalLabel::walking, AnimalLabel::defense2});
+    if (roll(getIQValue(50, 40))) plan.add(AnimalLabel::attack2);
     return plan;
 }
 
 void ClipActorAnimal::addShakeOr(Plan& plan, std::string_view fallback) const {
     if (field->getAnimalBodyWeapon() > 1) {
-        plan.add("shakeBody", rollBetween(1, 2));
+        plan.add(AnimalLabel::shakeBody, rollBetween(1, 2));
     } else if (field->getAnimalHeadWeapon() > 1) {
-        plan.add("shakeHead", rollBetween(1, 2));
+        plan.add(AnimalLabel::shakeHead, rollBetween(1, 2));
     } else {
         plan.add(fallback);
     }

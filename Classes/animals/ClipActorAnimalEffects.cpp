@@ -1,6 +1,8 @@
 // Carries out the table of label effects: moves, sounds, quakes, dust and the shaking off of weapons.
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Dice.h"
+#include "animals/NamePattern.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -32,7 +34,8 @@ int countWeaponsToShed(int stuck) {
 void ClipActorAnimal::onStarted() {
     const auto direction = getIsReversePlay() ? cue::Played::reversed : cue::Played::forward;
     for (const auto& row : traits.labelCues) {
-        if (!isPlaying(row.pattern) || (row.played != cue::Played::eitherWay && row.played != direction))
+        if (!matchesPattern(getCurrentLabel(), row.pattern) ||
+            (row.played != cue::Played::eitherWay && row.played != direction))
             continue;
         for (const auto& each : row.cues) book(each);
     }
@@ -56,7 +59,7 @@ void ClipActorAnimal::perform(const cue::Effect& effect, float move) {
     } else if (const auto* sound = std::get_if<cue::Sound>(&effect)) {
         playSound(*sound);
     } else if (const auto* pick = std::get_if<cue::SoundIfStillPlaying>(&effect)) {
-        playSound(isPlaying(pick->label) ? pick->still : pick->otherwise);
+        playSound(matchesPattern(getCurrentLabel(), pick->label) ? pick->still : pick->otherwise);
     } else if (const auto* dust = std::get_if<cue::Dust>(&effect)) {
         field->effectGroundParticle(getPosition() + dust->offset, dust->scale, false);
     } else if (std::holds_alternative<cue::ShakeOff>(effect)) {
@@ -86,7 +89,7 @@ void ClipActorAnimal::playSound(const cue::Sound& sound) {
 void ClipActorAnimal::shakeOffWeapons() {
     if (roll(kGruntChance)) playSound({traits.voice.shakeGrunt, rollWithin(0.3F, 0.8F)});
 
-    const Fling& most = isPlaying("shakeHead") ? kHeadFling : kBodyFling;
+    const Fling& most = isPlaying(AnimalLabel::shakeHead) ? kHeadFling : kBodyFling;
     const int count = countWeaponsToShed(field->getAnimalBodyWeapon() + field->getAnimalHeadWeapon());
     for (int shed = 0; shed < count; ++shed) {
         const engine::Vec2 velocity{rollWithin(-most.sideways, most.sideways),

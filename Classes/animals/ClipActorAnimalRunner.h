@@ -1,6 +1,7 @@
 // What the bird and the cat share: a run that ends in a kick, and a chase that ends in a catch.
 #pragma once
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
 
 class ClipActorAnimalRunner : public ClipActorAnimal {
@@ -27,9 +28,11 @@ protected:
     // Adds a whole run where there is room for one, or else a kick.
     void addRunOrKick(Plan& plan) const;
 
-    static void addKick(Plan& plan) { plan.add({"attack1_start", "attack1_kickEnd"}); }
-    static void addKickBackwards(Plan& plan) { plan.addReversed({"attack1_kickEnd", "attack1_start"}); }
-    static void addFeint(Plan& plan) { plan.add({"attack3_start", "attack3_end"}); }
+    static void addKick(Plan& plan) { plan.add({AnimalLabel::attack1Start, AnimalLabel::attack1KickEnd}); }
+    static void addKickBackwards(Plan& plan) {
+        plan.addReversed({AnimalLabel::attack1KickEnd, AnimalLabel::attack1Start});
+    }
+    static void addFeint(Plan& plan) { plan.add({AnimalLabel::attack3Start, AnimalLabel::attack3End}); }
     static void addEndlessRun(Plan& plan, int kickPercent);
 
     bool isCatchRun = false;  // A chase is queued or under way.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animals/ActorAnimalHead.h"
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT0Camp.h"
 #include "animals/Dice.h"
 #include "engine/core/Log.h"
@@ -96,13 +97,13 @@ void ClipActorAnimalT0::spinHead(float spin) {
 
 float ClipActorAnimalT0::getLabelRate(const std::string& label) const {
     const float rate = ClipActorAnimal::getLabelRate(label);
-    if (label == "shakeBody") return rate;
+    if (label == AnimalLabel::shakeBody) return rate;
     return rate + std::min(std::round(kMostRateBonus / kDamageForMostBonus * field->getPlayedDamage()),
                            kMostRateBonus);
 }
 
 void ClipActorAnimalT0::onStarted() {
-    if (isPlaying("shakeBody")) ++shakeBodyCount;
+    if (isPlaying(AnimalLabel::shakeBody)) ++shakeBodyCount;
     ClipActorAnimal::onStarted();
 }
 
@@ -124,7 +125,7 @@ void ClipActorAnimalT0::decide() {
     } else if (isHunterFar()) {
         closeIn();
     } else if (isHunterClose()) {
-        interruptWith({"attack2"});
+        interruptWith({AnimalLabel::attack2});
     } else if (wantsToShakeBody(kMostWeaponsTolerated) || wantsToShakeHead(kMostWeaponsTolerated)) {
         shakeBody();
     } else if (spotsHunterDrawing()) {
@@ -138,79 +139,80 @@ void ClipActorAnimalT0::standOverHunter() {
     if (isBesideFallenHunter()) return;
     Plan plan;
     if (isCrowdingFallenHunter()) {
-        plan.addReversed("walking", rollBetween(0, 2));
+        plan.addReversed(AnimalLabel::walking, rollBetween(0, 2));
     } else {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     }
-    if (!plan.addFirstRolled(50, {"defense3", "defense2"})) plan.add("defense1");
+    if (!plan.addFirstRolled(50, {AnimalLabel::defense3, AnimalLabel::defense2}))
+        plan.add(AnimalLabel::defense1);
     windDownWith(plan);
 }
 
 void ClipActorAnimalT0::closeIn() {
-    Plan plan{"attack1"};
+    Plan plan{AnimalLabel::attack1};
     if (roll(getIQValue(80, -60))) {
-        plan.add("walking", rollBetween(0, kMostStrides - 1));
+        plan.add(AnimalLabel::walking, rollBetween(0, kMostStrides - 1));
     } else if (roll(getIQValue(20, 60))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     }
-    plan.addFirstRolled(50, {"defense3", "defense1"});
+    plan.addFirstRolled(50, {AnimalLabel::defense3, AnimalLabel::defense1});
     interruptWith(plan);
 }
 
 void ClipActorAnimalT0::shakeBody() {
     Plan plan;
-    plan.add("shakeBody", rollBetween(1, 2));
+    plan.add(AnimalLabel::shakeBody, rollBetween(1, 2));
     const int strollChance = getIQValue(80, -60);
     bool strolls = strollOn(plan, strollChance);
     if (!strolls) strolls = strollOn(plan, strollChance);  // A second chance at the same odds.
     if (!strolls) {
         if (isBattered() && roll(getIQValue(20, 60))) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         } else {
-            plan.addFirstRolled(50, {"defense1", "defense2"});
+            plan.addFirstRolled(50, {AnimalLabel::defense1, AnimalLabel::defense2});
         }
     }
-    if (roll(50)) plan.add("defense3");
+    if (roll(50)) plan.add(AnimalLabel::defense3);
     shakeWith(plan, kSecondsBetweenShakes);
 }
 
 void ClipActorAnimalT0::answerAim() {
     Plan plan;
     if (isBattered() && roll(getIQValue(40, 40))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (roll(getIQValue(60, -20))) {
         plan.addStroll(kMostStrides);
     } else if (hasLungeRoom() && isBattered() && roll(getIQValue(40, 40))) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     } else {
         strollOn(plan, getIQValue(60, -20));
     }
 
     if (roll(50)) {
         strollOn(plan, 50);
-        strollOrDefend(plan, {"defense1"});
-        plan.add("defense2", rollBetween(0, 1));
+        strollOrDefend(plan, {AnimalLabel::defense1});
+        plan.add(AnimalLabel::defense2, rollBetween(0, 1));
     } else {
-        if (roll(50)) plan.add("defense1");
-        strollOrDefend(plan, {"defense2"});
+        if (roll(50)) plan.add(AnimalLabel::defense1);
+        strollOrDefend(plan, {AnimalLabel::defense2});
         addStrikeIfBattered(plan);
         strollOn(plan, 50);
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     }
     follow(plan);
 }
 
 void ClipActorAnimalT0::jostle() {
     Plan plan;
-    if (hasLungeRoom() && roll(getIQValue(20, 30))) plan.add("attack1");
+    if (hasLungeRoom() && roll(getIQValue(20, 30))) plan.add(AnimalLabel::attack1);
     if (roll(50)) {
         addStrikeIfBattered(plan);
         strollOn(plan, 50);
-        strollOrDefend(plan, {"defense1", "defense2"});
-        plan.add("attack2");
+        strollOrDefend(plan, {AnimalLabel::defense1, AnimalLabel::defense2});
+        plan.add(AnimalLabel::attack2);
     } else {
-        plan.add("defense3");
-        strollOrDefend(plan, {"defense1"});
+        plan.add(AnimalLabel::defense3);
+        strollOrDefend(plan, {AnimalLabel::defense1});
         addStrikeIfBattered(plan);
     }
     follow(plan);
@@ -220,10 +222,10 @@ void ClipActorAnimalT0::onLabelListFinished() {
     Plan plan;
     strollOn(plan, 50);
     strollOn(plan, 50);
-    plan.add("defense1");
+    plan.add(AnimalLabel::defense1);
     strollOn(plan, 50);
-    plan.add("defense2");
-    for (const char* attack : {"attack1", "attack2"}) {
+    plan.add(AnimalLabel::defense2);
+    for (const char* attack : {AnimalLabel::attack1, AnimalLabel::attack2}) {
         if (roll(getIQValue(50, 40))) plan.add(attack);
         strollOn(plan, 50);
     }
@@ -231,9 +233,9 @@ void ClipActorAnimalT0::onLabelListFinished() {
 }
 
 void ClipActorAnimalT0::addStrikeIfBattered(Plan& plan) const {
-    if (isBattered() && roll(50)) plan.add("attack2");
+    if (isBattered() && roll(50)) plan.add(AnimalLabel::attack2);
 }
 
 bool ClipActorAnimalT0::hasLungeRoom() const {
-    return hasRoomFor(getMoveValue("attack1"), {10, 5});
+    return hasRoomFor(getMoveValue(AnimalLabel::attack1), {10, 5});
 }

@@ -1,15 +1,17 @@
 #include "animals/ClipActorAnimalT0Camp.h"
 
+#include <algorithm>
 #include <array>
 
 #include "animals/ActorAnimalHead.h"
+#include "animals/AnimalLabels.h"
 #include "animals/NamePattern.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 
 struct ClipActorAnimalT0Camp::Build {
     struct Swing {
-        std::string_view pattern;
+        std::vector<std::string_view> labels;
         float factor;
     };
 
@@ -39,22 +41,41 @@ const ClipActorAnimalT0Camp::Build& getBuild(int campNumber) {
         {.appearanceSound = "animalT0_camp1.wav",
          .joints = {{{"*BodyA1", -30, 30}, kRigidHorns, kOtherJoints}, {{"*", 25, 1}}},
          .swingSeconds = 0.2F,
-         .swings = {{"defense1", -20}, {"defense2|defense3|attack2", 20}, {"attack1", 15}}},
+         .swings = {{{AnimalLabel::defense1}, -20},
+                    {{AnimalLabel::defense2, AnimalLabel::defense3, AnimalLabel::attack2}, 20},
+                    {{AnimalLabel::attack1}, 15}}},
         {.appearanceSound = "animalT0_camp2.wav",
          .joints = {{{"*BodyA1", -60, 50}, kRigidHorns, kOtherJoints}, {{"*", 20, 1, true}}},
          .swingSeconds = 0.1F,
-         .swings = {{"defense1", -15}, {"defense2|defense3", 15}, {"attack1", 20}, {"attack2", 10}}},
+         .swings = {{{AnimalLabel::defense1}, -15},
+                    {{AnimalLabel::defense2, AnimalLabel::defense3}, 15},
+                    {{AnimalLabel::attack1}, 20},
+                    {{AnimalLabel::attack2}, 10}}},
         {.appearanceSound = "animalT0_camp3.wav",
          .joints = {{{"*BodyA1", -90, 30}, kRigidHorns, kOtherJoints}, {{"*", 25, 1}}},
          .swingSeconds = 0.2F,
-         .swings = {{"defense1|defense2|defense3|attack1|attack2", 20}}},
+         .swings = {{{AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,
+                      AnimalLabel::attack1, AnimalLabel::attack2},
+                     20}}},
         {.appearanceSound = "animalT0_camp4.wav",
          .joints = {{{"*BodyA1", -20, 90}, {"*HeadA2", -40, 30}, kRigidHorns, kOtherJoints},
                     {{"*HeadA2", 20, 1}, {"*", 30, 1}}},
          .swingShare = 0.2F,
-         .swings = {{"defense1|defense2|defense3|attack2", -20}, {"attack1", 15}}},
+         .swings = {{{AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,
+                      AnimalLabel::attack2},
+                     -20},
+                    {{AnimalLabel::attack1}, 15}}},
     }};
     return builds.at(campNumber - 1);
+}
+
+// The first swing of the label, or null.
+const ClipActorAnimalT0Camp::Build::Swing* findSwing(const ClipActorAnimalT0Camp::Build& build,
+                                                     std::string_view label) {
+    const auto found = std::ranges::find_if(build.swings, [label](const auto& swing) {
+        return std::ranges::find(swing.labels, label) != swing.labels.end();
+    });
+    return found == build.swings.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -93,11 +114,11 @@ void ClipActorAnimalT0Camp::setupAnimal() {
 void ClipActorAnimalT0Camp::onStarted() {
     ClipActorAnimalT0::onStarted();
     const float duration = getCurrentDuration();
-    if (isPlaying("shakeBody")) {
+    if (isPlaying(AnimalLabel::shakeBody)) {
         const float direction = shakeBodyCount % 2 == 1 ? 1 : -1;
         swing(headActor, kShakeShare * duration, kShakeFactor * direction);
         swing(secondHeadActor, kShakeShare * duration, kSecondHeadShakeFactor * direction);
-    } else if (const auto* row = findRow(build.swings, getCurrentLabel())) {
+    } else if (const auto* row = findSwing(build, getCurrentLabel())) {
         swing(headActor, build.swingSeconds + build.swingShare * duration, row->factor);
     }
 }

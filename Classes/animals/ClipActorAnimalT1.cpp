@@ -1,5 +1,6 @@
 #include "animals/ClipActorAnimalT1.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 
 namespace {
@@ -10,14 +11,14 @@ constexpr float kSecondsBetweenShakes = 2;
 }  // namespace
 
 void ClipActorAnimalT1::decide() {
-    if (isPlaying("defense3_up|defense3_step")) return;
+    if (isPlaying({AnimalLabel::defense3Up, AnimalLabel::defense3Step})) return;
 
     if (getHunter().isDeath) {
         standOverHunter();
     } else if (isHunterFar()) {
         closeIn();
     } else if (isHunterClose()) {
-        interruptWith({"attack2"});
+        interruptWith({AnimalLabel::attack2});
     } else if (isWornDown() && roll(getIQValue(20, 50))) {
         lashOut();
     } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
@@ -35,22 +36,22 @@ void ClipActorAnimalT1::standOverHunter() {
     if (isBesideFallenHunter()) return;
     Plan plan;
     if (isCrowdingFallenHunter()) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     } else {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     }
     if (roll(30)) {
-        plan.add({"defense3_up", "defense3_down"});
+        plan.add({AnimalLabel::defense3Up, AnimalLabel::defense3Down});
     } else {
-        plan.add(roll(50) ? "defense2" : "defense1");
+        plan.add(roll(50) ? AnimalLabel::defense2 : AnimalLabel::defense1);
     }
     windDownWith(plan);
 }
 
 void ClipActorAnimalT1::closeIn() {
-    Plan plan{"attack1"};
-    if (roll(getIQValue(20, 60))) plan.add("attack2");
-    if (roll(getIQValue(40, -35))) plan.add("walking");
+    Plan plan{AnimalLabel::attack1};
+    if (roll(getIQValue(20, 60))) plan.add(AnimalLabel::attack2);
+    if (roll(getIQValue(40, -35))) plan.add(AnimalLabel::walking);
     if (roll(50)) addGuard(plan);
     interruptWith(plan);
 }
@@ -58,23 +59,23 @@ void ClipActorAnimalT1::closeIn() {
 void ClipActorAnimalT1::lashOut() {
     Plan plan;
     if (roll(getIQValue(40, -30))) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     } else if (hasLungeRoom() && roll(60)) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     }
-    plan.add(roll(getIQValue(40, -30)) ? "defense1" : "attack2");
+    plan.add(roll(getIQValue(40, -30)) ? AnimalLabel::defense1 : AnimalLabel::attack2);
     interruptWith(plan);
 }
 
 void ClipActorAnimalT1::shakeBody() {
     Plan plan;
-    plan.add("shakeBody", rollBetween(1, 2));
+    plan.add(AnimalLabel::shakeBody, rollBetween(1, 2));
     if (roll(getIQValue(20, 60))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (hasLungeRoom() && roll(50)) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     } else if (roll(50)) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     }
     if (roll(50)) addGuard(plan);
     shakeWith(plan, kSecondsBetweenShakes);
@@ -82,13 +83,13 @@ void ClipActorAnimalT1::shakeBody() {
 
 void ClipActorAnimalT1::shakeHead() {
     Plan plan;
-    plan.add("shakeHead", rollBetween(1, 2));
+    plan.add(AnimalLabel::shakeHead, rollBetween(1, 2));
     if (roll(50)) {
         addGuard(plan);
     } else if (hasLungeRoom() && roll(50)) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     }
     shakeWith(plan, kSecondsBetweenShakes);
 }
@@ -96,24 +97,24 @@ void ClipActorAnimalT1::shakeHead() {
 void ClipActorAnimalT1::answerAim() {
     Plan plan;
     if (roll(getIQValue(40, 40))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (hasLungeRoom() && roll(50)) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     } else if (roll(getIQValue(40, -35))) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     }
 
     if (roll(40)) {
         if (roll(50)) {
-            plan.add("defense1");
+            plan.add(AnimalLabel::defense1);
         } else if (roll(getIQValue(40, -35))) {
-            plan.addReversed("walking");
+            plan.addReversed(AnimalLabel::walking);
         } else {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         }
-        plan.add("defense2", rollBetween(0, 1));
+        plan.add(AnimalLabel::defense2, rollBetween(0, 1));
     } else {
-        if (roll(50)) plan.add("defense2");
+        if (roll(50)) plan.add(AnimalLabel::defense2);
         addGuard(plan);
     }
     follow(plan);
@@ -121,17 +122,17 @@ void ClipActorAnimalT1::answerAim() {
 
 void ClipActorAnimalT1::jostle() {
     Plan plan;
-    if (hasLungeRoom() && roll(50)) plan.add("attack1");
+    if (hasLungeRoom() && roll(50)) plan.add(AnimalLabel::attack1);
     if (roll(40)) {
         if (roll(getIQValue(40, -35))) {
-            plan.add("walking");
+            plan.add(AnimalLabel::walking);
         } else if (roll(50)) {
-            plan.add("defense2");
+            plan.add(AnimalLabel::defense2);
         }
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (roll(30)) {
-        plan.addReversed("walking");
-        plan.add("attack1");
+        plan.addReversed(AnimalLabel::walking);
+        plan.add(AnimalLabel::attack1);
     } else {
         addGuard(plan);
     }
@@ -143,11 +144,11 @@ void ClipActorAnimalT1::onLabelListFinished() {
 }
 
 void ClipActorAnimalT1::addGuard(Plan& plan) const {
-    plan.add("defense3_up");
-    if (roll(getIQValue(50, -30))) plan.add("defense3_step", rollBetween(0, 2));
-    plan.add("defense3_down");
+    plan.add(AnimalLabel::defense3Up);
+    if (roll(getIQValue(50, -30))) plan.add(AnimalLabel::defense3Step, rollBetween(0, 2));
+    plan.add(AnimalLabel::defense3Down);
 }
 
 bool ClipActorAnimalT1::hasLungeRoom() const {
-    return hasRoomFor(getMoveValue("attack1"), {5, 5});
+    return hasRoomFor(getMoveValue(AnimalLabel::attack1), {5, 5});
 }

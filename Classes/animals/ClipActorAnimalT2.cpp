@@ -2,6 +2,7 @@
 
 #include "actors/Field.h"
 #include "animals/ActorAnimalHead.h"
+#include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/display/XQSprite.h"
@@ -20,28 +21,28 @@ constexpr int kSteamOpacity = 127;
 constexpr float kSteamTilt = -60;  // Degrees from the head.
 
 void addGuard(Plan& plan) {
-    plan.add("defense3_up");
-    if (roll(50)) plan.add("defense3_step1");
-    if (roll(50)) plan.add("defense3_step2");
-    plan.add("defense3_down");
+    plan.add(AnimalLabel::defense3Up);
+    if (roll(50)) plan.add(AnimalLabel::defense3Step1);
+    if (roll(50)) plan.add(AnimalLabel::defense3Step2);
+    plan.add(AnimalLabel::defense3Down);
 }
 
 void addGuardBackwards(Plan& plan) {
-    plan.addReversed("defense3_down");
-    if (roll(50)) plan.addReversed("defense3_step1");
-    if (roll(50)) plan.addReversed("defense3_step2");
-    plan.addReversed("defense3_up");
+    plan.addReversed(AnimalLabel::defense3Down);
+    if (roll(50)) plan.addReversed(AnimalLabel::defense3Step1);
+    if (roll(50)) plan.addReversed(AnimalLabel::defense3Step2);
+    plan.addReversed(AnimalLabel::defense3Up);
 }
 
 // Backs away under guard on one foot, for up to two steps.
 void addGuardedShuffle(Plan& plan) {
-    plan.addReversed("defense3_down");
+    plan.addReversed(AnimalLabel::defense3Down);
     if (roll(50)) {
-        plan.addReversed("defense3_step1", rollBetween(0, 1));
+        plan.addReversed(AnimalLabel::defense3Step1, rollBetween(0, 1));
     } else if (roll(50)) {
-        plan.addReversed("defense3_step2", rollBetween(0, 1));
+        plan.addReversed(AnimalLabel::defense3Step2, rollBetween(0, 1));
     }
-    plan.addReversed("defense3_up");
+    plan.addReversed(AnimalLabel::defense3Up);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void ClipActorAnimalT2::decide() {
     if (isHunterFar()) {
         closeIn();
     } else if (isHunterClose()) {
-        interruptWith({"attack2"});
+        interruptWith({AnimalLabel::attack2});
     } else if (isWornDown() && roll(getIQValue(20, 50))) {
         lashOut();
     } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
@@ -92,21 +93,21 @@ void ClipActorAnimalT2::standOverHunter() {
     Plan plan;
     if (isChargeRun) {
         isChargeRun = false;
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (isCrowdingFallenHunter()) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     } else {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     }
 
     if (roll(30)) {
-        plan.add("attack3_ready", rollBetween(0, 1));
+        plan.add(AnimalLabel::attack3Ready, rollBetween(0, 1));
     } else if (roll(30)) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     } else {
-        plan.add({"defense3_up", "defense3_down"});
+        plan.add({AnimalLabel::defense3Up, AnimalLabel::defense3Down});
     }
     windDownWith(plan);
 }
@@ -114,13 +115,13 @@ void ClipActorAnimalT2::standOverHunter() {
 void ClipActorAnimalT2::closeIn() {
     Plan plan;
     if (roll(getIQValue(40, 30))) {
-        plan.addFirstRolled(50, {"attack1", "attack2"});
+        plan.addFirstRolled(50, {AnimalLabel::attack1, AnimalLabel::attack2});
         return chargeAfter(plan, 0);
     }
-    plan.add("attack1");
-    if (roll(getIQValue(20, 60))) plan.add("attack2");
-    if (roll(getIQValue(50, -40))) plan.add("walking");
-    if (roll(50)) plan.add({"defense3_up", "defense3_down"});
+    plan.add(AnimalLabel::attack1);
+    if (roll(getIQValue(20, 60))) plan.add(AnimalLabel::attack2);
+    if (roll(getIQValue(50, -40))) plan.add(AnimalLabel::walking);
+    if (roll(50)) plan.add({AnimalLabel::defense3Up, AnimalLabel::defense3Down});
     interruptWith(plan);
 }
 
@@ -129,18 +130,18 @@ void ClipActorAnimalT2::lashOut() {
     if (roll(getIQValue(50, -40))) {
         addGuard(plan);
     } else {
-        plan.add(hasLungeRoom() && roll(60) ? "attack1" : "attack2");
+        plan.add(hasLungeRoom() && roll(60) ? AnimalLabel::attack1 : AnimalLabel::attack2);
     }
     interruptWith(plan);
 }
 
 void ClipActorAnimalT2::shakeBody() {
     Plan plan;
-    plan.add("shakeBody", rollBetween(1, 2));
+    plan.add(AnimalLabel::shakeBody, rollBetween(1, 2));
     if (roll(getIQValue(30, 60))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (roll(50)) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     }
     if (roll(50)) addGuard(plan);
     shakeWith(plan, kSecondsBetweenShakes);
@@ -148,11 +149,11 @@ void ClipActorAnimalT2::shakeBody() {
 
 void ClipActorAnimalT2::shakeHead() {
     Plan plan;
-    plan.add("shakeHead", rollBetween(1, 2));
+    plan.add(AnimalLabel::shakeHead, rollBetween(1, 2));
     if (roll(50)) {
         addGuard(plan);
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     }
     shakeWith(plan, kSecondsBetweenShakes);
 }
@@ -162,24 +163,24 @@ void ClipActorAnimalT2::answerAim() {
 
     Plan plan;
     if (roll(getIQValue(40, 40))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (hasLungeRoom() && roll(50)) {
-        plan.add("attack1");
+        plan.add(AnimalLabel::attack1);
     } else if (roll(getIQValue(40, -30))) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     }
 
     const bool standsGround = roll(40);
-    if (roll(getIQValue(20, 40))) plan.add("attack2");
+    if (roll(getIQValue(20, 40))) plan.add(AnimalLabel::attack2);
     if (standsGround) {
         if (roll(50)) {
-            plan.add("defense1");
+            plan.add(AnimalLabel::defense1);
         } else if (roll(getIQValue(40, -35))) {
-            plan.addReversed("walking");
+            plan.addReversed(AnimalLabel::walking);
         }
-        plan.add("defense2", rollBetween(0, 1));
+        plan.add(AnimalLabel::defense2, rollBetween(0, 1));
     } else {
-        if (roll(50)) plan.add("defense2");
+        if (roll(50)) plan.add(AnimalLabel::defense2);
         addGuardedShuffle(plan);
     }
     follow(plan);
@@ -189,40 +190,40 @@ void ClipActorAnimalT2::jostle() {
     if (roll(getIQValue(20, 30))) return chargeAfter({}, rollBetween(1, 2));
 
     Plan plan;
-    if (hasLungeRoom() && roll(50)) plan.add("attack1");
+    if (hasLungeRoom() && roll(50)) plan.add(AnimalLabel::attack1);
     if (roll(40)) {
         addGuardBackwards(plan);
     } else if (roll(40)) {
-        plan.addFirstRolled(50, {"walking", "defense2"});
-        plan.add("attack2");
+        plan.addFirstRolled(50, {AnimalLabel::walking, AnimalLabel::defense2});
+        plan.add(AnimalLabel::attack2);
     } else {
-        if (roll(getIQValue(20, 40))) plan.add("attack2");
-        plan.add({"defense3_up", "defense3_down"});
+        if (roll(getIQValue(20, 40))) plan.add(AnimalLabel::attack2);
+        plan.add({AnimalLabel::defense3Up, AnimalLabel::defense3Down});
     }
     follow(plan);
 }
 
 void ClipActorAnimalT2::chargeAfter(Plan plan, int windUpRepeat) {
     isChargeRun = true;
-    plan.add("attack3_ready", windUpRepeat);
-    plan.add("attack3_run", kChargeRepeat);
+    plan.add(AnimalLabel::attack3Ready, windUpRepeat);
+    plan.add(AnimalLabel::attack3Run, kChargeRepeat);
     follow(plan);
 }
 
 void ClipActorAnimalT2::watchAttackRun() {
     if (!isChargeRun || !isHunterClose()) return;
     isChargeRun = false;
-    interruptWith({"attack2"});
+    interruptWith({AnimalLabel::attack2});
 }
 
 void ClipActorAnimalT2::reactToHit() {
-    if (!isPlaying("attack3_run")) return;
+    if (!isPlaying(AnimalLabel::attack3Run)) return;
     isChargeRun = false;
     Plan plan;
     if (roll(30)) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     } else {
-        addShakeOr(plan, "defense2");
+        addShakeOr(plan, AnimalLabel::defense2);
     }
     breakOffWith(plan, kRestAfterBrokenCharge);
 }
@@ -233,10 +234,11 @@ void ClipActorAnimalT2::onLabelListFinished() {
 
 // Played backwards, the guard goes up with "defense3_down".
 bool ClipActorAnimalT2::isGuarding() const {
-    return isPlayingForward("defense3_up") || isPlaying("defense3_step1|defense3_step2") ||
-           isPlayingReversed("defense3_down");
+    return isPlayingForward(AnimalLabel::defense3Up) ||
+           isPlaying({AnimalLabel::defense3Step1, AnimalLabel::defense3Step2}) ||
+           isPlayingReversed(AnimalLabel::defense3Down);
 }
 
 bool ClipActorAnimalT2::hasLungeRoom() const {
-    return hasRoomFor(getMoveValue("attack1"), {10, 10});
+    return hasRoomFor(getMoveValue(AnimalLabel::attack1), {10, 10});
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 #include "velmoraCppLibs/box2d/XQActor.h"
 #include "velmoraCppLibs/display/XQSprite.h"
@@ -14,21 +15,21 @@ constexpr float kRestAfterBrokenChase = 1;
 constexpr float kNeckThrownBack = -30;  // Degrees; a neck past this is swung forward with the head.
 
 void addDisplay(Plan& plan, int repeat) {
-    plan.add("defense2_start");
-    plan.add("defense2_act", repeat);
-    plan.add("defense2_end");
+    plan.add(AnimalLabel::defense2Start);
+    plan.add(AnimalLabel::defense2Act, repeat);
+    plan.add(AnimalLabel::defense2End);
 }
 
 void addBriefOrLongDisplay(Plan& plan) {
     if (roll(50)) {
         addDisplay(plan, rollBetween(4, 7));
     } else {
-        plan.add({"defense2_start", "defense2_end"});
+        plan.add({AnimalLabel::defense2Start, AnimalLabel::defense2End});
     }
 }
 
 void addRunBackwards(Plan& plan) {
-    plan.addReversed({"attack1_end", "attack1_run", "attack1_start"});
+    plan.addReversed({AnimalLabel::attack1End, AnimalLabel::attack1Run, AnimalLabel::attack1Start});
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void addRunBackwards(Plan& plan) {
 void ClipActorAnimalT3::decide() {
     if (isBusy()) return;
     if (getHunter().isDeath) return standOverHunter();
-    if (isCatchRun || isPlaying("attack3_run|attack3_catch")) return;
+    if (isCatchRun || isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Catch})) return;
 
     if (isHunterFar()) {
         if (roll(getIQValue(30, 20))) {
@@ -69,25 +70,27 @@ void ClipActorAnimalT3::decide() {
 
 // Whether it is going into, or in the middle of, a move of several labels.
 bool ClipActorAnimalT3::isBusy() const {
-    return isPlaying("defense2_act|attack1_run|attack3_act") ||
-           isPlayingForward("defense2_start|attack1_start|attack3_start") ||
-           isPlayingReversed("defense2_end|attack1_end|attack1_kickEnd|attack3_end");
+    return isPlaying({AnimalLabel::defense2Act, AnimalLabel::attack1Run, AnimalLabel::attack3Act}) ||
+           isPlayingForward(
+               {AnimalLabel::defense2Start, AnimalLabel::attack1Start, AnimalLabel::attack3Start}) ||
+           isPlayingReversed({AnimalLabel::defense2End, AnimalLabel::attack1End, AnimalLabel::attack1KickEnd,
+                              AnimalLabel::attack3End});
 }
 
 void ClipActorAnimalT3::standOverHunter() {
     if (!isCatchRun && isBesideFallenHunter()) return;
     isCatchRun = false;
     Plan plan;
-    if (isPlaying("attack3_run|attack3_catch")) plan.add("attack3_end");
+    if (isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Catch})) plan.add(AnimalLabel::attack3End);
     addStepTowardsFallenHunter(plan);
     if (roll(30)) {
-        plan.add("attack3_start");
-        plan.add("attack3_act", rollBetween(4, 6));
-        plan.add("attack3_end");
+        plan.add(AnimalLabel::attack3Start);
+        plan.add(AnimalLabel::attack3Act, rollBetween(4, 6));
+        plan.add(AnimalLabel::attack3End);
     } else if (roll(30)) {
         addDisplay(plan, rollBetween(3, 7));
     } else {
-        plan.add(roll(50) ? "defense1" : "defense3");
+        plan.add(roll(50) ? AnimalLabel::defense1 : AnimalLabel::defense3);
     }
     windDownWith(plan);
 }
@@ -97,7 +100,7 @@ void ClipActorAnimalT3::chaseFromAfar() {
     if (!isInRange() || roll(50)) {
         addKick(plan);
     } else if (roll(50)) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     }
     snapAndChase(plan, 0);
 }
@@ -107,16 +110,16 @@ void ClipActorAnimalT3::closeIn() {
     if (!isInRange() || roll(getIQValue(30, 30))) {
         addEndlessRun(plan, getIQValue(20, 60));
     } else {
-        if (roll(getIQValue(40, 20))) plan.add("attack2");
+        if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
         addKick(plan);
     }
 
     if (roll(getIQValue(50, -30))) {
         addDisplay(plan, rollBetween(4, 7));
     } else if (roll(50)) {
-        plan.addReversed("defense1");
+        plan.addReversed(AnimalLabel::defense1);
     } else {
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     }
     interruptWith(plan);
 }
@@ -125,39 +128,39 @@ void ClipActorAnimalT3::escape() {
     Plan plan;
     if (roll(getIQValue(50, -30))) {
         if (roll(50)) {
-            plan.add("defense3");
+            plan.add(AnimalLabel::defense3);
         } else {
             addBriefOrLongDisplay(plan);
-            if (!addCounter(plan)) plan.add("defense3");
+            if (!addCounter(plan)) plan.add(AnimalLabel::defense3);
         }
     } else if (roll(getIQValue(30, 30))) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
         addKick(plan);
     } else if (roll(50) && isInRange()) {
         addKickBackwards(plan);
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else {
         addFeint(plan);
-        if (roll(getIQValue(40, 20))) plan.add("attack2");
+        if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     }
     interruptWith(plan);
 }
 
 void ClipActorAnimalT3::shakeBody() {
     Plan plan;
-    plan.add("shakeBody", rollBetween(1, 3));
+    plan.add(AnimalLabel::shakeBody, rollBetween(1, 3));
     if (roll(getIQValue(40, 20))) {
         if (roll(50)) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         } else {
             addKick(plan);
         }
     } else if (roll(50)) {
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     }
 
     if (roll(50)) {
-        plan.addReversed("defense1");
+        plan.addReversed(AnimalLabel::defense1);
     } else if (roll(50)) {
         addBriefOrLongDisplay(plan);
         addCounterOrHop(plan);
@@ -167,13 +170,13 @@ void ClipActorAnimalT3::shakeBody() {
 
 void ClipActorAnimalT3::shakeHead() {
     Plan plan;
-    plan.add("shakeHead", rollBetween(1, 3));
+    plan.add(AnimalLabel::shakeHead, rollBetween(1, 3));
     if (roll(getIQValue(40, 20))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (roll(50) && isInRange()) {
         addKickBackwards(plan);
     } else {
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     }
 
     if (roll(50)) {
@@ -181,7 +184,7 @@ void ClipActorAnimalT3::shakeHead() {
         addFeint(plan);
         addCounterOrHop(plan);
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     }
     shakeWith(plan, getIQValue(1, 1));
 }
@@ -189,27 +192,27 @@ void ClipActorAnimalT3::shakeHead() {
 void ClipActorAnimalT3::chaseAimingHunter() {
     Plan plan;
     if (roll(getIQValue(40, 20))) {
-        plan.add("attack2");
+        plan.add(AnimalLabel::attack2);
     } else if (roll(getIQValue(20, 40))) {
         addRetreat(plan);
     } else if (roll(50)) {
-        plan.addReversed("defense1");
+        plan.addReversed(AnimalLabel::defense1);
     }
     snapAndChase(plan, 3);
 }
 
 void ClipActorAnimalT3::dodge() {
     Plan plan;
-    if (roll(getIQValue(40, 20))) plan.add("attack2");
+    if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     if (roll(40)) {
         if (roll(40)) {
-            plan.addReversed("defense3");
+            plan.addReversed(AnimalLabel::defense3);
         } else if (roll(50)) {
-            plan.addReversed("defense1");
+            plan.addReversed(AnimalLabel::defense1);
         }
         addRunOrKick(plan);
         if (hasRunRoom()) {
-            plan.addReversed("defense3");
+            plan.addReversed(AnimalLabel::defense3);
         } else {
             addFeint(plan);
         }
@@ -217,13 +220,13 @@ void ClipActorAnimalT3::dodge() {
         if (roll(50) && isInRange()) {
             addKickBackwards(plan);
         } else if (roll(50)) {
-            plan.add("defense1");
+            plan.add(AnimalLabel::defense1);
         }
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     } else if (roll(40) && isInRange()) {
         addRunBackwards(plan);
     } else {
-        if (roll(50)) plan.addReversed("defense3");
+        if (roll(50)) plan.addReversed(AnimalLabel::defense3);
         addBriefOrLongDisplay(plan);
         addCounterOrHop(plan);
     }
@@ -233,11 +236,11 @@ void ClipActorAnimalT3::dodge() {
 void ClipActorAnimalT3::chaseFromNear() {
     Plan plan;
     if (roll(50)) {
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else {
         addRetreat(plan);
     }
-    if (roll(getIQValue(40, 20))) plan.add("attack2");
+    if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     snapAndChase(plan, 3);
 }
 
@@ -246,9 +249,9 @@ void ClipActorAnimalT3::jostle() {
     if (roll(40)) {
         addRunOrKick(plan);
         if (roll(40)) {
-            plan.addReversed("defense1");
+            plan.addReversed(AnimalLabel::defense1);
         } else if (roll(40)) {
-            plan.addReversed("defense3");
+            plan.addReversed(AnimalLabel::defense3);
         }
     } else if (roll(40) && isInRange()) {
         addRunBackwards(plan);
@@ -258,44 +261,45 @@ void ClipActorAnimalT3::jostle() {
         if (roll(40) && isInRange()) {
             addKickBackwards(plan);
         } else if (roll(40)) {
-            plan.add("defense3");
+            plan.add(AnimalLabel::defense3);
         } else {
-            plan.addReversed("defense1");
+            plan.addReversed(AnimalLabel::defense1);
         }
     } else {
         addCrouchedShuffle(plan);
     }
-    if (roll(getIQValue(40, 20))) plan.add("attack2");
+    if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     follow(plan);
 }
 
 // The snapping beak is the hunter's warning; a larger bird gives a longer one.
 void ClipActorAnimalT3::snapAndChase(Plan plan, int leastSnaps) {
-    plan.add("attack3_start");
-    plan.add("attack3_act", getGrowValue(leastSnaps, 2) + rollBetween(0, 2));
+    plan.add(AnimalLabel::attack3Start);
+    plan.add(AnimalLabel::attack3Act, getGrowValue(leastSnaps, 2) + rollBetween(0, 2));
     chaseAfter(std::move(plan));
 }
 
 void ClipActorAnimalT3::watchAttackRun() {
     brakeRun();
-    if (isCatchRun && isPlaying("attack3_run") && (isWithin(120, 80) || isWayBlocked())) {
+    if (isCatchRun && isPlaying(AnimalLabel::attack3Run) && (isWithin(120, 80) || isWayBlocked())) {
         isCatchRun = false;
-        interruptWith({"attack3_catch", "attack3_end"});
+        interruptWith({AnimalLabel::attack3Catch, AnimalLabel::attack3End});
     }
 }
 
 void ClipActorAnimalT3::reactToHit() {
-    if (!isPlaying("attack3_act|attack3_run")) return;
+    if (!isPlaying({AnimalLabel::attack3Act, AnimalLabel::attack3Run})) return;
     isCatchRun = false;
-    Plan plan{"attack3_end"};
+    Plan plan{AnimalLabel::attack3End};
     if (roll(30)) {
-        plan.addReversed({tossCoin() ? "attack1_end" : "attack1_kickEnd", "attack1_start"});
+        plan.addReversed(
+            {tossCoin() ? AnimalLabel::attack1End : AnimalLabel::attack1KickEnd, AnimalLabel::attack1Start});
     } else if (roll(30)) {
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else if (roll(30)) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     }
-    addShakeOr(plan, "defense1");
+    addShakeOr(plan, AnimalLabel::defense1);
     breakOffWith(plan, kRestAfterBrokenChase);
 }
 
@@ -311,11 +315,11 @@ void ClipActorAnimalT3::startDeathThroes() {
 void ClipActorAnimalT3::onLabelListFinished() {
     Plan plan;
     if (roll(40)) {
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     } else if (roll(40)) {
         addFeint(plan);
     } else {
-        plan.addReversed(roll(40) ? "defense1" : "walking");
+        plan.addReversed(roll(40) ? AnimalLabel::defense1 : AnimalLabel::walking);
     }
     playAtOnce(plan);
 }

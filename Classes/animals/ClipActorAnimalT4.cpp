@@ -1,5 +1,6 @@
 #include "animals/ClipActorAnimalT4.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -15,21 +16,22 @@ constexpr float kJawSpin = 2;
 constexpr float kJawSpinTime = 1;
 
 void addDefence(Plan& plan) {
-    if (!plan.addFirstRolled(40, {"defense1", "defense2"})) plan.add("defense3");
+    if (!plan.addFirstRolled(40, {AnimalLabel::defense1, AnimalLabel::defense2}))
+        plan.add(AnimalLabel::defense3);
 }
 
 void addHopEitherWay(Plan& plan) {
     if (tossCoin()) {
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else {
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     }
 }
 
 // Adds a swipe or a hop, or returns false.
 bool addSwipeOrHop(Plan& plan) {
     if (roll(40)) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     } else if (roll(40)) {
         addHopEitherWay(plan);
     } else {
@@ -40,9 +42,9 @@ bool addSwipeOrHop(Plan& plan) {
 
 void addLanding(Plan& plan) {
     if (roll(50)) {
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     }
 }
 
@@ -82,7 +84,7 @@ void ClipActorAnimalT4::standOverHunter() {
     if (!isCatchRun && isBesideFallenHunter()) return;
     isCatchRun = false;
     Plan plan;
-    if (isChasing()) plan.add("attack3_end");
+    if (isChasing()) plan.add(AnimalLabel::attack3End);
     addStepTowardsFallenHunter(plan);
     if (roll(30)) {
         addFeint(plan);
@@ -96,16 +98,16 @@ void ClipActorAnimalT4::closeIn() {
     Plan plan;
     if (roll(getIQValue(30, 20)) && getDistance() < getGrowValue(320, 60)) {
         if (!isInRange()) {
-            plan.add({"attack1_start", "attack1_run", "attack1_kickEnd"});
+            plan.add({AnimalLabel::attack1Start, AnimalLabel::attack1Run, AnimalLabel::attack1KickEnd});
         } else if (roll(50)) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         }
-        plan.add("attack3_start");
+        plan.add(AnimalLabel::attack3Start);
         return chaseAfter(plan);
     }
 
     if (isInRange()) {
-        if (roll(getIQValue(40, 20))) plan.add("attack2");
+        if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
         addKick(plan);
     } else {
         addEndlessRun(plan, getIQValue(40, 40));
@@ -117,34 +119,34 @@ void ClipActorAnimalT4::closeIn() {
 void ClipActorAnimalT4::lashOut() {
     Plan plan;
     if (roll(getIQValue(40, -20))) {
-        plan.add(isAlert() ? "defense2" : "defense1");
+        plan.add(isAlert() ? AnimalLabel::defense2 : AnimalLabel::defense1);
         addRunningKick(plan);
     } else if (roll(40)) {
         isCatchRun = true;
         addLeap(plan);
-        plan.addEndless("attack3_run");
+        plan.addEndless(AnimalLabel::attack3Run);
     } else if (roll(40)) {
-        plan.add({"defense2", "attack1_start"});
-        plan.addEndless("attack1_run");
-        plan.add("attack1_kickEnd");
+        plan.add({AnimalLabel::defense2, AnimalLabel::attack1Start});
+        plan.addEndless(AnimalLabel::attack1Run);
+        plan.add(AnimalLabel::attack1KickEnd);
     } else if (roll(40) && isInRange()) {
-        plan.addReversed("attack1_kickEnd");
-        plan.addEndless("attack1_run");
-        plan.add("attack1_kickEnd");
+        plan.addReversed(AnimalLabel::attack1KickEnd);
+        plan.addEndless(AnimalLabel::attack1Run);
+        plan.add(AnimalLabel::attack1KickEnd);
     } else {
         addKick(plan);
-        if (roll(getIQValue(40, 20))) plan.add("attack2");
+        if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     }
-    if (!addSwipeOrHop(plan)) plan.add("defense1");
+    if (!addSwipeOrHop(plan)) plan.add(AnimalLabel::defense1);
     interruptWith(plan);
 }
 
 void ClipActorAnimalT4::shakeHead() {
     Plan plan;
-    plan.add("shakeHead", rollBetween(1, 3));
+    plan.add(AnimalLabel::shakeHead, rollBetween(1, 3));
     if (!addSwipeOrHop(plan)) {
         if (roll(getIQValue(40, 20))) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         } else if (roll(50) && isInRange()) {
             addBackOff(plan);
         }
@@ -154,32 +156,32 @@ void ClipActorAnimalT4::shakeHead() {
         addFeint(plan);
         addCounterOrHop(plan);
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     }
     shakeWith(plan, kSecondsBetweenShakes);
 }
 
 void ClipActorAnimalT4::shakeBody() {
     Plan plan;
-    plan.add("shakeBody", rollBetween(1, 3));
+    plan.add(AnimalLabel::shakeBody, rollBetween(1, 3));
     if (!addSwipeOrHop(plan) && roll(getIQValue(40, 20))) {
         if (roll(50)) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         } else {
             addKick(plan);
         }
     }
 
     if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     } else if (roll(50)) {
         if (roll(getIQValue(40, 20))) {
-            plan.add("attack2");
+            plan.add(AnimalLabel::attack2);
         } else if (roll(getIQValue(30, 20))) {
-            plan.addReversed("attack2");
-            plan.add({"attack1_start", "attack1_run", "attack1_kickEnd"});
+            plan.addReversed(AnimalLabel::attack2);
+            plan.add({AnimalLabel::attack1Start, AnimalLabel::attack1Run, AnimalLabel::attack1KickEnd});
         } else {
-            plan.addFirstRolled(40, {"defense1", "defense3"});
+            plan.addFirstRolled(40, {AnimalLabel::defense1, AnimalLabel::defense3});
         }
     }
     shakeWith(plan, kSecondsBetweenShakes);
@@ -188,8 +190,8 @@ void ClipActorAnimalT4::shakeBody() {
 void ClipActorAnimalT4::stalk() {
     Plan plan;
     if (!addSwipeOrHop(plan)) addRetreat(plan);
-    if (roll(getIQValue(40, 20))) plan.add("attack2");
-    plan.add("attack3_start");
+    if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
+    plan.add(AnimalLabel::attack3Start);
     chaseAfter(plan);
 }
 
@@ -198,20 +200,20 @@ void ClipActorAnimalT4::prowl() {
     if (roll(40)) {
         addRunOrKick(plan);
         if (roll(40)) {
-            plan.add("defense1");
+            plan.add(AnimalLabel::defense1);
         } else if (roll(40)) {
-            plan.addReversed("defense3");
+            plan.addReversed(AnimalLabel::defense3);
         }
     } else if (roll(40)) {
         if (roll(40) && isInRange()) {
             addBackOff(plan);
         } else {
-            plan.add(roll(40) ? "defense3" : "defense1");
+            plan.add(roll(40) ? AnimalLabel::defense3 : AnimalLabel::defense1);
         }
     } else {
         addCrouchedShuffle(plan);
     }
-    if (roll(getIQValue(40, 20))) plan.add("attack2");
+    if (roll(getIQValue(40, 20))) plan.add(AnimalLabel::attack2);
     follow(plan);
 }
 
@@ -219,14 +221,14 @@ void ClipActorAnimalT4::chaseAlertHunter() {
     Plan plan;
     if (roll(getIQValue(20, 40))) {
         if (roll(50) && isInRange()) {
-            plan.addReversed("attack2");
+            plan.addReversed(AnimalLabel::attack2);
         } else {
             addRetreat(plan);
         }
     } else if (roll(50)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     }
-    plan.add("attack3_start");
+    plan.add(AnimalLabel::attack3Start);
     chaseAfter(plan);
 }
 
@@ -234,7 +236,7 @@ void ClipActorAnimalT4::evade() {
     Plan plan;
     if (roll(40)) {
         addLeap(plan);
-        plan.add("attack3_end");
+        plan.add(AnimalLabel::attack3End);
         addLanding(plan);
     } else if (roll(40)) {
         addRunningKick(plan);
@@ -243,20 +245,20 @@ void ClipActorAnimalT4::evade() {
         if (roll(50) && isInRange()) {
             addBackOff(plan);
         } else if (roll(50)) {
-            plan.add("defense1");
+            plan.add(AnimalLabel::defense1);
         }
-        plan.add("defense3");
+        plan.add(AnimalLabel::defense3);
     } else {
-        plan.add("defense2");
-        if (!addCounter(plan)) plan.addFirstRolled(40, {"defense2", "defense3"});
+        plan.add(AnimalLabel::defense2);
+        if (!addCounter(plan)) plan.addFirstRolled(40, {AnimalLabel::defense2, AnimalLabel::defense3});
     }
     follow(plan);
 }
 
 void ClipActorAnimalT4::watchAttackRun() {
     brakeRun();
-    const bool isRunning = isPlaying("attack1_run") || isPlayingReversed("attack1_end");
-    if (isRunning && isAlert() && !isHunterFar() && !getIsBookedNextLabel("attack1_kickEnd")) {
+    const bool isRunning = isPlaying(AnimalLabel::attack1Run) || isPlayingReversed(AnimalLabel::attack1End);
+    if (isRunning && isAlert() && !isHunterFar() && !getIsBookedNextLabel(AnimalLabel::attack1KickEnd)) {
         kickOutOfRun();
     } else if (isCatchRun) {
         steerChase();
@@ -266,76 +268,78 @@ void ClipActorAnimalT4::watchAttackRun() {
 }
 
 void ClipActorAnimalT4::kickOutOfRun() {
-    Plan plan{"attack1_kickEnd"};
+    Plan plan{AnimalLabel::attack1KickEnd};
     if (isCatchRun) {
-        plan.add("attack3_start");
-        plan.addEndless("attack3_run");
+        plan.add(AnimalLabel::attack3Start);
+        plan.addEndless(AnimalLabel::attack3Run);
     }
     interruptWith(plan);
 }
 
 void ClipActorAnimalT4::dodgeThrow() {
-    if (getIsBookedNextLabel("attack3_kick") || getIsBookedNextLabel("attack3_jump") ||
-        getIsNextLabel("attack3_jump"))
+    if (getIsBookedNextLabel(AnimalLabel::attack3Kick) || getIsBookedNextLabel(AnimalLabel::attack3Jump) ||
+        getIsNextLabel(AnimalLabel::attack3Jump))
         return;
-    Plan plan{isAimedLevel() && roll(getIQValue(50, 50)) ? "attack3_kick" : "attack3_jump"};
-    plan.add(roll(getIQValue(50, 30)) ? "attack3_catchEnd" : "attack3_end");
+    Plan plan{isAimedLevel() && roll(getIQValue(50, 50)) ? AnimalLabel::attack3Kick
+                                                         : AnimalLabel::attack3Jump};
+    plan.add(roll(getIQValue(50, 30)) ? AnimalLabel::attack3CatchEnd : AnimalLabel::attack3End);
     follow(plan);
 }
 
 void ClipActorAnimalT4::steerChase() {
     Plan plan;
-    if ((isPlayingForward("attack3_start") || isPlayingReversed("attack3_end")) && isInRange()) {
+    if ((isPlayingForward(AnimalLabel::attack3Start) || isPlayingReversed(AnimalLabel::attack3End)) &&
+        isInRange()) {
         if (roll(50)) {
-            plan.add("attack3_end");
-            plan.addReversed("attack3_catchEnd");
+            plan.add(AnimalLabel::attack3End);
+            plan.addReversed(AnimalLabel::attack3CatchEnd);
         } else {
-            plan.add("attack3_kick");
+            plan.add(AnimalLabel::attack3Kick);
         }
         chaseAfter(plan);
-    } else if (isPlaying("attack3_run|attack3_jump") && isHunterClose()) {
+    } else if (isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Jump}) && isHunterClose()) {
         isCatchRun = false;
-        interruptWith({"attack3_catchEnd"});
+        interruptWith({AnimalLabel::attack3CatchEnd});
     } else if (isOpenToThrow() && !isAimedLevel()) {
-        plan.add("attack3_jump");
-        plan.addEndless("attack3_run");
+        plan.add(AnimalLabel::attack3Jump);
+        plan.addEndless(AnimalLabel::attack3Run);
         interruptWith(plan);
     }
 }
 
 void ClipActorAnimalT4::reactToHit() {
     if (!isChasing()) return;
-    Plan plan{"attack3_end"};
+    Plan plan{AnimalLabel::attack3End};
     isCatchRun = roll(getIQValue(20, 20));
     if (isCatchRun) {
         addFreshChase(plan);
     } else {
         addRecovery(plan);
     }
-    addShakeOr(plan, "defense1");
+    addShakeOr(plan, AnimalLabel::defense1);
     addHopEitherWay(plan);
     breakOffWith(plan, kRestAfterBrokenChase);
 }
 
 void ClipActorAnimalT4::addFreshChase(Plan& plan) const {
     if (!isInRange()) {
-        plan.add("attack3_start");
+        plan.add(AnimalLabel::attack3Start);
     } else if (tossCoin()) {
-        plan.addReversed("defense3");
-        plan.add("attack3_start");
+        plan.addReversed(AnimalLabel::defense3);
+        plan.add(AnimalLabel::attack3Start);
     } else {
-        plan.addReversed("attack3_catchEnd");
+        plan.addReversed(AnimalLabel::attack3CatchEnd);
     }
-    plan.addEndless("attack3_run");
+    plan.addEndless(AnimalLabel::attack3Run);
 }
 
 void ClipActorAnimalT4::addRecovery(Plan& plan) const {
     if (!isInRange()) {
-        plan.addFirstRolled(30, {"defense2", "defense1", "defense3"});
+        plan.addFirstRolled(30, {AnimalLabel::defense2, AnimalLabel::defense1, AnimalLabel::defense3});
     } else if (roll(30)) {
-        plan.addReversed("defense3");
+        plan.addReversed(AnimalLabel::defense3);
     } else if (roll(30)) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     }
 }
 
@@ -347,15 +351,15 @@ void ClipActorAnimalT4::startDeathThroes() {
 
 void ClipActorAnimalT4::onLabelListFinished() {
     Plan plan;
-    if (roll(40)) plan.add("defense3");
+    if (roll(40)) plan.add(AnimalLabel::defense3);
     if (roll(40)) {
-        plan.add("defense2");
+        plan.add(AnimalLabel::defense2);
     } else if (roll(40)) {
         addFeint(plan);
     } else if (roll(40)) {
-        plan.add("defense1");
+        plan.add(AnimalLabel::defense1);
     } else if (getDistance() < attackDistance) {
-        plan.addReversed("walking");
+        plan.addReversed(AnimalLabel::walking);
     } else {
         addEndlessRun(plan, getIQValue(20, 60));
     }
@@ -364,7 +368,7 @@ void ClipActorAnimalT4::onLabelListFinished() {
 
 void ClipActorAnimalT4::addBackOff(Plan& plan) {
     if (roll(50)) {
-        plan.addReversed("attack2");
+        plan.addReversed(AnimalLabel::attack2);
     } else {
         addKickBackwards(plan);
     }
@@ -372,31 +376,34 @@ void ClipActorAnimalT4::addBackOff(Plan& plan) {
 
 // It crouches where it stands, or springs back first when the leap would carry it too near.
 void ClipActorAnimalT4::addLeap(Plan& plan) const {
-    plan.addReversed(hasRunRoom() ? "attack3_end" : "attack3_catchEnd");
-    plan.add("attack3_jump");
+    plan.addReversed(hasRunRoom() ? AnimalLabel::attack3End : AnimalLabel::attack3CatchEnd);
+    plan.add(AnimalLabel::attack3Jump);
 }
 
 void ClipActorAnimalT4::addRunningKick(Plan& plan) const {
-    plan.add("attack1_start");
-    if (hasRunRoom()) plan.add("attack1_run");
-    plan.add("attack1_kickEnd");
+    plan.add(AnimalLabel::attack1Start);
+    if (hasRunRoom()) plan.add(AnimalLabel::attack1Run);
+    plan.add(AnimalLabel::attack1KickEnd);
 }
 
 // Whether it is going into, or in the middle of, a move of several labels.
 bool ClipActorAnimalT4::isBusy() const {
-    return isPlaying("attack1_run|finish1_act") ||
-           isPlayingForward("attack1_start|attack3_start|finish1_start") ||
-           isPlayingReversed("attack1_end|attack1_kickEnd|attack3_end|attack3_catchEnd");
+    return isPlaying({AnimalLabel::attack1Run, AnimalLabel::finish1Act}) ||
+           isPlayingForward(
+               {AnimalLabel::attack1Start, AnimalLabel::attack3Start, AnimalLabel::finish1Start}) ||
+           isPlayingReversed({AnimalLabel::attack1End, AnimalLabel::attack1KickEnd, AnimalLabel::attack3End,
+                              AnimalLabel::attack3CatchEnd});
 }
 
 bool ClipActorAnimalT4::isChasing() const {
-    return isPlaying("attack3_run|attack3_jump|attack3_kick");
+    return isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Jump, AnimalLabel::attack3Kick});
 }
 
 // Whether a throw is coming while it crouches, and so can spring.
 bool ClipActorAnimalT4::isOpenToThrow() const {
-    return isUnderFire() && (isPlayingForward("attack3_start") || isPlaying("attack3_run") ||
-                             isPlayingReversed("attack3_end|attack3_catchEnd"));
+    return isUnderFire() &&
+           (isPlayingForward(AnimalLabel::attack3Start) || isPlaying(AnimalLabel::attack3Run) ||
+            isPlayingReversed({AnimalLabel::attack3End, AnimalLabel::attack3CatchEnd}));
 }
 
 bool ClipActorAnimalT4::isUnderFire() const {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "animals/AnimalLabels.h"
 #include "animals/NamePattern.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQDisplayData.h"
@@ -21,9 +22,9 @@ struct Voice {
 };
 
 constexpr std::array<Voice, 3> kVoices{{
-    {"defense1", "animalT0_voice2.wav"},
-    {"defense2", "animalT0_voice3.wav"},
-    {"defense3", "animalT0_voice1.wav"},
+    {AnimalLabel::defense1, "animalT0_voice2.wav"},
+    {AnimalLabel::defense2, "animalT0_voice3.wav"},
+    {AnimalLabel::defense3, "animalT0_voice1.wav"},
 }};
 
 }  // namespace
@@ -66,8 +67,8 @@ void ClipSpriteAnimalT0::holdOnBody(const std::string& name, engine::Vec2 offset
 
 void ClipSpriteAnimalT0::animateSelecting() {
     removeLabelList();
-    addLabel("defense3");
-    addLabel("base", kForever);
+    addLabel(AnimalLabel::defense3);
+    addLabel(AnimalLabel::base, kForever);
     playLabelList();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animals/AnimalEye.h"
+#include "animals/AnimalLabels.h"
 #include "animals/LabelCues.h"
 #include "animals/NamePattern.h"
 #include "engine/core/Log.h"
@@ -53,32 +54,34 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
     static const std::array<ClipSpriteAnimalTheme::Figure, 4> figures{{
         {.name = "animalT1",
          .eyedParts = "animalT1Head*",
-         .selection = {{"defense2"}},
-         .sounds = {{"defense1", "animalT1_voice2.wav", 0.6F},
-                    {"defense1", kStep, 1, 0.75F, kGestureStep},
-                    {"defense2", "animalT1_voice3.wav", 0.8F},
-                    {"defense2", kStep, 1, 0.84F, kGestureStep}}},
+         .selection = {{AnimalLabel::defense2}},
+         .sounds = {{AnimalLabel::defense1, "animalT1_voice2.wav", 0.6F},
+                    {AnimalLabel::defense1, kStep, 1, 0.75F, kGestureStep},
+                    {AnimalLabel::defense2, "animalT1_voice3.wav", 0.8F},
+                    {AnimalLabel::defense2, kStep, 1, 0.84F, kGestureStep}}},
         {.name = "animalT2",
          .eyedParts = "animalT2Head*",
          .blinkPhase = 1.3F,
-         .selection = {{"defense2"}},
-         .sounds = {{"defense1", "animalT2_voice2.wav", 0.6F},
-                    {"defense1", kStep, 1, 0.75F, kGestureStep},
-                    {"defense2", "animalT2_voice3.wav", 0.8F, 0.1F},
-                    {"defense2", kStep, 1, 0.65F, kSound2}}},
+         .selection = {{AnimalLabel::defense2}},
+         .sounds = {{AnimalLabel::defense1, "animalT2_voice2.wav", 0.6F},
+                    {AnimalLabel::defense1, kStep, 1, 0.75F, kGestureStep},
+                    {AnimalLabel::defense2, "animalT2_voice3.wav", 0.8F, 0.1F},
+                    {AnimalLabel::defense2, kStep, 1, 0.65F, kSound2}}},
         {.name = "animalT3",
          .eyedParts = "animalT3Head*",
          .blinkPhase = 2.5F,
-         .selection = {{"defense2_start"}, {"defense2_act", 2}, {"defense2_end"}},
-         .sounds = {{"defense2_start", "animalT3_voice2.wav", 1, 0.5F},
+         .selection = {{AnimalLabel::defense2Start},
+                       {AnimalLabel::defense2Act, 2},
+                       {AnimalLabel::defense2End}},
+         .sounds = {{AnimalLabel::defense2Start, "animalT3_voice2.wav", 1, 0.5F},
                     {"defense2_act*|attack3_act*", "animalT3_voice3.wav", 1, 0.05F}}},
         {.name = "animalT4",
          .eyedParts = "animalT4HeadA1*",
          .blinkPhase = 0.2F,
-         .selection = {{"defense2"}},
-         .sounds = {{"defense1", "animalT4_voice1.wav"},
-                    {"defense2", "animalT4_voice2.wav"},
-                    {"defense2", kStep, 0.5F, 0.96F, kSound2}}},
+         .selection = {{AnimalLabel::defense2}},
+         .sounds = {{AnimalLabel::defense1, "animalT4_voice1.wav"},
+                    {AnimalLabel::defense2, "animalT4_voice2.wav"},
+                    {AnimalLabel::defense2, kStep, 0.5F, 0.96F, kSound2}}},
     }};
     return figures.at(theme - 1);
 }
@@ -127,7 +130,7 @@ void ClipSpriteAnimalTheme::updateSprite() {
 void ClipSpriteAnimalTheme::animateSelecting() {
     removeLabelList();
     for (const auto& gesture : figure.selection) addLabel(gesture.label, gesture.repeat);
-    addLabel("base", kForever);
+    addLabel(AnimalLabel::base, kForever);
     playLabelList();
 }
 

@@ -1,5 +1,6 @@
 #include "animals/Plan.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 
 void Plan::add(std::initializer_list<std::string_view> labels) {
@@ -12,7 +13,7 @@ void Plan::addReversed(std::initializer_list<std::string_view> labels) {
 
 void Plan::addStroll(int mostStrides) {
     const int repeat = rollBetween(0, mostStrides - 1);
-    steps.push_back({"walking", repeat, roll(50)});
+    steps.push_back({AnimalLabel::walking, repeat, roll(50)});
 }
 
 bool Plan::addFirstRolled(int percent, std::initializer_list<std::string_view> labels) {

@@ -1,5 +1,5 @@
 // The training target's tables. Its joints belong to the camps.
-#include "animals/AnimalTraits.h"
+#include "animals/AnimalLabels.h"
 
 namespace {
 
@@ -42,6 +42,9 @@ const AnimalTraits& getTraitsT0() {
         .rates = {{"walking", 180}},
         .moves = {{"walking", {-20}}, {"attack1", {-90}}, {"attack2", {-60}}},
         .labelCues = listCues(),
+        .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1, AnimalLabel::attack2,
+                   AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,
+                   AnimalLabel::shakeBody},
     };
     return traits;
 }

@@ -1,5 +1,5 @@
 // The tusked giant's tables.
-#include "animals/AnimalTraits.h"
+#include "animals/AnimalLabels.h"
 
 namespace {
 
@@ -51,6 +51,10 @@ const AnimalTraits& getTraitsT1() {
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
+        .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1, AnimalLabel::attack2,
+                   AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3Up,
+                   AnimalLabel::defense3Step, AnimalLabel::defense3Down, AnimalLabel::shakeBody,
+                   AnimalLabel::shakeHead},
     };
     return traits;
 }

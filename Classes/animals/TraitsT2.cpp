@@ -1,5 +1,5 @@
 // The horned charger's tables.
-#include "animals/AnimalTraits.h"
+#include "animals/AnimalLabels.h"
 
 namespace {
 
@@ -61,6 +61,11 @@ const AnimalTraits& getTraitsT2() {
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
+        .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1, AnimalLabel::attack2,
+                   AnimalLabel::attack3Ready, AnimalLabel::attack3Run, AnimalLabel::defense1,
+                   AnimalLabel::defense2, AnimalLabel::defense3Up, AnimalLabel::defense3Step1,
+                   AnimalLabel::defense3Step2, AnimalLabel::defense3Down, AnimalLabel::shakeBody,
+                   AnimalLabel::shakeHead},
     };
     return traits;
 }

@@ -1,5 +1,5 @@
 // The flightless bird's tables.
-#include "animals/AnimalTraits.h"
+#include "animals/AnimalLabels.h"
 
 namespace {
 
@@ -64,6 +64,13 @@ const AnimalTraits& getTraitsT3() {
             },
         .joints = {.springs = {{"*Leg*", 3, 3}, {"*", 4, 4}}},
         .labelCues = listCues(),
+        .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1Start,
+                   AnimalLabel::attack1Run, AnimalLabel::attack1End, AnimalLabel::attack1KickEnd,
+                   AnimalLabel::attack2, AnimalLabel::attack3Start, AnimalLabel::attack3Act,
+                   AnimalLabel::attack3Run, AnimalLabel::attack3Catch, AnimalLabel::attack3End,
+                   AnimalLabel::defense1, AnimalLabel::defense2Start, AnimalLabel::defense2Act,
+                   AnimalLabel::defense2End, AnimalLabel::defense3, AnimalLabel::shakeBody,
+                   AnimalLabel::shakeHead},
     };
     return traits;
 }

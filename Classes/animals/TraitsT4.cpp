@@ -1,5 +1,5 @@
 // The fanged cat's tables.
-#include "animals/AnimalTraits.h"
+#include "animals/AnimalLabels.h"
 
 namespace {
 
@@ -82,6 +82,13 @@ const AnimalTraits& getTraitsT4() {
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
+        .labels = {AnimalLabel::base,         AnimalLabel::walking,      AnimalLabel::attack1Start,
+                   AnimalLabel::attack1Run,   AnimalLabel::attack1End,   AnimalLabel::attack1KickEnd,
+                   AnimalLabel::attack2,      AnimalLabel::attack3Start, AnimalLabel::attack3Run,
+                   AnimalLabel::attack3Kick,  AnimalLabel::attack3Jump,  AnimalLabel::attack3CatchEnd,
+                   AnimalLabel::attack3End,   AnimalLabel::defense1,     AnimalLabel::defense2,
+                   AnimalLabel::defense3,     AnimalLabel::shakeBody,    AnimalLabel::shakeHead,
+                   AnimalLabel::finish1Start, AnimalLabel::finish1Act,   AnimalLabel::finish1End},
     };
     return traits;
 }

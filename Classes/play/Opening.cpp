@@ -1,5 +1,6 @@
 #include "play/Opening.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Dice.h"
 
@@ -28,20 +29,24 @@ void Opening::makeRoomFor(const std::string& label, int passes) {
 }
 
 void Opening::lumberIn(const std::function<void()>& guard, bool makesRoomToWalk) {
-    advance("attack1");
+    advance(AnimalLabel::attack1);
     switch (engine::randomBelow(6)) {
         case 0:
-            play("defense2", engine::randomBelow(2));
-            if (roll(50)) advance("attack2");
-            play("defense1");
+            play(AnimalLabel::defense2, engine::randomBelow(2));
+            if (roll(50)) advance(AnimalLabel::attack2);
+            play(AnimalLabel::defense1);
             break;
         case 1: guard(); break;
-        case 2: advance("attack2").playReversed("walking", engine::randomBelow(2)); break;
-        case 3:
-            if (makesRoomToWalk) makeRoomFor("walking");
-            play("walking", engine::randomBelow(2)).play("defense1");
+        case 2:
+            advance(AnimalLabel::attack2).playReversed(AnimalLabel::walking, engine::randomBelow(2));
             break;
-        case 4: advance("attack1").play(roll(50) ? "defense2" : "defense1"); break;
-        default: stepBack("walking", 1).play("defense2"); break;
+        case 3:
+            if (makesRoomToWalk) makeRoomFor(AnimalLabel::walking);
+            play(AnimalLabel::walking, engine::randomBelow(2)).play(AnimalLabel::defense1);
+            break;
+        case 4:
+            advance(AnimalLabel::attack1).play(roll(50) ? AnimalLabel::defense2 : AnimalLabel::defense1);
+            break;
+        default: stepBack(AnimalLabel::walking, 1).play(AnimalLabel::defense2); break;
     }
 }

@@ -47,4 +47,21 @@ TEST_F(AnimalLabelsTest, ANameThatMatchesNoLabelIsLoggedWithTheClip) {
                                               testing::HasSubstr("animalT9 has no label attack3_start,")));
 }
 
+TEST_F(AnimalLabelsTest, ALabelThatTheCodePlaysAndTheClipLacksIsNamedWithTheClip) {
+    engine::files().setRoot(resourceFolder());
+    engine::files().setSearchPaths({"app_xml"});
+    AppData::getInstance()->loadClipData("clipData_animalT4.xml");
+    XQClipData* clip = AppData::getInstance()->getClipDataMp().find("animalT4");
+    ASSERT_TRUE(clip);
+    EXPECT_THAT(getTraitsT4().labels, testing::Contains(testing::StrEq("finish1_end")));
+    clip->getFramesMp()["finish1_end"].clear();
+
+    AnimalTraits misspelt = getTraitsT4();
+    misspelt.labels.push_back("attack3_cathcEnd");
+    EXPECT_FALSE(checkAnimalLabels(misspelt, *clip));
+    EXPECT_THAT(log.getErrors(),
+                testing::UnorderedElementsAre(testing::HasSubstr("animalT4 has no label finish1_end,"),
+                                              testing::HasSubstr("animalT4 has no label attack3_cathcEnd,")));
+}
+
 }  // namespace
