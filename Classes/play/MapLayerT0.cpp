@@ -1,11 +1,13 @@
 #include "play/MapLayerT0.h"
 
 #include "actors/ActorWeapon.h"
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT0.h"
 #include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
 #include "play/MapRules.h"
 #include "play/Opening.h"
+#include "play/StrikeWindows.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -32,21 +34,7 @@ const MapRules& getCampRules() {
         .headParts = {"animalT0HeadA"},
         .headshotParts = {"animalT0HeadA"},
         .limbs = {"animalT0Guy"},
-        .windows =
-            {
-                {"attack1", kEveryFrame, Knock::low},
-                {"attack2", {20, 50}, Knock::strong},
-                {"attack2", kEveryFrame, Knock::low},
-                {"defense1", kEveryFrame, Knock::lifting},
-                {"defense2", {1, 30}, Knock::lifting},
-                {"defense2", from(31), Knock::low},
-                {"defense3", {1, 20}, Knock::lifting},
-                {"defense3", from(21), Knock::low},
-                {"shakeBody", {1, 8}, Knock::lifting},
-                {"shakeBody", from(9), Knock::low},
-                {"walking", kEveryFrame, Knock::nudge, Victim::hunter},
-                {"walking", kEveryFrame, Knock::low, Victim::weapon},
-            },
+        .windows = getStrikeWindows(0),
     };
     return rules;
 }
@@ -64,7 +52,7 @@ ClipActorAnimal* MapLayerT0::createAnimal(XQClipData* clip) {
 
 void MapLayerT0::queueOpening() {
     Opening opening(*getClipAnimal());
-    opening.lumberIn([&] { opening.play("defense3"); }, /*makesRoomToWalk=*/false);
+    opening.lumberIn([&] { opening.play(AnimalLabel::defense3); }, /*makesRoomToWalk=*/false);
 }
 
 // A throw costs a life only when every one of its projectiles has missed.

@@ -1,9 +1,11 @@
 #include "play/MapLayerT1.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT1.h"
 #include "animals/Dice.h"
 #include "play/MapRules.h"
 #include "play/Opening.h"
+#include "play/StrikeWindows.h"
 
 namespace {
 
@@ -29,18 +31,7 @@ const MapRules& getGiantRules() {
         .landingParts = {"animalT1Head", "animalT1Horn", "animalT1NoseA2", "animalT1NoseA3", "animalT1NoseA4",
                          "animalT1NoseA5", "animalT1NoseA6", "animalT1NoseA7"},
         .bellyPoint = "weak6",
-        .windows =
-            {
-                {"attack1", from(45), Knock::low},
-                {"attack2", {30, 39}, Knock::strong},
-                {"defense2", {9, 15}, Knock::lifting},
-                {"defense2", {68, 72}, Knock::low},
-                {"defense3_up", {24, 26}, Knock::lifting},
-                {"defense3_step", kEveryFrame, Knock::low},
-                {"defense3_down", from(35), Knock::low},
-                {"shakeHead", {3, 6}, Knock::lifting},
-                {"shakeHead", {10, 12}, Knock::low},
-            },
+        .windows = getStrikeWindows(1),
     };
     return rules;
 }
@@ -56,9 +47,9 @@ ClipActorAnimal* MapLayerT1::createAnimal(XQClipData* clip) {
 void MapLayerT1::queueOpening() {
     Opening opening(*getClipAnimal());
     const auto guard = [&] {
-        opening.play("defense3_up");
-        if (roll(50)) opening.play("defense3_step", engine::randomBelow(3));
-        opening.play("defense3_down");
+        opening.play(AnimalLabel::defense3Up);
+        if (roll(50)) opening.play(AnimalLabel::defense3Step, engine::randomBelow(3));
+        opening.play(AnimalLabel::defense3Down);
     };
     opening.lumberIn(guard, /*makesRoomToWalk=*/true);
 }

@@ -1,10 +1,12 @@
 #include "play/MapLayerT2.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT2.h"
 #include "animals/Dice.h"
 #include "play/MapRules.h"
 #include "play/Opening.h"
 #include "play/ScrollingStrip.h"
+#include "play/StrikeWindows.h"
 
 namespace {
 
@@ -30,27 +32,7 @@ const MapRules& getChargerRules() {
         .limbs = {"animalT2Arm", "animalT2Leg"},
         .landingParts = {"animalT2Head", "animalT2Horn", "animalT2Ear"},
         .bellyPoint = "weak6",
-        .windows =
-            {
-                {"attack1", {15, 45}, Knock::lifting},
-                {"attack1", kEveryFrame, Knock::low},
-                {"attack2", {1, 14}, Knock::low, Victim::weapon},
-                {"attack2", {15, 29}, Knock::strong},
-                {"attack2", {30, 42}, Knock::lifting},
-                {"attack2", from(43), Knock::low},
-                {"attack3_ready", {1, 15}, Knock::low},
-                {"attack3_ready", {16, 31}, Knock::lifting},
-                {"attack3_ready", from(46), Knock::low},
-                {"defense1", {8, 16}, Knock::low},
-                {"defense2", {7, 20}, Knock::lifting},
-                {"defense2", from(63), Knock::low},
-                {"defense3_up", kEveryFrame, Knock::lifting},
-                {"defense3_step1", kEveryFrame, Knock::lifting},
-                {"defense3_step2", kEveryFrame, Knock::lifting},
-                {"defense3_down", kEveryFrame, Knock::lifting},
-                {"shakeHead", {3, 6}, Knock::lifting},
-                {"shakeHead", {10, 12}, Knock::low},
-            },
+        .windows = getStrikeWindows(2),
     };
     return rules;
 }
@@ -75,9 +57,9 @@ void MapLayerT2::createScenery() {
 void MapLayerT2::queueOpening() {
     Opening opening(*getClipAnimal());
     const auto guard = [&] {
-        opening.advance("defense3_up");
-        if (roll(50)) opening.advance("defense3_step1", engine::randomBelow(3));
-        opening.advance("defense3_down");
+        opening.advance(AnimalLabel::defense3Up);
+        if (roll(50)) opening.advance(AnimalLabel::defense3Step1, engine::randomBelow(3));
+        opening.advance(AnimalLabel::defense3Down);
     };
     opening.lumberIn(guard, /*makesRoomToWalk=*/true);
 }

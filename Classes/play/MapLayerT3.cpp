@@ -1,10 +1,12 @@
 #include "play/MapLayerT3.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT3.h"
 #include "animals/Dice.h"
 #include "play/MapRules.h"
 #include "play/Opening.h"
 #include "play/ScrollingStrip.h"
+#include "play/StrikeWindows.h"
 
 namespace {
 
@@ -31,30 +33,15 @@ const MapRules& getBirdRules() {
         .landingParts = {"animalT3Head", "animalT3Beak"},
         .bellyPoint = "weak4",
         .jaws = "animalT3Beak",
-        .windows =
-            {
-                {"attack1_start", kEveryFrame, Knock::low},
-                {"attack1_run", from(10), Knock::clipping},
-                {"attack1_kickEnd", {7, 13}, Knock::strong, Victim::both, PlayDirection::forward},
-                {"attack1_kickEnd", from(13), Knock::strong, Victim::both, PlayDirection::reversed},
-                {"attack1_kickEnd", {14, 37}, Knock::low},
-                {"attack2", {17, 25}, Knock::seize, Victim::hunter},
-                {"attack2", {19, 31}, Knock::toss, Victim::weapon},
-                {"attack3_act", kEveryFrame, Knock::low},
-                {"attack3_catch", {23, 31}, Knock::seize, Victim::hunter},
-                {"attack3_catch", {25, 43}, Knock::toss, Victim::weapon},
-                {"defense1", from(11), Knock::low},
-                {"defense2_start", {10, 30}, Knock::low},
-                {"defense3", from(23), Knock::low},
-                {"shakeHead", {3, 7}, Knock::low},
-                {"shakeHead", {8, 12}, Knock::clipping},
-            },
+        .windows = getStrikeWindows(3),
     };
     return rules;
 }
 
 void addThreat(Opening& opening) {
-    opening.play("defense2_start").play("defense2_act", engine::randomBelow(5) + 3).play("defense2_end");
+    opening.play(AnimalLabel::defense2Start)
+        .play(AnimalLabel::defense2Act, engine::randomBelow(5) + 3)
+        .play(AnimalLabel::defense2End);
 }
 
 }  // namespace
@@ -76,42 +63,48 @@ void MapLayerT3::createScenery() {
 
 void MapLayerT3::queueOpening() {
     Opening opening(*getClipAnimal());
-    opening.makeRoomFor("attack1_run", 2);
-    opening.play("attack1_run", 1);
+    opening.makeRoomFor(AnimalLabel::attack1Run, 2);
+    opening.play(AnimalLabel::attack1Run, 1);
     switch (engine::randomBelow(6)) {
         case 0:
-            opening.advance("attack1_end");
-            if (roll(50)) opening.advance("attack2");
-            opening.play("defense1").play("defense3");
+            opening.advance(AnimalLabel::attack1End);
+            if (roll(50)) opening.advance(AnimalLabel::attack2);
+            opening.play(AnimalLabel::defense1).play(AnimalLabel::defense3);
             break;
-        case 1: addThreat(opening.advance("attack1_end")); break;
+        case 1: addThreat(opening.advance(AnimalLabel::attack1End)); break;
         case 2:
-            opening.advance("attack1_end")
-                .play("attack3_start")
-                .playReversed("attack3_run")
-                .play("attack3_end");
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .playReversed(AnimalLabel::attack3Run)
+                .play(AnimalLabel::attack3End);
             break;
-        case 3: opening.advance("attack1_run").play("attack1_kickEnd").playReversed("defense3"); break;
+        case 3:
+            opening.advance(AnimalLabel::attack1Run)
+                .play(AnimalLabel::attack1KickEnd)
+                .playReversed(AnimalLabel::defense3);
+            break;
         case 4:
-            opening.advance("attack1_end")
-                .play("attack3_start")
-                .play("attack3_catch")
-                .play("attack3_end")
-                .play("defense1");
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .play(AnimalLabel::attack3Catch)
+                .play(AnimalLabel::attack3End)
+                .play(AnimalLabel::defense1);
             break;
-        default: addThreat(opening.advance("attack1_kickEnd").stepBack("walking")); break;
+        default:
+            addThreat(opening.advance(AnimalLabel::attack1KickEnd).stepBack(AnimalLabel::walking));
+            break;
     }
 }
 
 void MapLayerT3::queueCarryingOff(const std::string& label) {
     ClipActorAnimal* bird = getClipAnimal();
-    if (label == "attack3_catch") bird->addLabel("attack3_end");
+    if (label == AnimalLabel::attack3Catch) bird->addLabel(AnimalLabel::attack3End);
     if (roll(40)) {
-        bird->addLabel("defense1");
+        bird->addLabel(AnimalLabel::defense1);
     } else if (roll(40)) {
-        bird->addLabel("defense2_end", 0, true);
-        bird->addLabel("defense2_act", engine::randomBelow(3) + 2);
-        bird->addLabel("defense2_end");
+        bird->addLabel(AnimalLabel::defense2End, 0, true);
+        bird->addLabel(AnimalLabel::defense2Act, engine::randomBelow(3) + 2);
+        bird->addLabel(AnimalLabel::defense2End);
     }
-    bird->addLabel("walking", XQSpriteClip::kForever);
+    bird->addLabel(AnimalLabel::walking, XQSpriteClip::kForever);
 }

@@ -1,10 +1,12 @@
 #include "play/MapLayerT4.h"
 
+#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT4.h"
 #include "animals/Dice.h"
 #include "play/MapRules.h"
 #include "play/Opening.h"
 #include "play/ScrollingStrip.h"
+#include "play/StrikeWindows.h"
 
 namespace {
 
@@ -46,25 +48,7 @@ const MapRules& getCatRules() {
         .landingParts = {"animalT4Head", "animalT4Teeth"},
         .bellyPoint = "weak4",
         .jaws = "animalT4Teeth",
-        .windows =
-            {
-                {"attack1_start", kEveryFrame, Knock::low},
-                {"attack1_run", from(18), Knock::clipping},
-                {"attack1_kickEnd", from(16), Knock::low, Victim::both, PlayDirection::forward},
-                {"attack1_kickEnd", {10, 22}, Knock::strong, Victim::both, PlayDirection::reversed},
-                {"attack2", {22, 31}, Knock::seize, Victim::hunter, PlayDirection::forward},
-                {"attack2", {22, 31}, Knock::toss, Victim::weapon, PlayDirection::forward},
-                {"attack3_jump", from(35), Knock::low},
-                {"attack3_catchEnd", {23, 31}, Knock::seize, Victim::hunter, PlayDirection::forward},
-                {"attack3_catchEnd", {23, 31}, Knock::toss, Victim::weapon, PlayDirection::forward},
-                {"defense1", {17, 40}, Knock::low},
-                {"defense2", {8, 23}, Knock::strong, Victim::both, PlayDirection::forward},
-                {"defense2", {1, 23}, Knock::strong, Victim::both, PlayDirection::reversed},
-                {"defense2", from(42), Knock::low},
-                {"defense3", from(56), Knock::low},
-                {"shakeHead", {3, 7}, Knock::low},
-                {"shakeHead", {8, 12}, Knock::clipping},
-            },
+        .windows = getStrikeWindows(4),
     };
     return rules;
 }
@@ -84,36 +68,50 @@ void MapLayerT4::createScenery() {
 
 void MapLayerT4::queueOpening() {
     Opening opening(*getClipAnimal());
-    opening.advance("attack1_run");
+    opening.advance(AnimalLabel::attack1Run);
     switch (engine::randomBelow(6)) {
         case 0:
-            opening.advance("attack1_end");
-            if (roll(50)) opening.advance("attack2");
-            opening.play("defense1").playReversed("defense3");
+            opening.advance(AnimalLabel::attack1End);
+            if (roll(50)) opening.advance(AnimalLabel::attack2);
+            opening.play(AnimalLabel::defense1).playReversed(AnimalLabel::defense3);
             break;
-        case 1: opening.advance("attack1_end").play("defense2"); break;
+        case 1: opening.advance(AnimalLabel::attack1End).play(AnimalLabel::defense2); break;
         case 2:
-            opening.advance("attack1_end").play("attack3_start").stepBack("attack3_run").play("attack3_end");
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .stepBack(AnimalLabel::attack3Run)
+                .play(AnimalLabel::attack3End);
             break;
-        case 3: opening.advance("attack1_run").play("attack1_kickEnd").playReversed("defense3"); break;
+        case 3:
+            opening.advance(AnimalLabel::attack1Run)
+                .play(AnimalLabel::attack1KickEnd)
+                .playReversed(AnimalLabel::defense3);
+            break;
         case 4:
-            opening.advance("attack1_end").play("attack3_start").advance("attack3_catchEnd").play("defense1");
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .advance(AnimalLabel::attack3CatchEnd)
+                .play(AnimalLabel::defense1);
             break;
-        default: opening.advance("attack1_kickEnd").stepBack("walking").play("defense2"); break;
+        default:
+            opening.advance(AnimalLabel::attack1KickEnd)
+                .stepBack(AnimalLabel::walking)
+                .play(AnimalLabel::defense2);
+            break;
     }
 }
 
 void MapLayerT4::queueCarryingOff(const std::string& /*label*/) {
     ClipActorAnimal* cat = getClipAnimal();
     if (roll(40)) {
-        cat->addLabel("finish1_start");
-        cat->addLabel("finish1_act", engine::randomBelow(3) + 2);
-        cat->addLabel("finish1_end");
+        cat->addLabel(AnimalLabel::finish1Start);
+        cat->addLabel(AnimalLabel::finish1Act, engine::randomBelow(3) + 2);
+        cat->addLabel(AnimalLabel::finish1End);
     }
     if (roll(50)) {
-        cat->addLabel("walking", XQSpriteClip::kForever);
+        cat->addLabel(AnimalLabel::walking, XQSpriteClip::kForever);
     } else {
-        cat->addLabel("attack1_start");
-        cat->addLabel("attack1_run", XQSpriteClip::kForever);
+        cat->addLabel(AnimalLabel::attack1Start);
+        cat->addLabel(AnimalLabel::attack1Run, XQSpriteClip::kForever);
     }
 }
