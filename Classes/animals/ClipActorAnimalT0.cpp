@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kTrunk = "animalT0BodyA1";
-constexpr int kMostWeaponsTolerated = 4;
 constexpr float kSecondsBetweenShakes = 2;
 constexpr int kMostStrides = 5;
 
@@ -120,19 +119,17 @@ int ClipActorAnimalT0::getApproachSetback() const {
 }
 
 void ClipActorAnimalT0::decide() {
-    if (getHunter().isDeath) {
-        standOverHunter();
-    } else if (isHunterFar()) {
-        closeIn();
-    } else if (isHunterClose()) {
-        interruptWith({AnimalLabel::attack2});
-    } else if (wantsToShakeBody(kMostWeaponsTolerated) || wantsToShakeHead(kMostWeaponsTolerated)) {
-        shakeBody();
-    } else if (spotsHunterDrawing()) {
-        answerAim();
-    } else if (isWithin(200, 20)) {
-        jostle();
-    }
+    if (getHunter().isDeath) return standOverHunter();
+    meetHunter(20);
+}
+
+// The target never lashes out, and shakes its whole body for weapons in its head too.
+bool ClipActorAnimalT0::lashesOut() const {
+    return false;
+}
+
+void ClipActorAnimalT0::shakeHead() {
+    shakeBody();
 }
 
 void ClipActorAnimalT0::standOverHunter() {

@@ -3,14 +3,14 @@
 
 #include <map>
 
-#include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalBrawler.h"
 
-class ClipActorAnimalT0 : public ClipActorAnimal {
+class ClipActorAnimalT0 : public ClipActorAnimalBrawler {
 public:
     static ClipActorAnimalT0* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT0>(clipData, layer);
     }
-    ClipActorAnimalT0() : ClipActorAnimal(getTraitsT0()) {}
+    ClipActorAnimalT0() : ClipActorAnimalBrawler(getTraitsT0()) {}
     // The target as camp 1 to 4 dresses it; the plain one for any other number.
     static ClipActorAnimalT0* createForCamp(int campNumber, XQClipData* clipData, XQWorldLayer* layer);
 
@@ -38,10 +38,12 @@ private:
     void onLabelListFinished() override;
 
     void standOverHunter();
-    void closeIn();
-    void shakeBody();
-    void answerAim();
-    void jostle();
+    void closeIn() override;
+    bool lashesOut() const override;
+    void shakeBody() override;
+    void shakeHead() override;
+    void answerAim() override;
+    void jostle() override;
 
     void addStrikeIfBattered(Plan& plan) const;
     bool hasLungeRoom() const;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kMostWeaponsTolerated = 4;
 constexpr float kSecondsBetweenShakes = 2;
 
 }  // namespace
@@ -13,23 +12,8 @@ constexpr float kSecondsBetweenShakes = 2;
 void ClipActorAnimalT1::decide() {
     if (isPlaying({AnimalLabel::defense3Up, AnimalLabel::defense3Step})) return;
 
-    if (getHunter().isDeath) {
-        standOverHunter();
-    } else if (isHunterFar()) {
-        closeIn();
-    } else if (isHunterClose()) {
-        interruptWith({AnimalLabel::attack2});
-    } else if (isWornDown() && roll(getIQValue(20, 50))) {
-        lashOut();
-    } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
-        shakeBody();
-    } else if (wantsToShakeHead(kMostWeaponsTolerated)) {
-        shakeHead();
-    } else if (spotsHunterDrawing()) {
-        answerAim();
-    } else if (isWithin(200, 20)) {
-        jostle();
-    }
+    if (getHunter().isDeath) return standOverHunter();
+    meetHunter(20);
 }
 
 void ClipActorAnimalT1::standOverHunter() {

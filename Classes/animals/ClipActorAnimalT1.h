@@ -1,26 +1,26 @@
 // The first theme's animal, a tusked giant that lunges, strikes and guards its head.
 #pragma once
 
-#include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalBrawler.h"
 
-class ClipActorAnimalT1 : public ClipActorAnimal {
+class ClipActorAnimalT1 : public ClipActorAnimalBrawler {
 public:
     static ClipActorAnimalT1* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT1>(clipData, layer);
     }
-    ClipActorAnimalT1() : ClipActorAnimal(getTraitsT1()) {}
+    ClipActorAnimalT1() : ClipActorAnimalBrawler(getTraitsT1()) {}
 
 private:
     void decide() override;
     void onLabelListFinished() override;
 
     void standOverHunter();
-    void closeIn();
-    void lashOut();
-    void shakeBody();
-    void shakeHead();
-    void answerAim();
-    void jostle();
+    void closeIn() override;
+    void lashOut() override;
+    void shakeBody() override;
+    void shakeHead() override;
+    void answerAim() override;
+    void jostle() override;
 
     void addGuard(Plan& plan) const;
     bool hasLungeRoom() const;

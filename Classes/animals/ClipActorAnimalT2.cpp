@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kMostWeaponsTolerated = 4;
 constexpr float kSecondsBetweenShakes = 2;
 constexpr int kChargeRepeat = 100;
 constexpr float kRestAfterBrokenCharge = 0.2F;
@@ -69,23 +68,7 @@ void ClipActorAnimalT2::animateSteam() {
 void ClipActorAnimalT2::decide() {
     if (isGuarding()) return;
     if (getHunter().isDeath) return standOverHunter();
-    if (isChargeRun) return;
-
-    if (isHunterFar()) {
-        closeIn();
-    } else if (isHunterClose()) {
-        interruptWith({AnimalLabel::attack2});
-    } else if (isWornDown() && roll(getIQValue(20, 50))) {
-        lashOut();
-    } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
-        shakeBody();
-    } else if (wantsToShakeHead(kMostWeaponsTolerated)) {
-        shakeHead();
-    } else if (spotsHunterDrawing()) {
-        answerAim();
-    } else if (isWithin(200, 10)) {
-        jostle();
-    }
+    if (!isChargeRun) meetHunter(10);
 }
 
 void ClipActorAnimalT2::standOverHunter() {

@@ -1,16 +1,16 @@
 // The second theme's animal, a horned beast that snorts, paws the ground and charges.
 #pragma once
 
-#include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalBrawler.h"
 
 class XQSprite;
 
-class ClipActorAnimalT2 : public ClipActorAnimal {
+class ClipActorAnimalT2 : public ClipActorAnimalBrawler {
 public:
     static ClipActorAnimalT2* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT2>(clipData, layer);
     }
-    ClipActorAnimalT2() : ClipActorAnimal(getTraitsT2()) {}
+    ClipActorAnimalT2() : ClipActorAnimalBrawler(getTraitsT2()) {}
 
     void animateSteam() override;
 
@@ -22,12 +22,12 @@ private:
     void onLabelListFinished() override;
 
     void standOverHunter();
-    void closeIn();
-    void lashOut();
-    void shakeBody();
-    void shakeHead();
-    void answerAim();
-    void jostle();
+    void closeIn() override;
+    void lashOut() override;
+    void shakeBody() override;
+    void shakeHead() override;
+    void answerAim() override;
+    void jostle() override;
     void chargeAfter(Plan plan, int windUpRepeat);
 
     bool isGuarding() const;

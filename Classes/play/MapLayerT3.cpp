@@ -78,11 +78,7 @@ void MapLayerT3::queueOpening() {
                 .playReversed(AnimalLabel::attack3Run)
                 .play(AnimalLabel::attack3End);
             break;
-        case 3:
-            opening.advance(AnimalLabel::attack1Run)
-                .play(AnimalLabel::attack1KickEnd)
-                .playReversed(AnimalLabel::defense3);
-            break;
+        case 3: opening.kickOnTheRun(); break;
         case 4:
             opening.advance(AnimalLabel::attack1End)
                 .play(AnimalLabel::attack3Start)

@@ -28,6 +28,12 @@ void Opening::makeRoomFor(const std::string& label, int passes) {
     animal.addPosition({-animal.getMoveValue(label) * passes, 0});
 }
 
+Opening& Opening::kickOnTheRun() {
+    return advance(AnimalLabel::attack1Run)
+        .play(AnimalLabel::attack1KickEnd)
+        .playReversed(AnimalLabel::defense3);
+}
+
 void Opening::lumberIn(const std::function<void()>& guard, bool makesRoomToWalk) {
     advance(AnimalLabel::attack1);
     switch (engine::randomBelow(6)) {

@@ -18,6 +18,9 @@ public:
     Opening& stepBack(const std::string& label, int repeat = 0);
     void makeRoomFor(const std::string& label, int passes = 1);
 
+    // A pass of the run that ends in a kick, and a hop back: the bird's and the cat's.
+    Opening& kickOnTheRun();
+
     // The entry of the four-legged chargers and the camp's target, who differ in how they guard and walk up.
     void lumberIn(const std::function<void()>& guard, bool makesRoomToWalk);
 
