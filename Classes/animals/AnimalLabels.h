@@ -9,15 +9,18 @@
 
 class XQClipData;
 
+// Not every animal has every label: each animal's tables list those of its own (AnimalTraits::labels).
 struct AnimalLabel {
     static constexpr const char* base = "base";
     static constexpr const char* walking = "walking";
     static constexpr const char* attack1 = "attack1";
+    // The run of the bird and the cat, which ends plainly or in a kick.
     static constexpr const char* attack1Start = "attack1_start";
     static constexpr const char* attack1Run = "attack1_run";
     static constexpr const char* attack1End = "attack1_end";
     static constexpr const char* attack1KickEnd = "attack1_kickEnd";
     static constexpr const char* attack2 = "attack2";
+    // The horned beast's charge, and the chase of the bird and the cat.
     static constexpr const char* attack3Ready = "attack3_ready";
     static constexpr const char* attack3Start = "attack3_start";
     static constexpr const char* attack3Act = "attack3_act";
@@ -29,10 +32,12 @@ struct AnimalLabel {
     static constexpr const char* attack3End = "attack3_end";
     static constexpr const char* defense1 = "defense1";
     static constexpr const char* defense2 = "defense2";
+    // The bird's display.
     static constexpr const char* defense2Start = "defense2_start";
     static constexpr const char* defense2Act = "defense2_act";
     static constexpr const char* defense2End = "defense2_end";
     static constexpr const char* defense3 = "defense3";
+    // The guard of the giant and the horned beast: up, a step or two, down.
     static constexpr const char* defense3Up = "defense3_up";
     static constexpr const char* defense3Step = "defense3_step";
     static constexpr const char* defense3Step1 = "defense3_step1";
@@ -40,6 +45,7 @@ struct AnimalLabel {
     static constexpr const char* defense3Down = "defense3_down";
     static constexpr const char* shakeBody = "shakeBody";
     static constexpr const char* shakeHead = "shakeHead";
+    // What the cat does with the hunter it has carried off.
     static constexpr const char* finish1Start = "finish1_start";
     static constexpr const char* finish1Act = "finish1_act";
     static constexpr const char* finish1End = "finish1_end";
