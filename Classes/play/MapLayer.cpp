@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kGravity = -20;  // Metres a second squared.
-constexpr std::size_t kMostLyingWeapons = 5;
+constexpr int kMostLyingWeapons = 5;
 constexpr const char* kCountdownKey = "MapLayer::_playedTime";
 
 constexpr const char* kAnimalLabels[] = {"base"};
@@ -175,7 +175,7 @@ void MapLayer::onCleanup() {
 void MapLayer::clearField() {
     if (clipHunter) clipHunter->destroy();
     if (clipAnimal) clipAnimal->destroy();
-    for (WeaponList* weapons : getWeaponLists()) weapons->clear();
+    weapons.clear();
     hunterDragSensor = nullptr;
     hunterHitSensor = nullptr;
     grounds = {};
@@ -213,13 +213,8 @@ void MapLayer::executePhysical(float seconds) {
 
 void MapLayer::removeWorldActor(XQActor* actor) {
     if (!actor) return;
-    for (WeaponList* weapons : getWeaponLists()) std::erase(*weapons, actor);
+    weapons.forget(actor);
     XQWorldLayer::removeWorldActor(actor);
-}
-
-std::array<MapLayer::WeaponList*, 5> MapLayer::getWeaponLists() {
-    return {&throwWeaponVec, &animalHeadWeaponVec, &animalBodyWeaponVec, &groundWeaponVec,
-            &dropGroundWeaponVec};
 }
 
 void MapLayer::start() {
@@ -242,8 +237,8 @@ void MapLayer::start() {
             1);
     }
     const auto tidyUp = [this] {
-        clearOldestWeapon(groundWeaponVec, 0.1F, 0.1F);
-        clearOldestWeapon(dropGroundWeaponVec, 0.01F, 0);
+        clearOldestWeapon(WeaponState::inGround, 0.1F, 0.1F);
+        clearOldestWeapon(WeaponState::lying, 0.01F, 0);
     };
     getWorldScheduler()->scheduleInterval([this, tidyUp](float) { applyPhysicalAfterFunc(tidyUp); }, 0.3F,
                                           "MapLayer::_spearDelete");
@@ -258,10 +253,10 @@ void MapLayer::countDown() {
     finishHunting(0.1F);
 }
 
-void MapLayer::clearOldestWeapon(WeaponList& weapons, float shadowDelay, float fadeDelay) {
-    if (weapons.size() <= kMostLyingWeapons) return;
-    const engine::Retained<ActorWeapon> weapon = weapons.front();
-    weapons.erase(weapons.begin());
+void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay) {
+    if (weapons.count(state) <= kMostLyingWeapons) return;
+    const engine::Retained<ActorWeapon> weapon = weapons.getOldest(state);
+    weapons.put(*weapon, WeaponState::loose);
     if (weapon->getIsWillDestroy()) return;
 
     // The mark keeps it out of play while it fades, but would also make its removal a no-op.
@@ -332,7 +327,7 @@ HunterState MapLayer::getHunterState() const {
 }
 
 bool MapLayer::getIsGroundBlock(float distance) const {
-    return std::ranges::any_of(groundWeaponVec, [&](const ActorWeapon* weapon) {
+    return std::ranges::any_of(weapons.getWeapons(WeaponState::inGround), [&](const ActorWeapon* weapon) {
         const float ahead =
             clipAnimal->getPosition().x - weapon->getActorSkin()->getBoundingRect().centre().x;
         return ahead >= distance / 3 && ahead <= distance;

@@ -14,6 +14,7 @@
 #include "hunter/HunterField.h"
 #include "play/FieldBuilder.h"
 #include "play/MapCamera.h"
+#include "play/WeaponLedger.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
 class ActorBase;
@@ -87,9 +88,9 @@ public:
     engine::Vec2 getHunterPosition() const override;
     XQSprite* getShadowHunter() const { return shadowHunter; }
     XQSprite* getShadowAnimal() const { return shadowAnimal; }
-    int getAnimalHeadWeapon() const override { return static_cast<int>(animalHeadWeaponVec.size()); }
-    int getAnimalBodyWeapon() const override { return static_cast<int>(animalBodyWeaponVec.size()); }
-    int getThrowWeapon() const override { return static_cast<int>(throwWeaponVec.size()); }
+    int getAnimalHeadWeapon() const override { return weapons.count(WeaponState::inHead); }
+    int getAnimalBodyWeapon() const override { return weapons.count(WeaponState::inBody); }
+    int getThrowWeapon() const override { return weapons.count(WeaponState::flying); }
     float getBothDistance() const override;
     // Whether a weapon sticks in the ground ahead of the animal, from a third of `distance` to all of it.
     bool getIsGroundBlock(float distance) const override;
@@ -149,7 +150,6 @@ protected:
     int playedLiveCount = 0;
 
 private:
-    using WeaponList = std::vector<engine::Retained<ActorWeapon>>;
     struct Hit;
 
     // MapLayer.cpp
@@ -158,9 +158,8 @@ private:
     bool getIsPlayable() const;
     void initMotion();
     void clearField();
-    std::array<WeaponList*, 5> getWeaponLists();
     void countDown();
-    void clearOldestWeapon(WeaponList& weapons, float shadowDelay, float fadeDelay);
+    void clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay);
     void completeLevel(bool isWon);
     GameLayer* getGameLayer() const;
 
@@ -185,7 +184,7 @@ private:
     static bool touches(const xqContactData& contact, const GroundPair& grounds);
     void touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon);
     void turnAway(ActorWeapon& weapon, WeaponSound::Index sound);
-    void endFlight(ActorWeapon& weapon);
+    void endFlight(ActorWeapon& weapon, WeaponState landing);
     void hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part);
     void stickInto(Hit& hit);
     void takeWeakPoint(const Hit& hit);
@@ -255,12 +254,7 @@ private:
     ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
     FieldGrounds grounds;
 
-    // A weapon is in at most one of these, oldest first.
-    WeaponList throwWeaponVec;
-    WeaponList animalHeadWeaponVec;
-    WeaponList animalBodyWeaponVec;
-    WeaponList groundWeaponVec;      // Stuck in the ground.
-    WeaponList dropGroundWeaponVec;  // Lying on the ground.
+    WeaponLedger weapons;
 
     // A touch keeps its address from down to up. These are only ever compared.
     const engine::Touch* walkBackTouchID = nullptr;

@@ -37,7 +37,7 @@ void MapLayer::finishHunting(float delay) {
     removeSensor(hunterDragSensor);
 
     // A weapon that is still in the air may yet win the round.
-    if (isHunterAlive && !isAnimalDead && !throwWeaponVec.empty()) {
+    if (isHunterAlive && !isAnimalDead && getThrowWeapon() > 0) {
         getWorldScheduler()->scheduleOnce(
             [this] {
                 isFinishing = false;
@@ -112,7 +112,7 @@ void MapLayer::awaitLanding(float delay) {
 
 void MapLayer::finishCheckWeaponAndComplete(float delay) {
     const auto look = [this](float) {
-        if (!throwWeaponVec.empty()) return;
+        if (getThrowWeapon() > 0) return;
         getWorldScheduler()->unschedule(kCompletionKey);
         decideRound();
     };

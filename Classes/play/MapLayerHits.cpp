@@ -16,7 +16,6 @@
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
-#include "velmoraCppLibs/utils/XQContainerUtils.h"
 
 // A flying weapon's touch of a solid part of the animal.
 struct MapLayer::Hit {
@@ -77,7 +76,7 @@ void MapLayer::listenerBeginCollision(xqContactData& contact) {
 
 void MapLayer::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon) {
     // Off the list, it has already met something in this step.
-    if (!XQContainerUtils::isContain(throwWeaponVec, &weapon)) return;
+    if (!weapons.getIsIn(weapon, WeaponState::flying)) return;
 
     if (touchesHardPart(contact)) {
         turnAway(weapon, WeaponSound::dropped);
@@ -105,11 +104,11 @@ bool MapLayer::touches(const xqContactData& contact, const GroundPair& grounds) 
 void MapLayer::turnAway(ActorWeapon& weapon, WeaponSound::Index sound) {
     playWeaponSound(weaponData, sound);
     weapon.dropBody();
-    endFlight(weapon);
+    endFlight(weapon, WeaponState::loose);
 }
 
-void MapLayer::endFlight(ActorWeapon& weapon) {
-    std::erase(throwWeaponVec, &weapon);
+void MapLayer::endFlight(ActorWeapon& weapon, WeaponState landing) {
+    weapons.put(weapon, landing);
     if (weapon.getHitSuccessCnt() == 0) countMiss(weapon);
     updateGameUI();
 }
@@ -134,7 +133,7 @@ void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
     }
 
     playWeaponSound(weaponData, sound);
-    std::erase(throwWeaponVec, &weapon);
+    weapons.put(weapon, WeaponState::loose);
     if (hit.isStuck) stickInto(hit);
     takeWeakPoint(hit);
     if (hit.isFirst) ++playedHitCount;
@@ -155,7 +154,7 @@ void MapLayer::stickInto(Hit& hit) {
     hit.point = hit.weapon.getKeepingPointInSkin("edge");  // A sensor's contact has no point.
     hit.weapon.reorder(part.stuckDepth);
     hit.weapon.connectBody(hit.part.getBody());
-    (part.isHead ? animalHeadWeaponVec : animalBodyWeaponVec).emplace_back(&hit.weapon);
+    weapons.put(hit.weapon, part.isHead ? WeaponState::inHead : WeaponState::inBody);
 }
 
 // Only a weak point that the weapon has flown through can be taken.
@@ -224,7 +223,7 @@ void MapLayer::glanceOff(const Hit& hit) {
 void MapLayer::flyOn(ActorWeapon& weapon) {
     if (weapon.getIsWillDestroy() || !weapon.getIsThrowing()) return;
     weapon.updateNextHitable();
-    throwWeaponVec.emplace_back(&weapon);
+    weapons.put(weapon, WeaponState::flying);
 
     // A touch of the ground that began while the weapon was off the list is not reported again.
     for (b2ContactEdge* edge = weapon.getBody()->GetContactList(); edge; edge = edge->next) {
@@ -250,14 +249,14 @@ void MapLayer::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
         playLandingSound(touchesWithBlade(contact), 1, kWeaponSoundCooldown);
     }
 
-    if (isPiercing && !isOut) {
+    const bool isStuck = isPiercing && !isOut;
+    if (isStuck) {
         weapon.connectBody(contact.GetOtherFixtureByBodyID(kThrown)->GetBody());
         weapon.showShadow();
-        groundWeaponVec.emplace_back(&weapon);
     } else {
         weapon.dropBody();
     }
-    endFlight(weapon);
+    endFlight(weapon, isStuck ? WeaponState::inGround : WeaponState::loose);
 }
 
 const StrikeWindow* MapLayer::findOpenWindow(Victim victim) const {
@@ -283,7 +282,7 @@ void MapLayer::touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& 
     if (!touchesPartThat(contact, &PartRoles::isLimb)) {
         if (weapon.getIsDropGround() || !touchesMainGround(contact)) return;
         weapon.setIsDropGround(true);
-        dropGroundWeaponVec.emplace_back(&weapon);
+        weapons.put(weapon, WeaponState::lying);
     }
     applySafeStepFunc([fallen = engine::Retained<ActorWeapon>(&weapon)] {
         if (fallen->getBody())

@@ -105,7 +105,7 @@ void MapLayer::throwWeapon(float power, float angle, int shotNumber) {
 
     if (ActorWeapon* weapon =
             addWeapon("throwWeapon", clipHunter->getShootPosition(), clipHunter->getShootRotation(), depth)) {
-        throwWeaponVec.emplace_back(weapon);
+        weapons.put(*weapon, WeaponState::flying);
         XQBox2dUtils::setCollisionFilter(weapon->getBody(), Category::weapon, Mask::flyingWeapon);
         weapon->setLiveChainShootIndex(static_cast<int>(clipHunter->getLiveChainShootVec().size()) - 1);
         weapon->startThrow(power, angle);
@@ -126,6 +126,7 @@ void MapLayer::dropWeapon(ActorWeapon* weapon) {
     const XQSprite* skin = weapon->getActorSkin();
     if (ActorWeapon* fallen =
             addWeapon("dropWeapon", skin->getPosition(), skin->getRotation(), Depth::fallenWeapon)) {
+        weapons.put(*fallen, WeaponState::loose);
         b2Body* body = fallen->getBody();
         body->SetAwake(true);
         body->SetLinearVelocity(1.5F * weapon->getBody()->GetLinearVelocity());
@@ -140,13 +141,12 @@ void MapLayer::dropWeapon(ActorWeapon* weapon) {
 }
 
 void MapLayer::shakeAndDropWeapon(engine::Vec2 velocity, float spin) {
-    WeaponList& weapons =
-        getAnimalHeadWeapon() < getAnimalBodyWeapon() ? animalBodyWeaponVec : animalHeadWeaponVec;
-    if (weapons.size() < 2) return;  // The last one always stays.
+    const std::vector<ActorWeapon*> stuck = weapons.getWeapons(
+        getAnimalHeadWeapon() < getAnimalBodyWeapon() ? WeaponState::inBody : WeaponState::inHead);
+    if (stuck.size() < 2) return;  // The last one always stays.
 
-    const auto drawn = weapons.begin() + engine::randomBelow(static_cast<int>(weapons.size()));
-    ActorWeapon* weapon = *drawn;
+    ActorWeapon* weapon = stuck[engine::randomBelow(static_cast<int>(stuck.size()))];
     if (!weapon->getIsPullable()) return;
-    weapons.erase(drawn);
+    weapons.put(*weapon, WeaponState::loose);
     weapon->dropAwayBody(velocity, spin);
 }
