@@ -225,11 +225,11 @@ void MapLayer::start() {
 
     // The next round compares its rules with these, to decide whether to show them.
     AppData* data = AppData::getInstance();
-    data->setGameTotalTime(totalTime);
-    data->setGameTotalWeaponCount(totalWeaponCount);
-    data->setGameWeakCount(totalWeakCount);
+    data->setGameTotalTime(counters.time.total);
+    data->setGameTotalWeaponCount(counters.weapons.total);
+    data->setGameWeakCount(counters.weakPoints.total);
 
-    if (totalTime > 0) {
+    if (counters.time.total > 0) {
         getWorldScheduler()->scheduleOnce(
             [this] {
                 getWorldScheduler()->scheduleInterval([this](float) { countDown(); }, 1, kCountdownKey);
@@ -245,10 +245,9 @@ void MapLayer::start() {
 }
 
 void MapLayer::countDown() {
-    if (playedTime < 1) return;
-    --playedTime;
+    if (!counters.time.take()) return;
     updateGameUI();
-    if (playedTime > 0) return;
+    if (counters.time.left > 0) return;
     getWorldScheduler()->unschedule(kCountdownKey);
     finishHunting(0.1F);
 }
@@ -285,7 +284,7 @@ void MapLayer::completeLevel(bool isWon) {
 
     AppData* data = AppData::getInstance();
     data->setIsPlayedGameSuccess(isWon);
-    data->setPlayedDamage(playedDamage);
+    data->setPlayedDamage(counters.getDamage());
     data->updateUserGameData();
 
     GameLayer* game = getGameLayer();

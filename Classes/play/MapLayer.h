@@ -14,6 +14,7 @@
 #include "hunter/HunterField.h"
 #include "play/FieldBuilder.h"
 #include "play/MapCamera.h"
+#include "play/RoundCounters.h"
 #include "play/WeaponLedger.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
@@ -64,19 +65,19 @@ public:
     bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
     void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
 
-    int getTotalTime() const { return totalTime; }
-    int getTotalWeaponCount() const override { return totalWeaponCount; }
-    int getTotalGauge() const { return totalGauge; }
-    int getTotalWeakCount() const { return totalWeakCount; }
-    int getTotalLiveCount() const { return totalLiveCount; }
-    int getPlayedTime() const { return playedTime; }
-    int getPlayedWeaponCount() const override { return playedWeaponCount; }
-    int getPlayedGauge() const { return playedGauge; }
-    int getPlayedWeakCount() const { return playedWeakCount; }
-    int getPlayedLiveCount() const { return playedLiveCount; }
+    int getTotalTime() const { return counters.time.total; }
+    int getTotalWeaponCount() const override { return counters.weapons.total; }
+    int getTotalGauge() const { return counters.gauge.total; }
+    int getTotalWeakCount() const { return counters.weakPoints.total; }
+    int getTotalLiveCount() const { return counters.lives.total; }
+    int getPlayedTime() const { return counters.time.left; }
+    int getPlayedWeaponCount() const override { return counters.weapons.left; }
+    int getPlayedGauge() const { return counters.gauge.left; }
+    int getPlayedWeakCount() const { return counters.weakPoints.left; }
+    int getPlayedLiveCount() const { return counters.lives.left; }
     // The combo: how many projectiles in a row have hit.
-    int getPlayedHitCount() const { return playedHitCount; }
-    int getPlayedDamage() const override { return playedDamage; }
+    int getPlayedHitCount() const { return counters.getCombo(); }
+    int getPlayedDamage() const override { return counters.getDamage(); }
 
     // What the creatures ask about the field.
     const MapRules& getRules() const { return rules; }
@@ -145,9 +146,7 @@ protected:
     void addStrip(ScrollingStrip* strip, int depth);
     bool touchesMainGround(const xqContactData& contact) const { return touches(contact, grounds.main); }
     static int getCampNumber();
-
-    int totalLiveCount = 0;
-    int playedLiveCount = 0;
+    RoundCounters& getCounters() { return counters; }
 
 private:
     struct Hit;
@@ -233,16 +232,7 @@ private:
     bool isAnimalHowlDrop = false;
     bool isHunterHeadDrop = false;
 
-    int totalTime = 0;
-    int totalWeaponCount = 0;
-    int totalGauge = 0;
-    int totalWeakCount = 0;
-    int playedTime = 0;
-    int playedWeaponCount = 0;
-    int playedGauge = 0;
-    int playedWeakCount = 0;
-    int playedHitCount = 0;
-    int playedDamage = 0;
+    RoundCounters counters;
 
     engine::Retained<ClipActorHunter> clipHunter;
     engine::Retained<ClipActorAnimal> clipAnimal;

@@ -6,10 +6,10 @@
 void MapLayer::createActor(XQMapData* map) {
     builder.createActor(*map);
     const BuiltField& field = builder.getField();
-    totalTime = playedTime = field.totals.time;
-    totalWeaponCount = playedWeaponCount = field.totals.weaponCount;
-    totalGauge = playedGauge = field.totals.gauge;
-    totalWeakCount = playedWeakCount = field.totals.weakCount;
+    counters.time.setTotal(field.totals.time);
+    counters.weapons.setTotal(field.totals.weaponCount);
+    counters.gauge.setTotal(field.totals.gauge);
+    counters.weakPoints.setTotal(field.totals.weakCount);
     hunterDragSensor = field.hunterDragSensor;
     hunterHitSensor = field.hunterHitSensor;
 }

@@ -31,7 +31,6 @@ struct MapLayer::Hit {
 
 namespace {
 
-constexpr int kComboBonus = 10;  // For each earlier hit of the combo.
 constexpr int kHeadshotFactor = 3;
 constexpr float kWeaponSoundCooldown = 0.05F;
 constexpr std::string_view kThrown = "throwWeapon";
@@ -114,7 +113,7 @@ void MapLayer::endFlight(ActorWeapon& weapon, WeaponState landing) {
 }
 
 void MapLayer::countMiss(ActorWeapon& /*weapon*/) {
-    playedHitCount = 0;
+    counters.breakCombo();
 }
 
 void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part) {
@@ -136,7 +135,7 @@ void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
     weapons.put(weapon, WeaponState::loose);
     if (hit.isStuck) stickInto(hit);
     takeWeakPoint(hit);
-    if (hit.isFirst) ++playedHitCount;
+    if (hit.isFirst) counters.countHit();
     const int damage = dealDamage(hit);
     if (!killIfSpent(hit.getWeaponPosition()))
         clipAnimal->animateDamage(hit.getWeaponPosition(), hit.isFirst);
@@ -160,37 +159,35 @@ void MapLayer::stickInto(Hit& hit) {
 // Only a weak point that the weapon has flown through can be taken.
 void MapLayer::takeWeakPoint(const Hit& hit) {
     ActorWeakPoint* weakPoint = hit.weapon.getNearWeakPointActor(hit.point);
-    if (!weakPoint || playedWeakCount == 0) return;
+    if (!weakPoint || counters.weakPoints.left == 0) return;
     const engine::Vec2 position = toPixels(weakPoint->getBody()->GetPosition());
     if ((position - hit.point).length() > animalScale * 5 + 25) return;
 
     effectWeakTwinkle(position);
     removeWorldActor(weakPoint);
-    --playedWeakCount;
+    counters.weakPoints.take();
     AppData::getInstance()->getSettingData()->addCountHitWeakpoint(1);
 }
 
 int MapLayer::dealDamage(const Hit& hit) {
-    if (playedGauge == 0 && !rules.isWooden) return 0;
+    if (counters.gauge.left == 0 && !rules.isWooden) return 0;
     int power = hit.isSharp ? weaponData.power : weaponData.bluntPower;
     if (ActorBase::getRolesOf(hit.part.getBody()).isHeadshot) {
         power *= kHeadshotFactor;
         AppData::getInstance()->getSettingData()->addCountHitHeadshot(1);
     }
-    // A boomerang may hit again after a later throw has missed and ended the combo.
-    const int damage = std::max(playedHitCount - 1, 0) * kComboBonus + power;
+    const int damage = counters.getDamageOf(power);
     wound(hit.getWeaponPosition(), damage);
     return damage;
 }
 
 void MapLayer::wound(engine::Vec2 position, int damage) {
     effectDamagePoint(position, damage);
-    playedDamage += damage;
-    playedGauge = std::max(playedGauge - damage, 0);
+    counters.wound(damage);
 }
 
 bool MapLayer::killIfSpent(engine::Vec2 position) {
-    if (rules.isWooden || playedGauge > 0 || playedWeakCount > 0) return false;
+    if (rules.isWooden || !counters.getIsSpent()) return false;
     clipAnimal->animateDeath(position);
     activeAnimalGroundBody(true);
     finishHunting(2.8F);

@@ -42,8 +42,7 @@ const MapRules& getCampRules() {
 }  // namespace
 
 MapLayerT0::MapLayerT0() : MapLayer(getCampRules()) {
-    totalLiveCount = kLives;
-    playedLiveCount = kLives;
+    getCounters().lives.setTotal(kLives);
 }
 
 ClipActorAnimal* MapLayerT0::createAnimal(XQClipData* clip) {
@@ -60,11 +59,12 @@ void MapLayerT0::countMiss(ActorWeapon& weapon) {
     MapLayer::countMiss(weapon);
     std::vector<int>& throws = getClipHunter()->getLiveChainShootVec();
     const int index = weapon.getLiveChainShootIndex();
-    if (playedLiveCount == 0 || index < 0 || index >= std::ssize(throws)) return;
+    RoundCounters::Stock& lives = getCounters().lives;
+    if (lives.left == 0 || index < 0 || index >= std::ssize(throws)) return;
 
     int& projectilesLeft = throws[index];
     if (projectilesLeft > 0) --projectilesLeft;
-    if (projectilesLeft == 0) --playedLiveCount;
+    if (projectilesLeft == 0) lives.take();
 }
 
 // The target's head is on a spring, and thumps the ground as it swings.
@@ -81,5 +81,5 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
 
 void MapLayerT0::updateGameUI() {
     MapLayer::updateGameUI();
-    if (playedLiveCount == 0) finishHunting(0.3F);
+    if (getPlayedLiveCount() == 0) finishHunting(0.3F);
 }

@@ -116,10 +116,10 @@ void MapLayer::throwWeapon(float power, float angle, int shotNumber) {
 
 // A throw counts as one weapon, however many projectiles it has.
 void MapLayer::spendWeapon() {
-    if (totalWeaponCount == 0 || !hunterDragSensor) return;
-    --playedWeaponCount;
+    if (counters.weapons.total == 0 || !hunterDragSensor) return;
+    counters.weapons.take();
     updateGameUI();
-    if (playedWeaponCount == 0) finishHunting((weaponData.chainShootCount - 1) * 0.15F + 0.8F);
+    if (counters.weapons.left == 0) finishHunting((weaponData.chainShootCount - 1) * 0.15F + 0.8F);
 }
 
 void MapLayer::dropWeapon(ActorWeapon* weapon) {
