@@ -278,9 +278,7 @@ void MapLayer::updateGameUI() {
 }
 
 void MapLayer::completeLevel(bool isWon) {
-    if (isGameFinished) return;
-    isGameFinished = true;
-    isCompletedLevel = isWon;
+    if (!ending.complete(isWon)) return;
 
     AppData* data = AppData::getInstance();
     data->setIsPlayedGameSuccess(isWon);

@@ -15,6 +15,7 @@
 #include "play/FieldBuilder.h"
 #include "play/MapCamera.h"
 #include "play/RoundCounters.h"
+#include "play/RoundEnding.h"
 #include "play/WeaponLedger.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
@@ -57,10 +58,10 @@ public:
 
     bool getIsGameStarted() const { return isGameStarted; }
     void setIsGameStarted(bool value) { isGameStarted = value; }
-    bool getIsGameFinished() const { return isGameFinished; }
-    void setIsGameFinished(bool value) { isGameFinished = value; }
-    bool getIsCompletedLevel() const { return isCompletedLevel; }
-    void setIsCompletedLevel(bool value) { isCompletedLevel = value; }
+    bool getIsGameFinished() const { return ending.getIsGameFinished(); }
+    void setIsGameFinished(bool value) { ending.setIsGameFinished(value); }
+    bool getIsCompletedLevel() const { return ending.getIsCompletedLevel(); }
+    void setIsCompletedLevel(bool value) { ending.setIsCompletedLevel(value); }
     // Whether the dead animal has hit the ground.
     bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
     void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
@@ -225,14 +226,11 @@ private:
     float animalScale = 1.0F;
 
     bool isGameStarted = false;
-    bool isFinishing = false;
-    bool isCompleting = false;
-    bool isGameFinished = false;
-    bool isCompletedLevel = false;
     bool isAnimalHowlDrop = false;
     bool isHunterHeadDrop = false;
 
     RoundCounters counters;
+    RoundEnding ending;
 
     engine::Retained<ClipActorHunter> clipHunter;
     engine::Retained<ClipActorAnimal> clipAnimal;

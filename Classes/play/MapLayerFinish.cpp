@@ -29,8 +29,7 @@ void walkThenStand(ClipActorHunter& hunter) {
 }  // namespace
 
 void MapLayer::finishHunting(float delay) {
-    if (isFinishing) return;
-    isFinishing = true;
+    if (!ending.beginFinishing()) return;
     const bool isHunterAlive = !clipHunter->getIsDeath();
     const bool isAnimalDead = clipAnimal->getIsDeath();
     releaseTouches();
@@ -40,7 +39,7 @@ void MapLayer::finishHunting(float delay) {
     if (isHunterAlive && !isAnimalDead && getThrowWeapon() > 0) {
         getWorldScheduler()->scheduleOnce(
             [this] {
-                isFinishing = false;
+                ending.postponeFinishing();
                 finishHunting(kBeat);
             },
             kBeat);
@@ -118,30 +117,22 @@ void MapLayer::finishCheckWeaponAndComplete(float delay) {
     };
     getWorldScheduler()->scheduleOnce(
         [this, look] {
-            if (isCompleting) return;
-            isCompleting = true;
+            if (!ending.beginCompleting()) return;
             getWorldScheduler()->scheduleInterval(look, kBeat, kCompletionKey);
         },
         delay);
 }
 
 void MapLayer::decideRound() {
-    const auto completeAfter = [this](float delay, bool isWon) {
-        getWorldScheduler()->scheduleOnce([this, isWon] { completeLevel(isWon); }, delay);
-    };
-    const bool isAnimalDead = clipAnimal->getIsDeath();
-    if (clipHunter->getIsDeath()) {
-        if (isAnimalDead) {
-            completeAfter(1.5F, false);
-        } else {
-            completeLevel(false);
-        }
-    } else if (isAnimalDead) {
-        celebrate();
-        completeAfter(0.2F, true);
+    const RoundEnding::Verdict verdict =
+        RoundEnding::judge(clipHunter->getIsDeath(), clipAnimal->getIsDeath());
+    if (verdict.scene == RoundEnding::Scene::celebration) celebrate();
+    if (verdict.scene == RoundEnding::Scene::renunciation) clipHunter->animateRenounce();
+    if (verdict.delay == 0) {
+        completeLevel(verdict.isWon);
     } else {
-        clipHunter->animateRenounce();
-        completeAfter(0.2F, false);
+        getWorldScheduler()->scheduleOnce([this, isWon = verdict.isWon] { completeLevel(isWon); },
+                                          verdict.delay);
     }
 }
 
