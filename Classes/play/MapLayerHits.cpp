@@ -74,7 +74,7 @@ void MapLayer::listenerBeginCollision(xqContactData& contact) {
 }
 
 void MapLayer::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon) {
-    // Off the list, it has already met something in this step.
+    // No longer flying, it has already met something in this step.
     if (!weapons.getIsIn(weapon, WeaponState::flying)) return;
 
     if (touchesHardPart(contact)) {
@@ -222,7 +222,7 @@ void MapLayer::flyOn(ActorWeapon& weapon) {
     weapon.updateNextHitable();
     weapons.put(weapon, WeaponState::flying);
 
-    // A touch of the ground that began while the weapon was off the list is not reported again.
+    // A touch of the ground that began while the weapon was not flying is not reported again.
     for (b2ContactEdge* edge = weapon.getBody()->GetContactList(); edge; edge = edge->next) {
         b2Fixture* fixtureA = edge->contact->GetFixtureA();
         b2Fixture* fixtureB = edge->contact->GetFixtureB();
