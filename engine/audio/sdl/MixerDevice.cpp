@@ -16,6 +16,15 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 constexpr int kLoopForever = -1;
 
+// The mixer converts a sound in a buffer sized for the conversion's widest step, twice what a mono
+// sound keeps once it is stereo. What it keeps is all that a loaded sound holds from then on.
+Mix_Chunk* trimmed(Mix_Chunk* effect) {
+    if (effect && effect->allocated && effect->alen > 0) {
+        if (void* kept = SDL_realloc(effect->abuf, effect->alen)) effect->abuf = static_cast<Uint8*>(kept);
+    }
+    return effect;
+}
+
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
@@ -53,7 +62,7 @@ void MixerDevice::close() {
 
 bool MixerDevice::preloadEffect(const std::string& path) {
     if (!open()) return true;
-    if (!effects.contains(path)) effects[path] = Mix_LoadWAV(path.c_str());
+    if (!effects.contains(path)) effects[path] = trimmed(Mix_LoadWAV(path.c_str()));
     return effects[path] != nullptr;
 }
 
