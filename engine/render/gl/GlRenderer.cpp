@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/render/gl/TextLayout.h"
 
@@ -76,9 +77,22 @@ GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+// Pictures come and go in blocks of up to tens of megabytes, in the driver's memory and on their way
+// to it. By default glibc serves such a block from its heap once one as large has been freed, and keeps
+// the heap's pages while any small block above them lives. A fixed threshold gives each block of 128 kB
+// or more pages of its own, which go back when it is freed; a lower one would cost each frame's own
+// buffers a system call.
+void givePicturesPagesOfTheirOwn() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargestHeapBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
+    givePicturesPagesOfTheirOwn();
     std::unique_ptr<GlRenderer> built(new GlRenderer);
     built->makePrograms();
     if (!getIsLinked(built->texturedProgram) || !getIsLinked(built->plainProgram)) return nullptr;
