@@ -98,14 +98,17 @@ void chooseScreenOf(int theme) {
 
 // The longest frame, its tick and its draw, from the call for the scene until its fade is over and its
 // first frame of its own is drawn. At its slowest: from the bare intro, with none of its pictures in the
-// cache.
+// cache. In the game a touch or a timer calls for the scene within a tick, so building the scene counts
+// in the first frame.
 Milliseconds timeSwitch(int theme, const char* key) {
     showScene(SceneKey::intro);
     engine::textureCache().removeUnused();
     drawFrame();
     chooseScreenOf(theme);
-    SceneDirector::getInstance()->changeScene(key);
-    Milliseconds longest{};
+    Milliseconds longest = timeOf([key] {
+        SceneDirector::getInstance()->changeScene(key);
+        runFrame();
+    });
     bool isOver = false;
     while (!isOver) {
         isOver = !engine::director().getIsReplacingScene();
