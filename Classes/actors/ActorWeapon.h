@@ -99,6 +99,7 @@ private:
     int hitableCnt = 0;
     int hitSuccessCnt = 0;
     b2Body* connectedBody = nullptr;
+    PartHold hold = PartHold::bare;  // Of what it has stuck in, told as it sticks.
     std::vector<engine::Retained<ActorWeakPoint>> weakPointActorVec;
     std::string throwScheduleKey;
     kWeaponData weaponData;  // Its own copy, which holds the state of the flight.

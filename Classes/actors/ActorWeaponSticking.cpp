@@ -17,7 +17,6 @@
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
-#include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace act = engine::actions;
 
@@ -54,10 +53,10 @@ float getDropSpin(char family) {
     }
 }
 
-// How many pixels the joint may be pulled apart before the weapon tears out of that part, or of the ground.
-float getTearingGap(const XQActor* part) {
-    if (!part) return 0.5F;
-    return XQStringUtils::hasInVector(part->getBodyID(), {"Nose", "Arm", "Leg"}) ? 1 : 2;
+// How many pixels the joint may be pulled apart before the weapon tears out.
+float getTearingGap(PartHold hold) {
+    if (hold == PartHold::bare) return 0.5F;
+    return hold == PartHold::slender ? 1 : 2;
 }
 
 void createPivot(b2Body* weapon, b2Body* target, b2Vec2 anchor, float limitDegrees) {
@@ -94,7 +93,8 @@ void ActorWeapon::snapBody() {
         return;
     }
     const XQActor* part = XQActor::fromBody(connectedBody);
-    const bool isInAnimal = part && part->getBodyID().starts_with("animal");
+    const bool isInAnimal = part && isAnimalPart(getPartKind(part->getBodyID()));
+    hold = part ? getPartHold(part->getBodyID()) : PartHold::bare;
     isSnaped = true;
     isGroundSnaped = !isInAnimal;
     if (isInAnimal) setMask(Mask::groundOnly);
@@ -132,7 +132,7 @@ void ActorWeapon::tearIfStrained() {
     b2Joint* pivot = connectedBody && isPullable ? findPivot(getBody()) : nullptr;
     if (!pivot) return;
     const float gap = b2Distance(pivot->GetAnchorA(), pivot->GetAnchorB()) * kPixelsPerMetre;
-    if (gap <= getTearingGap(XQActor::fromBody(pivot->GetBodyB()))) return;
+    if (gap <= getTearingGap(hold)) return;
     const engine::Vec2 velocity{engine::randomUnit() * 4 - 2, engine::randomUnit() * 4 + 2};
     dropAwayBody(velocity, engine::randomUnit() * 12 - 6);
 }

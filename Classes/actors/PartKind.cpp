@@ -1,5 +1,7 @@
 #include "actors/PartKind.h"
 
+#include "velmoraCppLibs/utils/XQStringUtils.h"
+
 PartKind getPartKind(std::string_view bodyID) {
     if (bodyID.starts_with("rule")) return PartKind::rule;
     if (bodyID.starts_with("bubble")) return PartKind::bubble;
@@ -12,4 +14,8 @@ PartKind getPartKind(std::string_view bodyID) {
     if (bodyID == "sensorHunterHit") return PartKind::hunterHitSensor;
     if (bodyID.starts_with("sensor")) return PartKind::sensor;
     return PartKind::scenery;
+}
+
+PartHold getPartHold(std::string_view bodyID) {
+    return XQStringUtils::hasInVector(bodyID, {"Nose", "Arm", "Leg"}) ? PartHold::slender : PartHold::firm;
 }

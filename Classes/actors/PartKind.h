@@ -29,3 +29,12 @@ inline bool isSensor(PartKind kind) {
     return kind == PartKind::hunterDragSensor || kind == PartKind::hunterHitSensor ||
            kind == PartKind::sensor;
 }
+
+// How firmly a part holds a weapon that has stuck in it, told by what its body identifier holds.
+enum class PartHold {
+    bare,     // a body that is no actor, such as the ground
+    slender,  // a nose, an arm or a leg, which lets go sooner
+    firm,     // any other part
+};
+
+PartHold getPartHold(std::string_view bodyID);

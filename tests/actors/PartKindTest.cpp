@@ -32,4 +32,16 @@ TEST(PartKindTest, EachItemOfTheDataIsToldByTheBeginningOfItsIdentifier) {
     EXPECT_TRUE(isSensor(PartKind::hunterDragSensor));
 }
 
+TEST(PartKindTest, ANoseAnArmOrALegHoldsAStuckWeaponLessFirmlyThanTheRest) {
+    const struct {
+        const char* bodyID;
+        PartHold hold;
+    } cases[] = {
+        {"animalT1NoseA1", PartHold::slender}, {"animalT0ArmB2", PartHold::slender},
+        {"animalT3LegA1", PartHold::slender},  {"animalT1BodyA1", PartHold::firm},
+        {"animalT2HeadA1", PartHold::firm},    {"groundA1", PartHold::firm},
+    };
+    for (const auto& [bodyID, hold] : cases) EXPECT_EQ(getPartHold(bodyID), hold) << bodyID;
+}
+
 }  // namespace
