@@ -97,7 +97,7 @@ float AdapterWeapon::getProgress(float from, float to) const {
 }
 
 bool AdapterWeapon::getIsInThrowLabel() const {
-    return clip->getCurrentLabel().starts_with(HunterLabel::throwing);
+    return getThrowPhase(clip->getCurrentLabel()) != ThrowPhase::none;
 }
 
 bool AdapterWeapon::getIsHoldingAim() const {

@@ -11,14 +11,14 @@
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
-#include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace {
 
 constexpr double kForceEasing = 0.4;  // The share of the gap to the drag's power that each update closes.
 
-bool isHeldWeapon(const XQActor& actor) {
-    return actor.getBodyID().starts_with("weapon");
+// While the clip moves him, only his trunk and his weapon meet anything.
+bool getIsSolidInClip(HunterPartKind kind) {
+    return kind == HunterPartKind::trunk || kind == HunterPartKind::weapon;
 }
 
 // Frames a second.
@@ -44,8 +44,7 @@ XQScheduler* ClipActorHunter::getScheduler() const {
 void ClipActorHunter::setupWeapon(const kWeaponData& weapon) {
     thrower.setWeapon(weapon);
     for (const auto& [name, actor] : getActorMp()) {
-        if (!XQStringUtils::hasPrefixInVector(actor->getBodyID(), {"hunterBody", "weapon"}))
-            getDisableBodyUpdateIDVec().push_back(name);
+        if (!getIsSolidInClip(getPartKindOf(name))) getDisableBodyUpdateIDVec().push_back(name);
     }
 
     AdapterWeaponBow* adapter = thrower.takeUpWeapon();
@@ -78,20 +77,26 @@ XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 
 }
 
 void ClipActorHunter::addActor(XQActor* actor) {
-    if (isHeldWeapon(*actor)) {
+    const HunterPartKind kind = getHunterPartKind(actor->getBodyID());
+    if (kind == HunterPartKind::weapon) {
         weaponActor = dynamic_cast<ActorWeapon*>(actor);
         addActorNamed(actor, HunterPart::weapon);
+        partKinds[HunterPart::weapon] = kind;
     } else {
         XQActorClip::addActor(actor);
+        partKinds[actor->getBodyID()] = kind;
     }
 }
 
 void ClipActorHunter::removeActor(XQActor* actor) {
-    if (isHeldWeapon(*actor)) {
-        removeActorNamed(HunterPart::weapon);
-    } else {
-        XQActorClip::removeActor(actor);
-    }
+    const std::string name = actor == getActor(HunterPart::weapon) ? HunterPart::weapon : actor->getBodyID();
+    removeActorNamed(name);
+    partKinds.erase(name);
+}
+
+HunterPartKind ClipActorHunter::getPartKindOf(std::string_view name) const {
+    const auto found = partKinds.find(name);
+    return found == partKinds.end() ? HunterPartKind::limb : found->second;
 }
 
 void ClipActorHunter::setCurrentLabel(const std::string& label) {
@@ -114,8 +119,8 @@ bool ClipActorHunter::getIsThrowReady() const {
 }
 
 bool ClipActorHunter::getIsThrowing() const {
-    return currentLabel.starts_with(HunterLabel::throwing) &&
-           !currentLabel.starts_with(HunterLabel::throwReady);
+    const ThrowPhase phase = thrower.getPhase();
+    return phase == ThrowPhase::releasing || phase == ThrowPhase::recovering;
 }
 
 void ClipActorHunter::animateReady(engine::Vec2 point, bool withSound) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "hunter/HunterPartKind.h"
 #include "hunter/Thrower.h"
 #include "velmoraCppLibs/box2d/XQActorClip.h"
 #include "velmoraCppLibs/utils/TweenEase.h"
@@ -81,6 +83,8 @@ public:
 private:
     // ClipActorHunter.cpp
     XQScheduler* getScheduler() const;
+    // Of the part registered under that name; a limb for any that was not.
+    HunterPartKind getPartKindOf(std::string_view name) const;
     XQSprite* addAccessory(const std::string& bodyID, engine::Vec2 position, float rotation);
     void launchProjectiles();
     void updateDragHint();
@@ -105,6 +109,7 @@ private:
     float shootRotation = 0;
     engine::Vec2 shootPosition;
     std::vector<int> liveChainShootVec;
+    ByName<HunterPartKind> partKinds;  // Told once, as each part is registered.
     engine::Retained<ActorWeapon> weaponActor;
     engine::Retained<DragHint> dragHint;
     Thrower thrower{*this};

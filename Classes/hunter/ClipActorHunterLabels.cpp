@@ -88,7 +88,7 @@ void ClipActorHunter::onStarted() {
         playFootstep();
     } else if (currentLabel == HunterLabel::throwReady) {
         cancelStride(*this, getScheduler());
-    } else if (thrower.getIsReleasing()) {
+    } else if (thrower.getPhase() == ThrowPhase::releasing) {
         // Bows and blowguns have labels of their own, in which he stands still.
         if (!getReplaceLabelMp().contains(HunterLabel::throws[0])) raiseDust({-60, 5}, true);
     } else if (currentLabel == HunterLabel::success1) {
@@ -226,7 +226,7 @@ void ClipActorHunter::scatterParts(engine::Vec2 velocity) {
             const auto share = [] { return 0.5F + 0.5F * engine::randomUnit(); };
             fling(body, {velocity.x * share(), velocity.y * share()}, 5, 10);
             accessory->showShadow();
-        } else if (!name.starts_with("hunterHead") && velocity != engine::Vec2{}) {
+        } else if (getPartKindOf(name) != HunterPartKind::head && velocity != engine::Vec2{}) {
             fling(body, velocity, 100, 700);
         }
     }

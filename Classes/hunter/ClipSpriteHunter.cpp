@@ -77,25 +77,27 @@ void ClipSpriteHunter::assembleParts(int z, int zStep) {
     const XQMapData* assembly = AppData::getInstance()->getAssembleDataMp().find("hunter");
     if (!engine::check(assembly != nullptr, "There is no assemble record \"hunter\"")) return;
     for (const auto& item : assembly->getDisplayDataVec()) {
-        XQSprite* sprite = item->getBodyID().starts_with("sensor") ? nullptr : createPart(*item);
+        const HunterPartKind kind = getHunterPartKind(item->getBodyID());
+        XQSprite* sprite = kind == HunterPartKind::sensor ? nullptr : createPart(*item, kind);
         if (!sprite) continue;
         getClipNode()->addChild(sprite, z);
         addSprite(sprite, item->getBodyID());
+        if (kind == HunterPartKind::weapon) weaponSprite = sprite;
         z += zStep;
     }
 }
 
-XQSprite* ClipSpriteHunter::createPart(const XQDisplayData& item) const {
-    const std::string& id = item.getBodyID();
-    if (id.starts_with("weapon")) return createHunterArtOfBody("weapon" + getWeaponID(), getClipScale());
+XQSprite* ClipSpriteHunter::createPart(const XQDisplayData& item, HunterPartKind kind) const {
+    if (kind == HunterPartKind::weapon)
+        return createHunterArtOfBody("weapon" + getWeaponID(), getClipScale());
 
     const int costume = AppData::getInstance()->getInventoryData()->getSelectedCostume();
     if (costume < 2) return createHunterArt(item.getImagePath(), getClipScale());
-    if (id.starts_with("hunterFur")) return XQSprite::create();  // Only the first costume has furs.
+    if (kind == HunterPartKind::fur) return XQSprite::create();  // Only the first costume has furs.
     const std::string image =
         XQStringUtils::getCompositeFileSuffix(item.getImagePath(), "@T" + std::to_string(costume));
     XQSprite* sprite = createHunterArt(image, getClipScale());
-    anchorForCostume(sprite, id, costume);
+    anchorForCostume(sprite, item.getBodyID(), costume);
     return sprite;
 }
 
@@ -113,11 +115,6 @@ void ClipSpriteHunter::assembleShadow(int z, engine::Rgb colour) {
     shadowSprite->setScale(getClipScale());
     getClipNode()->addChild(shadowSprite, z);
     updateSprite();
-}
-
-void ClipSpriteHunter::addSprite(XQSprite* sprite, const std::string& name) {
-    ClipSpriteBase::addSprite(sprite, name);
-    if (name.starts_with("weapon")) weaponSprite = sprite;
 }
 
 void ClipSpriteHunter::animateSelecting() {

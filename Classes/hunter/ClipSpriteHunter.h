@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/ClipSpriteBase.h"
+#include "hunter/HunterPartKind.h"
 #include "hunter/Thrower.h"
 
 class XQDisplayData;
@@ -30,7 +31,6 @@ public:
     virtual void throwWeapon(float force, float angle);
 
     void setCurrentLabel(const std::string& label) override;
-    void addSprite(XQSprite* sprite, const std::string& name) override;
     void updateSprite() override;
     void updateElements() override;
     void onStarted() override;
@@ -49,7 +49,7 @@ public:
 protected:
     // Builds each part of the hunter's assemble record, the first at `z` and each next one `zStep` higher.
     void assembleParts(int z, int zStep);
-    virtual XQSprite* createPart(const XQDisplayData& item) const;
+    virtual XQSprite* createPart(const XQDisplayData& item, HunterPartKind kind) const;
     // Some costumes have their own anchor for a part.
     static void anchorForCostume(XQSprite* sprite, const std::string& bodyID, int costume);
     const std::string& getWeaponID() const { return thrower.getWeapon().weaponID; }

@@ -11,15 +11,14 @@ constexpr int kTitleCostume = 4;
 
 }  // namespace
 
-XQSprite* ClipSpriteMainHunter::createPart(const XQDisplayData& item) const {
-    const std::string& id = item.getBodyID();
-    if (id.starts_with("hunterFur")) return XQSprite::create();
+XQSprite* ClipSpriteMainHunter::createPart(const XQDisplayData& item, HunterPartKind kind) const {
+    if (kind == HunterPartKind::fur) return XQSprite::create();
 
     std::string image = item.getImagePath();
     if (getClipScale() > 1) image = XQStringUtils::getReplaceString(image, "game_", "main@200x_");
-    if (!id.starts_with("weapon")) {
+    if (kind != HunterPartKind::weapon) {
         XQSprite* sprite = XQSprite::create(image);
-        anchorForCostume(sprite, id, kTitleCostume);
+        anchorForCostume(sprite, item.getBodyID(), kTitleCostume);
         return sprite;
     }
 

@@ -13,5 +13,5 @@ public:
     void throwWeapon(float /*force*/, float /*angle*/) override {}
 
 protected:
-    XQSprite* createPart(const XQDisplayData& item) const override;
+    XQSprite* createPart(const XQDisplayData& item, HunterPartKind kind) const override;
 };

@@ -1,7 +1,19 @@
 #include "hunter/HunterLabels.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQClipData.h"
+
+// The names keep to the beginnings that tell the phases: every throw releases, and of the labels that he
+// plays only the draw, backing off, the four throws and the recovery are part of a throw.
+static_assert(std::ranges::all_of(HunterLabel::throws, [](std::string_view label) {
+    return getThrowPhase(label) == ThrowPhase::releasing;
+}));
+static_assert(getThrowPhase(HunterLabel::throwup) == ThrowPhase::recovering);
+static_assert(std::ranges::count_if(kHunterPlayedLabels, [](std::string_view label) {
+                  return getThrowPhase(label) != ThrowPhase::none;
+              }) == 7);
 
 std::vector<std::string> listHunterLabels() {
     std::vector<std::string> labels(kHunterPlayedLabels.begin(), kHunterPlayedLabels.end());

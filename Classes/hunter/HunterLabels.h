@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class XQClipData;
@@ -26,6 +27,17 @@ struct HunterLabel {
     // Begins every label of the draw, the throw and the recovery.
     static constexpr const char* throwing = "throw";
 };
+
+// Where a label stands in a throw, told by how its name begins: "throw" for the draw, backing off, the throw
+// and the recovery, and "throwup" for the recovery.
+enum class ThrowPhase { none, drawing, backingOff, releasing, recovering };
+
+constexpr ThrowPhase getThrowPhase(std::string_view label) {
+    if (!label.starts_with(HunterLabel::throwing)) return ThrowPhase::none;
+    if (label == HunterLabel::throwReady) return ThrowPhase::drawing;
+    if (label == HunterLabel::throwReadyBack) return ThrowPhase::backingOff;
+    return label.starts_with(HunterLabel::throwup) ? ThrowPhase::recovering : ThrowPhase::releasing;
+}
 
 // Every label that he plays, under its plain name.
 inline constexpr std::array<const char*, 16> kHunterPlayedLabels = {

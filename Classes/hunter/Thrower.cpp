@@ -125,12 +125,15 @@ float Thrower::takeExtraShot() {
 }
 
 float Thrower::getLabelRate(float slowness) const {
-    const std::string& label = clip.getCurrentLabel();
     const auto frames = static_cast<float>(clip.getTotalFrame());
-    if (label == HunterLabel::throwReady) return frames / (weaponData.readyDuration * slowness);
-    if (label == HunterLabel::throwReadyBack) return frames / (weaponData.readyBackDuration * slowness);
-    if (label.starts_with(HunterLabel::throwup)) return frames / (weaponData.throwupDuration * slowness);
-    return label.starts_with(HunterLabel::throwing) ? frames / weaponData.throwDuration : 0;
+    switch (getPhase()) {
+        case ThrowPhase::drawing: return frames / (weaponData.readyDuration * slowness);
+        case ThrowPhase::backingOff: return frames / (weaponData.readyBackDuration * slowness);
+        case ThrowPhase::releasing: return frames / weaponData.throwDuration;
+        case ThrowPhase::recovering: return frames / (weaponData.throwupDuration * slowness);
+        case ThrowPhase::none: break;
+    }
+    return 0;
 }
 
 void Thrower::onSetCurrentLabel() {
@@ -147,24 +150,35 @@ void Thrower::onUpdateElements() {
 
 void Thrower::onStarted() {
     if (!adapter) return;
-    if (getIsDrawing()) adapter->onStartedThrowReady();
-    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onStartedThrowReadyBack();
-    if (getIsReleasing()) adapter->onStartedThrow();
-    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onStartedThrowup();
+    switch (getPhase()) {
+        case ThrowPhase::drawing: adapter->onStartedThrowReady(); break;
+        case ThrowPhase::backingOff: adapter->onStartedThrowReadyBack(); break;
+        case ThrowPhase::releasing: adapter->onStartedThrow(); break;
+        case ThrowPhase::recovering: adapter->onStartedThrowup(); break;
+        case ThrowPhase::none: break;
+    }
 }
 
 void Thrower::onChanged() {
     if (!adapter) return;
-    if (getIsDrawing()) adapter->onChangedThrowReady(aim.angle);
-    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onChangedThrowReadyBack(aim.angle);
-    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onChangedThrowup(aim.angle);
+    switch (getPhase()) {
+        case ThrowPhase::drawing: adapter->onChangedThrowReady(aim.angle); break;
+        case ThrowPhase::backingOff: adapter->onChangedThrowReadyBack(aim.angle); break;
+        case ThrowPhase::recovering: adapter->onChangedThrowup(aim.angle); break;
+        case ThrowPhase::releasing:
+        case ThrowPhase::none: break;
+    }
 }
 
 void Thrower::onFinished() {
     if (!adapter) return;
-    if (getIsDrawing()) adapter->onFinishedThrowReady();
-    if (clip.getCurrentLabel() == HunterLabel::throwReadyBack) adapter->onFinishedThrowReadyBack();
-    if (clip.getCurrentLabel() == HunterLabel::throwup) adapter->onFinishedThrowup();
+    switch (getPhase()) {
+        case ThrowPhase::drawing: adapter->onFinishedThrowReady(); break;
+        case ThrowPhase::backingOff: adapter->onFinishedThrowReadyBack(); break;
+        case ThrowPhase::recovering: adapter->onFinishedThrowup(); break;
+        case ThrowPhase::releasing:
+        case ThrowPhase::none: break;
+    }
 }
 
 void Thrower::breakup() {
@@ -195,12 +209,8 @@ void Thrower::turnWeapon(float spinAngle, float seconds, XQScheduler* scheduler)
                              clip.getPointerWithString("::weaponAng"));
 }
 
-bool Thrower::getIsDrawing() const {
-    return clip.getCurrentLabel() == HunterLabel::throwReady;
-}
-
-bool Thrower::getIsReleasing() const {
-    return XQContainerUtils::isContain(HunterLabel::throws, clip.getCurrentLabel());
+ThrowPhase Thrower::getPhase() const {
+    return getThrowPhase(clip.getCurrentLabel());
 }
 
 float Thrower::getShownAngle() const {

@@ -7,6 +7,7 @@
 #include "data/kWeaponData.h"
 #include "engine/core/Object.h"
 #include "hunter/AdapterWeapon.h"
+#include "hunter/HunterLabels.h"
 #include "hunter/ThrowAim.h"
 #include "hunter/ThrowGuide.h"
 
@@ -63,9 +64,9 @@ public:
     // Turns the weapon in the hand to a new resting angle.
     void turnWeapon(float spinAngle, float seconds, XQScheduler* scheduler);
 
-    bool getIsDrawing() const;
-    // Whether the current label is one of "throw1" to "throw4".
-    bool getIsReleasing() const;
+    // Of the current label.
+    ThrowPhase getPhase() const;
+    bool getIsDrawing() const { return getPhase() == ThrowPhase::drawing; }
     // Where the weapon's picture points, which lags behind the aim.
     float getShownAngle() const;
     ThrowAim& getAim() { return aim; }
