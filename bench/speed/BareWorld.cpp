@@ -4,6 +4,56 @@
 
 #include "engine/core/Log.h"
 
+namespace {
+
+template <class Definition, class Joint>
+Definition copyAnchors(const Joint& joint) {
+    Definition definition;
+    definition.localAnchorA = joint.GetLocalAnchorA();
+    definition.localAnchorB = joint.GetLocalAnchorB();
+    return definition;
+}
+
+// A revolute and a prismatic joint both have a reference angle, a limit and a motor.
+template <class Definition, class Joint>
+Definition copyPivot(const Joint& joint) {
+    auto definition = copyAnchors<Definition>(joint);
+    definition.referenceAngle = joint.GetReferenceAngle();
+    definition.enableLimit = joint.IsLimitEnabled();
+    definition.enableMotor = joint.IsMotorEnabled();
+    definition.motorSpeed = joint.GetMotorSpeed();
+    return definition;
+}
+
+b2RevoluteJointDef copyDefinition(const b2RevoluteJoint& joint) {
+    auto definition = copyPivot<b2RevoluteJointDef>(joint);
+    definition.lowerAngle = joint.GetLowerLimit();
+    definition.upperAngle = joint.GetUpperLimit();
+    definition.maxMotorTorque = joint.GetMaxMotorTorque();
+    return definition;
+}
+
+b2PrismaticJointDef copyDefinition(const b2PrismaticJoint& joint) {
+    auto definition = copyPivot<b2PrismaticJointDef>(joint);
+    definition.localAxisA = joint.GetLocalAxisA();
+    definition.lowerTranslation = joint.GetLowerLimit();
+    definition.upperTranslation = joint.GetUpperLimit();
+    definition.maxMotorForce = joint.GetMaxMotorForce();
+    return definition;
+}
+
+b2DistanceJointDef copyDefinition(const b2DistanceJoint& joint) {
+    auto definition = copyAnchors<b2DistanceJointDef>(joint);
+    definition.length = joint.GetLength();
+    definition.minLength = joint.GetMinLength();
+    definition.maxLength = joint.GetMaxLength();
+    definition.stiffness = joint.GetStiffness();
+    definition.damping = joint.GetDamping();
+    return definition;
+}
+
+}  // namespace
+
 BareWorld::BareWorld(b2World& original) : world(original.GetGravity()) {
     world.SetAllowSleeping(original.GetAllowSleeping());
     world.SetWarmStarting(original.GetWarmStarting());
@@ -62,59 +112,16 @@ b2Body* BareWorld::getCopyOf(const b2Body* original) const {
 }
 
 void BareWorld::copyJoint(b2Joint& original) {
-    b2Body* bodyA = getCopyOf(original.GetBodyA());
-    b2Body* bodyB = getCopyOf(original.GetBodyB());
-    const auto join = [&](b2JointDef& definition) {
-        definition.bodyA = bodyA;
-        definition.bodyB = bodyB;
+    const auto join = [&](auto definition) {
+        definition.bodyA = getCopyOf(original.GetBodyA());
+        definition.bodyB = getCopyOf(original.GetBodyB());
         definition.collideConnected = original.GetCollideConnected();
         world.CreateJoint(&definition);
     };
     switch (original.GetType()) {
-        case e_revoluteJoint: {
-            const auto& joint = static_cast<b2RevoluteJoint&>(original);
-            b2RevoluteJointDef definition;
-            definition.localAnchorA = joint.GetLocalAnchorA();
-            definition.localAnchorB = joint.GetLocalAnchorB();
-            definition.referenceAngle = joint.GetReferenceAngle();
-            definition.enableLimit = joint.IsLimitEnabled();
-            definition.lowerAngle = joint.GetLowerLimit();
-            definition.upperAngle = joint.GetUpperLimit();
-            definition.enableMotor = joint.IsMotorEnabled();
-            definition.motorSpeed = joint.GetMotorSpeed();
-            definition.maxMotorTorque = joint.GetMaxMotorTorque();
-            join(definition);
-            break;
-        }
-        case e_distanceJoint: {
-            const auto& joint = static_cast<b2DistanceJoint&>(original);
-            b2DistanceJointDef definition;
-            definition.localAnchorA = joint.GetLocalAnchorA();
-            definition.localAnchorB = joint.GetLocalAnchorB();
-            definition.length = joint.GetLength();
-            definition.minLength = joint.GetMinLength();
-            definition.maxLength = joint.GetMaxLength();
-            definition.stiffness = joint.GetStiffness();
-            definition.damping = joint.GetDamping();
-            join(definition);
-            break;
-        }
-        case e_prismaticJoint: {
-            const auto& joint = static_cast<b2PrismaticJoint&>(original);
-            b2PrismaticJointDef definition;
-            definition.localAnchorA = joint.GetLocalAnchorA();
-            definition.localAnchorB = joint.GetLocalAnchorB();
-            definition.localAxisA = joint.GetLocalAxisA();
-            definition.referenceAngle = joint.GetReferenceAngle();
-            definition.enableLimit = joint.IsLimitEnabled();
-            definition.lowerTranslation = joint.GetLowerLimit();
-            definition.upperTranslation = joint.GetUpperLimit();
-            definition.enableMotor = joint.IsMotorEnabled();
-            definition.motorSpeed = joint.GetMotorSpeed();
-            definition.maxMotorForce = joint.GetMaxMotorForce();
-            join(definition);
-            break;
-        }
+        case e_revoluteJoint: join(copyDefinition(static_cast<b2RevoluteJoint&>(original))); break;
+        case e_distanceJoint: join(copyDefinition(static_cast<b2DistanceJoint&>(original))); break;
+        case e_prismaticJoint: join(copyDefinition(static_cast<b2PrismaticJoint&>(original))); break;
         default: engine::logErrorOnce("The bare world has no copy for a joint of this type"); break;
     }
 }
