@@ -123,14 +123,18 @@ void AdapterWeaponBow::placeBow() {
 
 void AdapterWeaponBow::onChangedThrowReady(float aim) {
     turnTowards(aim, getProgress(0.3F, 0.5F));
-    showArrow(clip->getFrameRatio() < 0.4, getProgress(0, 0.8F), getProgress(0, 0.5F));
+    showArrow({.isBehindHand = clip->getFrameRatio() < 0.4,
+               .opacity = getProgress(0, 0.8F),
+               .length = getProgress(0, 0.5F)});
     moveAimFrameTowards(XQContainerUtils::getNearIndex(aimAngles, aim), getProgress(0, 0.8F));
     bendString(kStraightString + XQContainerUtils::getNearIndex(kBendingFrames, clip->getCurrentFrame()));
 }
 
 void AdapterWeaponBow::onChangedThrowReadyBack(float aim) {
     AdapterWeapon::onChangedThrowReadyBack(aim);
-    showArrow(clip->getFrameRatio() > 0.6, 1 - getProgress(0.4F, 1), 1 - getProgress(0.5F, 0.9F));
+    showArrow({.isBehindHand = clip->getFrameRatio() > 0.6,
+               .opacity = 1 - getProgress(0.4F, 1),
+               .length = 1 - getProgress(0.5F, 0.9F)});
     moveAimFrameTowards(0, getProgress(0.3F, 1));
     bendString(kDrawnString - XQContainerUtils::getNearIndex(kEasingFrames, clip->getCurrentFrame()));
 }
@@ -152,11 +156,11 @@ void AdapterWeaponBow::moveAimFrameTowards(int index, float share) {
     aimFrameIndex = static_cast<int>(std::lround(10.0 * between) / 10);
 }
 
-// The arrow fades in and lengthens as it comes out of the quiver; both shares run from 0 to 1.
-void AdapterWeaponBow::showArrow(bool isBehindHand, float opacity, float length) {
-    weaponSprite->reorderFromParent(isBehindHand ? arrowBackZ : arrowZ);
-    weaponSprite->setOpacity(static_cast<std::uint8_t>(opacity * 255));
-    weaponSprite->setScaleY(weaponScale * (length * 0.8F + 0.2F));
+// The arrow fades in and lengthens as it comes out of the quiver.
+void AdapterWeaponBow::showArrow(ArrowShow show) {
+    weaponSprite->reorderFromParent(show.isBehindHand ? arrowBackZ : arrowZ);
+    weaponSprite->setOpacity(static_cast<std::uint8_t>(show.opacity * 255));
+    weaponSprite->setScaleY(weaponScale * (show.length * 0.8F + 0.2F));
 }
 
 void AdapterWeaponBow::bendString(int picture) {

@@ -29,10 +29,17 @@ public:
     void onFinishedThrowReadyBack() override { weaponSprite->setOpacity(0); }
 
 private:
+    // How far the arrow has come out of the quiver. Both shares run from 0 to 1.
+    struct ArrowShow {
+        bool isBehindHand;
+        float opacity;
+        float length;
+    };
+
     void poseArm();
     void placeBow();
     void moveAimFrameTowards(int index, float share);
-    void showArrow(bool isBehindHand, float opacity, float length);
+    void showArrow(ArrowShow show);
     void bendString(int picture);
 
     int aimFrameIndex = 0;         // The pose of "throwAim_bow" that the arm shows.

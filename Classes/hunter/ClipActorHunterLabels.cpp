@@ -20,10 +20,18 @@ constexpr float kRunUp = 20;
 constexpr float kRunningStride = 50;
 constexpr float kDustScale = 0.6F;
 
-void fling(b2Body* body, engine::Vec2 velocity, float leastSpin, float spinRange) {
+// Radians a second: the least, and the most that chance adds to it.
+struct Spin {
+    float least;
+    float range;
+};
+constexpr Spin kGearSpin{.least = 5, .range = 10};  // The weapon, the bow and the quiver.
+constexpr Spin kLimbSpin{.least = 100, .range = 700};
+
+void fling(b2Body* body, engine::Vec2 velocity, Spin spin) {
     body->SetAwake(true);
     body->SetLinearVelocity({velocity.x, velocity.y});
-    body->SetAngularVelocity(leastSpin + spinRange * engine::randomUnit());
+    body->SetAngularVelocity(spin.least + spin.range * engine::randomUnit());
 }
 
 // Lets the weapon in his hand show on the ground. False when the hand is empty, as just after a throw:
@@ -221,13 +229,13 @@ void ClipActorHunter::scatterParts(engine::Vec2 velocity) {
         b2Body* body = actor->getBody();
         if (!body) continue;
         if (actor.get() == weaponActor.get()) {
-            if (dropIfHeld(*weaponActor)) fling(body, {velocity.x * 0.2F, velocity.y * 0.4F}, 5, 10);
+            if (dropIfHeld(*weaponActor)) fling(body, {velocity.x * 0.2F, velocity.y * 0.4F}, kGearSpin);
         } else if (auto* accessory = dynamic_cast<ActorShadowable*>(actor.get())) {
             const auto share = [] { return 0.5F + 0.5F * engine::randomUnit(); };
-            fling(body, {velocity.x * share(), velocity.y * share()}, 5, 10);
+            fling(body, {velocity.x * share(), velocity.y * share()}, kGearSpin);
             accessory->showShadow();
         } else if (getPartKindOf(name) != HunterPartKind::head && velocity != engine::Vec2{}) {
-            fling(body, velocity, 100, 700);
+            fling(body, velocity, kLimbSpin);
         }
     }
 }
