@@ -13,9 +13,9 @@ void ActorShadowable::update() {
     if (getIsDestroyed() || getIsWillDestroy()) return;
     ActorBase::update();
     const XQSprite* skin = getActorSkin();
-    if (skin && groundShadow.getIsShown() &&
-        groundShadow.follow(*skin, skin->getBoundingRect(), getGroundLine()))
-        removeAfterPass();
+    if (!skin || !groundShadow.getIsShown()) return;
+    groundShadow.follow(*skin, skin->getBoundingRect(), getGroundLine());
+    if (groundShadow.getIsSunk(*skin)) removeAfterPass();
 }
 
 void ActorShadowable::destroy() {

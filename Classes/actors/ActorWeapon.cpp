@@ -42,7 +42,8 @@ void ActorWeapon::updateShadow() {
     if (!skin || !groundShadow.getIsShown()) return;
     float groundY = getGroundLine();
     if (isGroundSnaped) groundY = std::min(groundY, getKeepingPointInSkin("edge").y + 1);
-    if (groundShadow.follow(*skin, skin->getBoundingBox(), groundY)) removeAfterPass();
+    groundShadow.follow(*skin, skin->getBoundingBox(), groundY);
+    if (groundShadow.getIsSunk(*skin)) removeAfterPass();
 }
 
 void ActorWeapon::hide() {

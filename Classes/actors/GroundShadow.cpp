@@ -43,8 +43,8 @@ void GroundShadow::remove() {
     isShown = false;
 }
 
-bool GroundShadow::follow(const engine::Node& skin, engine::Rect bounds, float groundY) {
-    if (!isShown) return false;
+void GroundShadow::follow(const engine::Node& skin, engine::Rect bounds, float groundY) {
+    if (!isShown) return;
 
     const float height = skin.getPosition().y - groundY;
     const float wanted = std::clamp(kOpaque - height * kFadePerPixelOfHeight, 0.0F, kOpaque);
@@ -58,5 +58,8 @@ bool GroundShadow::follow(const engine::Node& skin, engine::Rect bounds, float g
     // The shadow of a thing at rest stays put.
     const float x = bounds.centre().x;
     if (sprite->getPosition().x != x) sprite->setPosition({x, groundY});
-    return sprite->getPosition().y - skin.getPosition().y > kLostDepth;
+}
+
+bool GroundShadow::getIsSunk(const engine::Node& skin) const {
+    return isShown && sprite->getPosition().y - skin.getPosition().y > kLostDepth;
 }

@@ -12,8 +12,10 @@ public:
     void hide(float delay);
     void remove();
 
-    // Moves under the skin's bounds. True when the skin has sunk so far that its actor should go.
-    bool follow(const engine::Node& skin, engine::Rect bounds, float groundY);
+    // Moves under the skin's bounds, and darkens as the skin comes down to the ground.
+    void follow(const engine::Node& skin, engine::Rect bounds, float groundY);
+    // The skin has sunk so far below the shadow that its actor should go.
+    bool getIsSunk(const engine::Node& skin) const;
 
     engine::Sprite* getSprite() const { return sprite; }
     bool getIsShown() const { return isShown; }
