@@ -76,16 +76,14 @@ XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 
     return actor->getActorSkin();
 }
 
+// The weapon in his hand goes by one name, whichever it is, so that the clip's frames place it.
 void ClipActorHunter::addActor(XQActor* actor) {
     const HunterPartKind kind = getHunterPartKind(actor->getBodyID());
-    if (kind == HunterPartKind::weapon) {
-        weaponActor = dynamic_cast<ActorWeapon*>(actor);
-        addActorNamed(actor, HunterPart::weapon);
-        partKinds[HunterPart::weapon] = kind;
-    } else {
-        XQActorClip::addActor(actor);
-        partKinds[actor->getBodyID()] = kind;
-    }
+    const bool isWeapon = kind == HunterPartKind::weapon;
+    if (isWeapon) weaponActor = dynamic_cast<ActorWeapon*>(actor);
+    const std::string name = isWeapon ? HunterPart::weapon : actor->getBodyID();
+    addActorNamed(actor, name);
+    partKinds[name] = kind;
 }
 
 void ClipActorHunter::removeActor(XQActor* actor) {
