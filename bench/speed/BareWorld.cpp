@@ -1,54 +1,42 @@
 #include "BareWorld.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
 namespace {
 
+// Revolute and prismatic joints share a reference angle, a limit and a motor, which the one measures in
+// angles and torque and the other in translations and force.
 template <class Definition, class Joint>
-Definition copyAnchors(const Joint& joint) {
+Definition copyDefinition(const b2Joint& original) {
+    const auto& joint = static_cast<const Joint&>(original);
     Definition definition;
     definition.localAnchorA = joint.GetLocalAnchorA();
     definition.localAnchorB = joint.GetLocalAnchorB();
-    return definition;
-}
-
-// A revolute and a prismatic joint both have a reference angle, a limit and a motor.
-template <class Definition, class Joint>
-Definition copyPivot(const Joint& joint) {
-    auto definition = copyAnchors<Definition>(joint);
-    definition.referenceAngle = joint.GetReferenceAngle();
-    definition.enableLimit = joint.IsLimitEnabled();
-    definition.enableMotor = joint.IsMotorEnabled();
-    definition.motorSpeed = joint.GetMotorSpeed();
-    return definition;
-}
-
-b2RevoluteJointDef copyDefinition(const b2RevoluteJoint& joint) {
-    auto definition = copyPivot<b2RevoluteJointDef>(joint);
-    definition.lowerAngle = joint.GetLowerLimit();
-    definition.upperAngle = joint.GetUpperLimit();
-    definition.maxMotorTorque = joint.GetMaxMotorTorque();
-    return definition;
-}
-
-b2PrismaticJointDef copyDefinition(const b2PrismaticJoint& joint) {
-    auto definition = copyPivot<b2PrismaticJointDef>(joint);
-    definition.localAxisA = joint.GetLocalAxisA();
-    definition.lowerTranslation = joint.GetLowerLimit();
-    definition.upperTranslation = joint.GetUpperLimit();
-    definition.maxMotorForce = joint.GetMaxMotorForce();
-    return definition;
-}
-
-b2DistanceJointDef copyDefinition(const b2DistanceJoint& joint) {
-    auto definition = copyAnchors<b2DistanceJointDef>(joint);
-    definition.length = joint.GetLength();
-    definition.minLength = joint.GetMinLength();
-    definition.maxLength = joint.GetMaxLength();
-    definition.stiffness = joint.GetStiffness();
-    definition.damping = joint.GetDamping();
+    if constexpr (std::is_same_v<Joint, b2DistanceJoint>) {
+        definition.length = joint.GetLength();
+        definition.minLength = joint.GetMinLength();
+        definition.maxLength = joint.GetMaxLength();
+        definition.stiffness = joint.GetStiffness();
+        definition.damping = joint.GetDamping();
+    } else {
+        definition.referenceAngle = joint.GetReferenceAngle();
+        definition.enableLimit = joint.IsLimitEnabled();
+        definition.enableMotor = joint.IsMotorEnabled();
+        definition.motorSpeed = joint.GetMotorSpeed();
+    }
+    if constexpr (std::is_same_v<Joint, b2RevoluteJoint>) {
+        definition.lowerAngle = joint.GetLowerLimit();
+        definition.upperAngle = joint.GetUpperLimit();
+        definition.maxMotorTorque = joint.GetMaxMotorTorque();
+    } else if constexpr (std::is_same_v<Joint, b2PrismaticJoint>) {
+        definition.localAxisA = joint.GetLocalAxisA();
+        definition.lowerTranslation = joint.GetLowerLimit();
+        definition.upperTranslation = joint.GetUpperLimit();
+        definition.maxMotorForce = joint.GetMaxMotorForce();
+    }
     return definition;
 }
 
@@ -119,9 +107,9 @@ void BareWorld::copyJoint(b2Joint& original) {
         world.CreateJoint(&definition);
     };
     switch (original.GetType()) {
-        case e_revoluteJoint: join(copyDefinition(static_cast<b2RevoluteJoint&>(original))); break;
-        case e_distanceJoint: join(copyDefinition(static_cast<b2DistanceJoint&>(original))); break;
-        case e_prismaticJoint: join(copyDefinition(static_cast<b2PrismaticJoint&>(original))); break;
+        case e_revoluteJoint: join(copyDefinition<b2RevoluteJointDef, b2RevoluteJoint>(original)); break;
+        case e_distanceJoint: join(copyDefinition<b2DistanceJointDef, b2DistanceJoint>(original)); break;
+        case e_prismaticJoint: join(copyDefinition<b2PrismaticJointDef, b2PrismaticJoint>(original)); break;
         default: engine::logErrorOnce("The bare world has no copy for a joint of this type"); break;
     }
 }
