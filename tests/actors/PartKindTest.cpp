@@ -33,15 +33,10 @@ TEST(PartKindTest, EachItemOfTheDataIsToldByTheBeginningOfItsIdentifier) {
 }
 
 TEST(PartKindTest, ANoseAnArmOrALegHoldsAStuckWeaponLessFirmlyThanTheRest) {
-    const struct {
-        const char* bodyID;
-        PartHold hold;
-    } cases[] = {
-        {"animalT1NoseA1", PartHold::slender}, {"animalT0ArmB2", PartHold::slender},
-        {"animalT3LegA1", PartHold::slender},  {"animalT1BodyA1", PartHold::firm},
-        {"animalT2HeadA1", PartHold::firm},    {"groundA1", PartHold::firm},
-    };
-    for (const auto& [bodyID, hold] : cases) EXPECT_EQ(getPartHold(bodyID), hold) << bodyID;
+    for (const char* slender : {"animalT1NoseA1", "animalT0ArmB2Camp1", "animalT3LegA1"})
+        EXPECT_EQ(getPartHold(slender), PartHold::slender) << slender;
+    for (const char* firm : {"animalT1BodyA1", "animalT2HeadA1", "groundA1"})
+        EXPECT_EQ(getPartHold(firm), PartHold::firm) << firm;
 }
 
 }  // namespace
