@@ -39,6 +39,8 @@ public:
     // Its timers advance with physics time. Null once the world has ended.
     XQPassiveScheduler* getWorldScheduler() const;
     b2World* getWorld() const { return world.get(); }
+    // Null when the world does not listen to contacts.
+    XQContactListener* getContactListener() const { return contactListener; }
     const std::vector<Func>& getWillApplyStepBetweenFuncVec() const { return stepBetweenFuncVec; }
     const std::vector<Func>& getWillApplyPhysicalBeforeFuncVec() const { return physicalBeforeFuncVec; }
     const std::vector<Func>& getWillApplyPhysicalAfterFuncVec() const { return physicalAfterFuncVec; }
