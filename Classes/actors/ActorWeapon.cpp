@@ -147,7 +147,10 @@ void ActorWeapon::followArc() {
     if (isStar) skin->setRotation(weaponData.heading);
 
     for (int test = 0; test < kContactTestsPerStep && isThrowing; ++test) {
-        testContactsAt(skin->getPosition() + weaponData.velocity / kContactTestsPerStep);
+        // Between the first test and the last only the weapon moves. The last steps the whole world, so
+        // that the broad phase has taken in the weapon's moves before anything else moves.
+        const bool isRetest = test > 0 && test < kContactTestsPerStep - 1;
+        testContactsAt(skin->getPosition() + weaponData.velocity / kContactTestsPerStep, isRetest);
         if (!connectedBody) continue;
         if (isStar) {
             skin->addRotation(engine::randomUnit() * 30);
@@ -160,11 +163,16 @@ void ActorWeapon::followArc() {
     if (isStar) skin->setRotation(weaponData.displayRotation);
 }
 
-// A step of no length moves nothing, but reports the contacts that begin at the new place.
-void ActorWeapon::testContactsAt(engine::Vec2 position) {
+// A step of no length moves nothing, but reports the contacts that begin at the new place. A retest
+// follows a test of the same flight step, with nothing but the weapon moved since.
+void ActorWeapon::testContactsAt(engine::Vec2 position, bool isRetest) {
     getActorSkin()->setPosition(position);
     updateBody();
-    worldLayer->executeWorldStep(0);
+    if (isRetest) {
+        worldLayer->retestContactsOf(getBody());
+    } else {
+        worldLayer->executeWorldStep(0);
+    }
 }
 
 void ActorWeapon::updateNextHitable() {

@@ -76,7 +76,7 @@ private:
     void renderThrow();
     void followPath();
     void followArc();
-    void testContactsAt(engine::Vec2 position);
+    void testContactsAt(engine::Vec2 position, bool isRetest = false);
     void updateShadow();
 
     // ActorWeaponSticking.cpp

@@ -37,7 +37,8 @@ std::string describe(std::string_view hook, const xqContactData& contact) {
 }
 
 // Records every hook call of the round on show from now on, for as long as its world lasts.
-std::shared_ptr<const Trace> traceHooks() {
+std::shared_ptr<const Trace> traceHooks(bool isNarrowing) {
+    findMap()->setIsNarrowingRetests(isNarrowing);
     auto calls = std::make_shared<Trace>();
     XQContactListener& listener = *findMap()->getContactListener();
     listener.addBeginListener(
@@ -52,12 +53,13 @@ std::shared_ptr<const Trace> traceHooks() {
 
 class ContactTraceTest : public PlayTest {
 protected:
-    // Plays a round from its seed twice, and expects the hooks to have seen the same both times.
+    // Plays a round from its seed with every retest of contacts stepping the whole world, then with the
+    // retests narrowed to the weapon's contacts, and expects the hooks to have seen the same both times.
     // The round starts its trace once the hunt is on, and plays.
     template <class Round>
-    static void expectSameTwice(const Round& round) {
-        const Trace first = traceOf(round);
-        const Trace second = traceOf(round);
+    static void expectSameNarrowed(const Round& round) {
+        const Trace first = traceOf(round, false);
+        const Trace second = traceOf(round, true);
         ASSERT_GT(first.size(), 50U);
         const auto [differs, against] = std::ranges::mismatch(first, second);
         ASSERT_TRUE(differs == first.end() && against == second.end())
@@ -69,21 +71,21 @@ protected:
 
     // Each play starts from the title, as the first did, for the fade out of a round to draw no chance.
     template <class Round>
-    static Trace traceOf(const Round& round) {
+    static Trace traceOf(const Round& round, bool isNarrowing) {
         scenes().XQSceneDirector::changeScene(SceneKey::title);
         finishSceneChange();
         engine::seedRandom(5);
-        return round();
+        return round(isNarrowing);
     }
 };
 
 // Seven stones a throw on the last day, which hit the animal and the ground and roll among each other.
 TEST_F(ContactTraceTest, StonesThrownAtTheAnimal) {
-    expectSameTwice([] {
+    expectSameNarrowed([](bool isNarrowing) {
         showDay({.theme = kThemeCount - 1, .number = kLastLevel, .weapon = "D3", .rules = {"ruleGauge9000"}});
         TestPlayer player({.seed = 5, .stepsBack = false});
         player.waitForStart();
-        auto trace = traceHooks();
+        auto trace = traceHooks(isNarrowing);
         // By the world's own time, as a round may start it part of a tick later than another.
         bool isOver = false;
         map().getWorldScheduler()->scheduleOnce([&isOver] { isOver = true; }, 20);
@@ -97,9 +99,9 @@ TEST_F(ContactTraceTest, StonesThrownAtTheAnimal) {
 
 // Spears that fly among a crowd of spears stuck in the animal, and stick among them.
 TEST_F(ContactTraceTest, SpearsThrownAmongStuckSpears) {
-    expectSameTwice([] {
+    expectSameNarrowed([](bool isNarrowing) {
         startStillDay({.weapon = "A1", .rules = {"ruleGauge9000", "ruleSpear30"}});
-        auto trace = traceHooks();
+        auto trace = traceHooks(isNarrowing);
         for (const char* part :
              {"Body", "HeadA1", "Body", "Horn", "Body", "Body", "HeadA1", "Body", "Body", "Body"}) {
             throwAt(part);

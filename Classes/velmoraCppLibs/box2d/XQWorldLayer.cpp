@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "velmoraCppLibs/box2d/XQActor.h"
+#include "velmoraCppLibs/box2d/XQContactForecast.h"
 #include "velmoraCppLibs/box2d/XQContactListener.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -67,12 +68,22 @@ void XQWorldLayer::startWorldWithGravity(b2Vec2 gravity, bool allowsSleeping, bo
 
     if (listensToContacts) {
         contactListener = XQContactListener::create();
-        contactListener->addBeginListener([this](xqContactData& data) { listenerBeginCollision(data); });
-        contactListener->addEndListener([this](xqContactData& data) { listenerEndCollision(data); });
-        contactListener->addPreSolveListener(
-            [this](xqContactData& data) { listenerPreSolveCollision(data); });
-        contactListener->addPostSolveListener(
-            [this](xqContactData& data) { listenerPostSolveCollision(data); });
+        contactListener->addBeginListener([this](xqContactData& data) {
+            ++hookCallCount;
+            listenerBeginCollision(data);
+        });
+        contactListener->addEndListener([this](xqContactData& data) {
+            ++hookCallCount;
+            listenerEndCollision(data);
+        });
+        contactListener->addPreSolveListener([this](xqContactData& data) {
+            ++hookCallCount;
+            listenerPreSolveCollision(data);
+        });
+        contactListener->addPostSolveListener([this](xqContactData& data) {
+            ++hookCallCount;
+            listenerPostSolveCollision(data);
+        });
         world->SetContactListener(contactListener);
     }
     XQScheduler::getInstance(this)->schedule([this](float elapsed) { physicsFrameTick(elapsed); });
@@ -145,6 +156,14 @@ void XQWorldLayer::applyOnlyContactListener() {
     isDoingOnlyContactListener = false;
 }
 
+void XQWorldLayer::retestContactsOf(b2Body* moved) {
+    if (isNarrowingRetests && isLastStepQuiet && !getIsContactChangeDue(*world, *moved)) {
+        executeCollision();
+        return;
+    }
+    executeWorldStep(0);
+}
+
 void XQWorldLayer::applySafeStepFunc(Func func) {
     if (isDoingWorldStep) {
         stepBetweenFuncVec.push_back(std::move(func));
@@ -205,10 +224,12 @@ void XQWorldLayer::executeWorldStep(float seconds) {
 }
 
 void XQWorldLayer::stepWorld(float seconds) {
+    const int hookCallsBefore = hookCallCount;
     isDoingWorldStep = true;
     world->Step(seconds, velocityIterations, positionIterations);
     world->ClearForces();
     isDoingWorldStep = false;
+    isLastStepQuiet = hookCallCount == hookCallsBefore && stepBetweenFuncVec.empty();
 }
 
 void XQWorldLayer::executeActorUpdate() {

@@ -65,6 +65,11 @@ public:
 
     // Updates the contacts without moving anything.
     void applyOnlyContactListener();
+    // A step of no length for a body that alone has moved since the last step, which reported nothing.
+    // Only the body's contacts can then change: when none of them would, the world is left as it is.
+    void retestContactsOf(b2Body* moved);
+    // Off, each retest steps the whole world, as the hooks see the same either way.
+    void setIsNarrowingRetests(bool value) { isNarrowingRetests = value; }
     // Runs the function at once or, inside a step, when the step ends.
     void applySafeStepFunc(Func func);
     void applyPhysicalBeforeFunc(Func func);
@@ -94,6 +99,9 @@ private:
 
     bool isDoingOnlyContactListener = false;
     bool isDoingWorldStep = false;
+    bool isNarrowingRetests = true;
+    bool isLastStepQuiet = false;  // It called no hook and left nothing to run after it.
+    int hookCallCount = 0;
     engine::Retained<XQPassiveScheduler> worldScheduler;
     engine::Retained<XQContactListener> contactListener;
     std::unique_ptr<GLESDebugDraw> worldDebugDraw;
