@@ -172,8 +172,13 @@ void XQActor::deferOnBody(void (XQActor::*change)()) {
 void XQActor::syncBodyFromSkin() {
     if (!actorSkin) return;
     const engine::Vec2 position = actorSkin->getPosition();
-    body->SetTransform(toMetres({position.x / skinPositionScale, position.y / skinPositionScale}),
-                       toBodyAngle(actorSkin->getRotation()));
+    const b2Vec2 place = toMetres({position.x / skinPositionScale, position.y / skinPositionScale});
+    const float angle = toBodyAngle(actorSkin->getRotation());
+    // A pose costs the broad phase a move, and a part that holds still between frames would be set where it
+    // stands. A dynamic body is set all the same, as that also ends the sweep of its last step.
+    if (body->GetType() == b2_dynamicBody || body->GetPosition() != place || body->GetAngle() != angle) {
+        body->SetTransform(place, angle);
+    }
     body->SetAwake(true);
 }
 
