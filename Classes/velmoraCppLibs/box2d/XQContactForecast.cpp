@@ -106,7 +106,9 @@ bool getIsChangeDue(const b2BroadPhase& broadPhase, b2Contact& contact) {
 
     const int proxyA = findProxy(broadPhase, fixtureA, contact.GetChildIndexA());
     const int proxyB = findProxy(broadPhase, fixtureB, contact.GetChildIndexB());
-    if (proxyA == b2_nullNode || proxyB == b2_nullNode || !broadPhase.TestOverlap(proxyA, proxyB)) return true;
+    const bool isPaired =
+        proxyA != b2_nullNode && proxyB != b2_nullNode && broadPhase.TestOverlap(proxyA, proxyB);
+    if (!isPaired) return true;
 
     if (fixtureA.IsSensor() || fixtureB.IsSensor()) {
         return contact.IsTouching() != b2TestOverlap(fixtureA.GetShape(), contact.GetChildIndexA(),
@@ -116,7 +118,8 @@ bool getIsChangeDue(const b2BroadPhase& broadPhase, b2Contact& contact) {
     b2Manifold manifold;
     contact.Evaluate(&manifold, bodyA.GetTransform(), bodyB.GetTransform());
     const b2Manifold& current = *contact.GetManifold();
-    if (contact.IsTouching() != (manifold.pointCount > 0) || manifold.pointCount != current.pointCount) return true;
+    const bool isTouching = manifold.pointCount > 0;
+    if (isTouching != contact.IsTouching() || manifold.pointCount != current.pointCount) return true;
     for (int point = 0; point < manifold.pointCount; ++point) {
         if (manifold.points[point].id.key != current.points[point].id.key) return true;
     }

@@ -68,22 +68,17 @@ void XQWorldLayer::startWorldWithGravity(b2Vec2 gravity, bool allowsSleeping, bo
 
     if (listensToContacts) {
         contactListener = XQContactListener::create();
-        contactListener->addBeginListener([this](xqContactData& data) {
-            ++hookCallCount;
-            listenerBeginCollision(data);
-        });
-        contactListener->addEndListener([this](xqContactData& data) {
-            ++hookCallCount;
-            listenerEndCollision(data);
-        });
-        contactListener->addPreSolveListener([this](xqContactData& data) {
-            ++hookCallCount;
-            listenerPreSolveCollision(data);
-        });
-        contactListener->addPostSolveListener([this](xqContactData& data) {
-            ++hookCallCount;
-            listenerPostSolveCollision(data);
-        });
+        // A hook call is counted, so that a step can tell whether it has reported anything.
+        const auto counted = [this](void (XQWorldLayer::*hook)(xqContactData&)) {
+            return [this, hook](xqContactData& data) {
+                ++hookCallCount;
+                (this->*hook)(data);
+            };
+        };
+        contactListener->addBeginListener(counted(&XQWorldLayer::listenerBeginCollision));
+        contactListener->addEndListener(counted(&XQWorldLayer::listenerEndCollision));
+        contactListener->addPreSolveListener(counted(&XQWorldLayer::listenerPreSolveCollision));
+        contactListener->addPostSolveListener(counted(&XQWorldLayer::listenerPostSolveCollision));
         world->SetContactListener(contactListener);
     }
     XQScheduler::getInstance(this)->schedule([this](float elapsed) { physicsFrameTick(elapsed); });
