@@ -125,4 +125,50 @@ TEST_F(XQWorldLayerTest, LeavingTheSceneDestroysTheActorsAndDropsWhatWasDeferred
     EXPECT_EQ(layer->getReferenceCount(), 1);
 }
 
+// A rod with a sensor at its middle and another at its tip swings and drops onto a floor in four tests of
+// contacts, the last three retests. The first swing puts only the tip anew in the broad phase, which the
+// next step then pairs: the two sensors must meet the floor in the order of a full step.
+std::vector<std::string> getLandingOrder(bool isNarrowing) {
+    const auto layer = engine::make<WatchedWorld>();
+    layer->startWorldWithGravity({0, 0}, true, true);
+    layer->setIsNarrowingRetests(isNarrowing);
+    b2World& world = *layer->getWorld();
+
+    b2BodyDef floorPlace;
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(10, 0.5F);
+    world.CreateBody(&floorPlace)->CreateFixture(&floorShape, 0);
+
+    b2BodyDef rodPlace;
+    rodPlace.type = b2_dynamicBody;
+    rodPlace.position = {0, 1};
+    b2Body& rod = *world.CreateBody(&rodPlace);
+    b2PolygonShape sensorShape;
+    b2FixtureDef sensor;
+    sensor.shape = &sensorShape;
+    sensor.isSensor = true;
+    sensorShape.SetAsBox(0.1F, 0.1F, {2, 0}, 0);
+    b2Fixture* tip = rod.CreateFixture(&sensor);
+    sensorShape.SetAsBox(0.1F, 0.1F);
+    rod.CreateFixture(&sensor);
+
+    layer->executeWorldStep(0);
+    for (const auto& [height, angle] : {std::pair{1.0F, -0.075F}, {0.55F, -0.075F}, {0.5F, -0.075F}}) {
+        rod.SetTransform({0, height}, angle);
+        layer->retestContactsOf(&rod);
+    }
+    std::vector<std::string> order;
+    for (const xqContactData& contact : layer->begun) {
+        order.emplace_back(contact.GetAnyFixtureByBody(&rod) == tip ? "tip" : "middle");
+    }
+    layer->endWorld();
+    return order;
+}
+
+TEST_F(XQWorldLayerTest, ANarrowedRetestPairsInTheOrderOfAFullStep) {
+    const std::vector<std::string> full = getLandingOrder(false);
+    EXPECT_THAT(full, testing::UnorderedElementsAre("tip", "middle"));
+    EXPECT_EQ(getLandingOrder(true), full);
+}
+
 }  // namespace
