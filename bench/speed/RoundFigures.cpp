@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "BareFrame.h"
 #include "BareWorld.h"
 #include "Measuring.h"
 #include "actors/Field.h"
@@ -205,4 +206,10 @@ void measureDrawing() {
         total += timeOf(drawFrame);
     });
     printFigure("draw_ms", total.count() / kFrames);
+
+    const BareFrame floor;
+    floor.draw();  // The first frame makes the driver's code for it.
+    Milliseconds inFloor{};
+    for (int frame = 0; frame < kFrames; ++frame) inFloor += timeOf([&floor] { floor.draw(); });
+    printFigure("draw_over_floor", total / inFloor);
 }
