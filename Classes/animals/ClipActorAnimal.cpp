@@ -1,11 +1,15 @@
 // Setting the animal up, and what its tables say.
 #include "animals/ClipActorAnimal.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "animals/ActorAnimalHead.h"
 #include "animals/NamePattern.h"
 #include "data/AppData.h"
+#include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQJointData.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -62,6 +66,13 @@ void ClipActorAnimal::setupJointDistanceInfo(const std::string& /*startID*/, con
 }
 
 void ClipActorAnimal::setCurrentLabel(const std::string& label) {
+    // Loading checks the clip for the labels that the tables list, so a label played and not listed
+    // would go unchecked.
+    if (std::ranges::find(traits.labels, label) == traits.labels.end()) {
+        engine::logErrorOnce(
+            fmt::format("The animal {} plays {}, which its tables do not list among its labels",
+                        getClipData()->getID(), label));
+    }
     getClipData()->setRate(getLabelRate(label));
     XQActorClip::setCurrentLabel(label);
 }
