@@ -24,6 +24,12 @@
 namespace {
 
 constexpr float kGroundThickness = 100;
+constexpr float kGroundFriction = 0.3F;
+constexpr float kGroundRestitution = 0.4F;
+// How far above the main ground each lane lies, in pixels at an animal scale of 1, and scaled with it.
+constexpr float kFarLaneHeight = 12;
+constexpr float kMiddleLaneHeight = 7.5F;
+constexpr float kNearLaneHeight = 3;
 constexpr float kLargeArtScale = 2;  // Of the pictures that a grown animal wears.
 
 ShadowShape getAnimalShadowShape(int theme, int camp) {
@@ -220,8 +226,9 @@ void FieldBuilder::createBackground(engine::Rgb shadowColour, int camp) {
         return createGroundPair(getGroundLine() - 0.5F + height * cast.animalScale, category,
                                 Category::plain | Category::animal);
     };
-    field.grounds.lanes = {createLane(12, Category::farLane), createLane(7.5F, Category::middleLane),
-                           createLane(3, Category::nearLane)};
+    field.grounds.lanes = {createLane(kFarLaneHeight, Category::farLane),
+                           createLane(kMiddleLaneHeight, Category::middleLane),
+                           createLane(kNearLaneHeight, Category::nearLane)};
     field.grounds.main =
         createGroundPair(getGroundLine() - 1, Category::ground,
                          Category::plain | Category::hunter | Category::weapon | Category::animal);
@@ -230,7 +237,7 @@ void FieldBuilder::createBackground(engine::Rgb shadowColour, int camp) {
 GroundPair FieldBuilder::createGroundPair(float top, int category, int mask) {
     XQBodyData* record = XQBodyData::create();
     record->setShapeAsBox({getGroundLength(), kGroundThickness});
-    record->setBodyAllDensity(0, 0.3F, 0.4F);
+    record->setBodyAllDensity(0, kGroundFriction, kGroundRestitution);
     record->setBodyAllCategoryBits(category, mask);
     groundRecords.emplace_back(record);
 

@@ -16,6 +16,20 @@ namespace {
 
 constexpr float kEasing = 0.1F;  // The share of the way that the view moves in one physics pass.
 
+// In pixels. On the narrowest screen the hunter's shadow is held this far from the left edge, and a
+// quarter of any further width is added to it.
+constexpr float kNarrowestWidth = 480;
+constexpr float kLeastOriginX = 120;
+constexpr float kDeadZoneShortOfMiddle = 50;  // The dead zone ends this far left of the screen's middle.
+
+// Once the round is decided, the view is drawn ahead towards the animal by half of the way beyond this
+// many pixels from the hunter, and by this much at most.
+constexpr float kAnimalLookAhead = 300;
+constexpr float kMostLead = 60;
+// And the dead zone narrows by this share each pass, down to this width in pixels.
+constexpr float kDeadZoneNarrowing = 0.95F;
+constexpr float kNarrowestDeadZone = 5;
+
 float roundToHundredths(float value) {
     return std::round(value * 100) / 100;
 }
@@ -26,9 +40,9 @@ MapCamera::MapCamera(XQWorldLayer& map, const FieldGrounds& grounds) : map(map),
 
 void MapCamera::frame() {
     const float width = engine::windowSize().width;
-    origin = {std::max((width - 480) / 4 + 120, 120.0F), getGroundLine()};
+    origin = {std::max((width - kNarrowestWidth) / 4 + kLeastOriginX, kLeastOriginX), getGroundLine()};
     focus = origin;
-    deadZone = {origin, {std::max(width / 2 - 50 - origin.x, 0.0F), 0}};
+    deadZone = {origin, {std::max(width / 2 - kDeadZoneShortOfMiddle - origin.x, 0.0F), 0}};
 }
 
 void MapCamera::enableLanes(bool isEnabled) {
@@ -48,8 +62,8 @@ void MapCamera::keepGroundsUnder(float hunterX) {
 
 bool MapCamera::follow(engine::Vec2 target, std::optional<float> animalX) {
     if (animalX) {
-        target.x += std::min((*animalX - target.x - 300) / 2, 60.0F);
-        if (deadZone.size.width > 5) deadZone.size.width *= 0.95F;
+        target.x += std::min((*animalX - target.x - kAnimalLookAhead) / 2, kMostLead);
+        if (deadZone.size.width > kNarrowestDeadZone) deadZone.size.width *= kDeadZoneNarrowing;
     }
     if (!isFollowing) return false;
 

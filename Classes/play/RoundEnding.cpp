@@ -1,9 +1,18 @@
 #include "play/RoundEnding.h"
 
+namespace {
+
+// Seconds before the result is recorded: after the hunter's closing scene, and when both have fallen, so
+// that the animal's fall is seen.
+constexpr float kAfterScene = 0.2F;
+constexpr float kAfterBothFall = 1.5F;
+
+}  // namespace
+
 RoundEnding::Verdict RoundEnding::judge(bool isHunterDead, bool isAnimalDead) {
-    if (isHunterDead) return {.delay = isAnimalDead ? 1.5F : 0};
-    if (isAnimalDead) return {.isWon = true, .scene = Scene::celebration, .delay = 0.2F};
-    return {.scene = Scene::renunciation, .delay = 0.2F};
+    if (isHunterDead) return {.delay = isAnimalDead ? kAfterBothFall : 0};
+    if (isAnimalDead) return {.isWon = true, .scene = Scene::celebration, .delay = kAfterScene};
+    return {.scene = Scene::renunciation, .delay = kAfterScene};
 }
 
 bool RoundEnding::beginFinishing() {
