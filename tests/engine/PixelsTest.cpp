@@ -1,4 +1,6 @@
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gl/Bitmap.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/FadeTransition.h"
@@ -118,4 +120,51 @@ TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
     EXPECT_EQ(engine::Sprite::create("pixels.png"), nullptr);
     EXPECT_THAT(log.getErrors(),
                 testing::ElementsAre("Damaged picture: header.png", "Damaged picture: pixels.png"));
+}
+
+// Its header gives the sprite its size at once; the damage shows once its pixels are decoded.
+TEST_F(PixelsTest, APictureDamagedPastItsHeaderIsLoggedAndShowsNothing) {
+    std::string picture = folder.read("square.png");
+    const std::size_t data = picture.find("IDAT") + 8;
+    for (std::size_t index = data; index < data + 16; ++index)
+        picture[index] = static_cast<char>(~picture[index]);
+    folder.write("garbled.png", picture);
+
+    auto* sprite = engine::Sprite::create("garbled.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition({120, 120});
+    scene->addChild(sprite);
+    EXPECT_EQ(pixelAt({120, 120}), engine::kBlack);
+    ASSERT_EQ(log.getErrors().size(), 1);
+    EXPECT_THAT(log.getErrors()[0],
+                testing::AllOf(testing::StartsWith("Damaged picture: "), testing::EndsWith("garbled.png")));
+}
+
+// Columns of one texel, black and white, blend to grey when drawn small; without mipmaps, their
+// samples would be anything from dark to light.
+TEST_F(PixelsTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullSize) {
+    engine::Bitmap stripes{120, 40};
+    for (int pixel = 0; pixel < stripes.width * stripes.height; ++pixel) {
+        stripes.pixels.push_back(withAlpha(pixel % 2 ? engine::kWhite : engine::kBlack));
+    }
+    ASSERT_TRUE(stripes.savePng(folder.pathOf("stripes.png")));
+    const auto showStripes = [this](float scale) {
+        scene->removeAllChildren();
+        engine::drainReleasePool();
+        engine::textureCache().removeUnused();
+        EXPECT_FALSE(engine::textureCache().getIsLoaded("stripes.png"));
+        auto* sprite = engine::Sprite::create("stripes.png");
+        sprite->setAnchor({0, 0});
+        sprite->setScale(scale);
+        scene->addChild(sprite);
+    };
+
+    for (int load = 0; load < 2; ++load) {
+        showStripes(0.3F);
+        for (const float x : {2.0F, 2.5F, 3.0F, 3.5F, 4.0F})
+            EXPECT_THAT(pixelAt({x, 2}), IsAbout(128, 128, 128));
+    }
+    showStripes(1);
+    EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack);
+    EXPECT_EQ(pixelAt({0.75F, 2}), engine::kWhite);
 }

@@ -1,17 +1,27 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/TextLayout.h"
 
 namespace engine {
 namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kColour };
+
+// Decoding a scene's pictures takes tens of milliseconds on one thread. Two more threads finish them
+// long before a fade lets the scene be seen, and leave the rest of a phone's cores to the game.
+constexpr int kDecoderThreads = 2;
+
+// Uploading is on the drawing thread. Pictures that arrive together are spread over the frames of a
+// fade, this long of each.
+constexpr std::chrono::milliseconds kUploadTimeAFrame{6};
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 targetSize;
@@ -91,6 +101,8 @@ void givePicturesPagesOfTheirOwn() {
 
 }  // namespace
 
+GlRenderer::GlRenderer() : decoder(kDecoderThreads) {}
+
 std::unique_ptr<GlRenderer> GlRenderer::create() {
     givePicturesPagesOfTheirOwn();
     std::unique_ptr<GlRenderer> built(new GlRenderer);
@@ -133,6 +145,7 @@ bool GlRenderer::remakeObjects() {
     // come after them.
     std::vector<TextureId> drawn;
     for (auto& [id, record] : textures) {
+        if (record.arrival) continue;  // Uploaded as it arrives.
         remake(record);
         if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
     }
@@ -159,10 +172,7 @@ void GlRenderer::remake(TextureRecord& record) {
     } else {
         record.name = upload(record.width, record.height, nullptr);
     }
-    if (record.hasMipmaps && canMipmap) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+    if (record.hasMipmaps) buildMipmaps();
 }
 
 void GlRenderer::replay(TextureId id, const Drawing& drawing) {
@@ -196,6 +206,40 @@ unsigned GlRenderer::upload(int width, int height, const Rgba* pixels) const {
     return texture;
 }
 
+// For the texture that is bound.
+void GlRenderer::buildMipmaps() const {
+    if (!canMipmap) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+// Gives a loaded picture its GL texture, waiting for its pixels if they are still on their way. A file
+// damaged past its header shows nothing.
+void GlRenderer::receive(TextureRecord& record) {
+    const auto decoding = std::exchange(record.arrival, nullptr);
+    if (!decoding) return;
+    auto bitmap = decoding->take();
+    if (!bitmap || bitmap->width != record.width || bitmap->height != record.height) {
+        logErrorOnce(fmt::format("Damaged picture: {}", std::get<FromFile>(record.source).path));
+        bitmap = Bitmap{record.width, record.height,
+                        std::vector<Rgba>(static_cast<std::size_t>(record.width) * record.height)};
+    }
+    record.name = upload(record.width, record.height, bitmap->pixels.data());
+    if (record.hasMipmaps) buildMipmaps();
+}
+
+// At the start of a frame, for as long as the frame can spare.
+void GlRenderer::receiveArrivals() {
+    const auto deadline = std::chrono::steady_clock::now() + kUploadTimeAFrame;
+    std::erase_if(arriving, [&](TextureId id) {
+        const auto found = textures.find(id);
+        if (found == textures.end() || !found->second.arrival) return true;  // Gone, or drawn already.
+        if (!found->second.arrival->getIsDone() || std::chrono::steady_clock::now() > deadline) return false;
+        receive(found->second);
+        return true;
+    });
+}
+
 unsigned GlRenderer::nameOf(TextureId texture) const {
     const auto found = textures.find(texture);
     return found == textures.end() ? 0 : found->second.name;
@@ -208,11 +252,17 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
 }
 
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
-    const auto bitmap = Bitmap::load(path);
-    if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
-    TextureRecord record{.width = bitmap->width, .height = bitmap->height, .source = FromFile{path}};
-    if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
-    return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
+    const auto size = Bitmap::readSize(path);
+    if (!size || std::max(size->width, size->height) > largestSide) return std::nullopt;
+    TextureRecord record{.width = size->width,
+                         .height = size->height,
+                         .source = FromFile{path},
+                         .hasMipmaps = drawnSmall.contains(path)};
+    // Without a context it is read when the context is remade.
+    if (!isContextLost) record.arrival = decoder.decode(path);
+    const TextureId id = keep(std::move(record));
+    if (!isContextLost) arriving.push_back(id);
+    return TextureHandle{id, size->width, size->height};
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -228,12 +278,12 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 
 void GlRenderer::createMipmaps(TextureId texture) {
     const auto found = textures.find(texture);
-    if (!canMipmap || found == textures.end()) return;
+    if (!canMipmap || found == textures.end() || found->second.hasMipmaps) return;
     found->second.hasMipmaps = true;
-    if (isContextLost) return;
+    if (const auto* file = std::get_if<FromFile>(&found->second.source)) drawnSmall.insert(file->path);
+    if (isContextLost || found->second.arrival) return;
     glBindTexture(GL_TEXTURE_2D, found->second.name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    buildMipmaps();
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -247,6 +297,7 @@ void GlRenderer::destroyTexture(TextureId texture) {
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
+        if (texture == kNoTexture) receiveArrivals();  // A frame begins.
         bindTarget(texture, pixels, clearColour);
         return;
     }
@@ -314,8 +365,9 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) 
     }
 }
 
-void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {
+void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) {
     const bool isPlain = state.texture == kNoTexture;
+    if (const auto found = textures.find(state.texture); found != textures.end()) receive(found->second);
     glUseProgram(isPlain ? plainProgram : texturedProgram);
     glBindTexture(GL_TEXTURE_2D, nameOf(state.texture));
 

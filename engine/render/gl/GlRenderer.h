@@ -3,11 +3,13 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/render/gl/PictureDecoder.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ public:
     ~GlRenderer() override;
 
     TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) override;
+    // Reads only the file's header at once; its pixels are decoded on other threads, and reach GL at the
+    // start of a frame or at the first draw that needs them, whichever comes first.
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
     void createMipmaps(TextureId texture) override;
@@ -73,13 +77,17 @@ private:
         int height = 0;
         std::variant<Pixels, FromFile, FromText, Drawing> source;
         bool hasMipmaps = false;
+        std::shared_ptr<PictureDecoder::Decoding> arrival;  // Until a picture's pixels are uploaded.
     };
 
-    GlRenderer() = default;
+    GlRenderer();
 
     void makePrograms();
     TextureId keep(TextureRecord record);
     unsigned upload(int width, int height, const Rgba* pixels) const;
+    void buildMipmaps() const;
+    void receive(TextureRecord& record);
+    void receiveArrivals();
     void remake(TextureRecord& record);
     void replay(TextureId id, const Drawing& drawing);
     void keepDrawnPixels();
@@ -87,7 +95,7 @@ private:
     unsigned nameOf(TextureId texture) const;
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
-    void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
+    void drawBatch(const DrawState& state, std::span<const Vertex> vertices);
 
     unsigned texturedProgram = 0;
     unsigned plainProgram = 0;
@@ -99,6 +107,11 @@ private:
     TextureId target = kNoTexture;
     std::unordered_map<TextureId, TextureRecord> textures;
     TextureId lastId = kNoTexture;
+    std::vector<TextureId> arriving;  // Pictures whose pixels are on their way, in the order asked.
+    // A picture that was once drawn small gets its mipmaps as it arrives when it is loaded again, rather
+    // than in the frame that first shows it.
+    std::unordered_set<std::string> drawnSmall;
+    PictureDecoder decoder;
 };
 
 }  // namespace engine
