@@ -8,12 +8,11 @@
 #include <malloc.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/GlBatch.h"
 #include "engine/render/gl/TextLayout.h"
 
 namespace engine {
 namespace {
-
-enum Attribute : GLuint { kPosition, kTexel, kColour };
 
 // Decoding a scene's pictures takes tens of milliseconds on one thread. Two more threads finish them
 // long before a fade lets the scene be seen, and leave the rest of a phone's cores to the game.
@@ -371,20 +370,9 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
     glUseProgram(isPlain ? plainProgram : texturedProgram);
     glBindTexture(GL_TEXTURE_2D, nameOf(state.texture));
 
-    // A screen-sized opaque ground is much cheaper without blending, above all in software.
-    if (isPlain &&
-        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.colour.a == 255; })) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(state.blendMode == BlendMode::straight ? GL_SRC_ALPHA : GL_ONE,
-                            GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-
-    const Vertex& first = vertices.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
-    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.colour);
+    const auto isOpaque = [](const Vertex& vertex) { return vertex.colour.a == 255; };
+    applyBlending(isPlain && std::ranges::all_of(vertices, isOpaque), state.blendMode);
+    pointAttributesAt(vertices.front());
     glDrawArrays(state.primitive == Primitive::lines ? GL_LINES : GL_TRIANGLES, 0,
                  static_cast<GLsizei>(vertices.size()));
 }

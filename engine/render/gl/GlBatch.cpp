@@ -1,0 +1,23 @@
+#include "engine/render/gl/GlBatch.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+void applyBlending(bool isOpaque, BlendMode mode) {
+    if (isOpaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(mode == BlendMode::straight ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void pointAttributesAt(const Vertex& first) {
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.colour);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// How a batch's vertices and blending are handed to GL. The renderer and its warm-up both go through
+// here, so that the code the driver makes for one serves the other.
+#pragma once
+
+#include "engine/render/BlendMode.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Where both programs take the parts of a vertex.
+enum VertexAttribute : unsigned { kPosition, kTexel, kColour };
+
+// No blending for an opaque batch, as a screen-sized ground is much cheaper without, above all in software.
+void applyBlending(bool isOpaque, BlendMode mode);
+
+// The batch's vertices, from the first on, laid out as Vertex.
+void pointAttributesAt(const Vertex& first);
+
+}  // namespace engine
