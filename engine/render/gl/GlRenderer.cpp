@@ -107,11 +107,13 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
     std::unique_ptr<GlRenderer> built(new GlRenderer);
     built->makePrograms();
     if (!getIsLinked(built->texturedProgram) || !getIsLinked(built->plainProgram)) return nullptr;
+    built->warmUp.plan(built->texturedProgram, built->plainProgram, built->canMipmap);
     return built;
 }
 
 GlRenderer::~GlRenderer() {
     if (isContextLost) return;
+    warmUp.release();
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteProgram(texturedProgram);
     glDeleteProgram(plainProgram);
@@ -132,6 +134,7 @@ void GlRenderer::makePrograms() {
 void GlRenderer::loseContext() {
     isContextLost = true;
     target = kNoTexture;
+    warmUp.forget();
     for (auto& [id, record] : textures) record.name = 0;
 }
 
@@ -139,6 +142,7 @@ bool GlRenderer::remakeObjects() {
     isContextLost = false;
     makePrograms();
     if (!getIsLinked(texturedProgram) || !getIsLinked(plainProgram)) return false;
+    warmUp.plan(texturedProgram, plainProgram, canMipmap);  // The driver's code went with the context.
 
     // Pictures first, as a drawing may show them. Ids grow, so drawings that show older drawings
     // come after them.
@@ -296,7 +300,10 @@ void GlRenderer::destroyTexture(TextureId texture) {
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
-        if (texture == kNoTexture) receiveArrivals();  // A frame begins.
+        if (texture == kNoTexture) {  // A frame begins, and the surface is still to be cleared.
+            receiveArrivals();
+            warmUp.takeSteps();
+        }
         bindTarget(texture, pixels, clearColour);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/render/gl/DriverWarmUp.h"
 #include "engine/render/gl/PictureDecoder.h"
 
 namespace engine {
@@ -112,6 +113,7 @@ private:
     // than in the frame that first shows it.
     std::unordered_set<std::string> drawnSmall;
     PictureDecoder decoder;
+    DriverWarmUp warmUp;
 };
 
 }  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/gl/DriverWarmUp.h"
+
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/gl/GlBatch.h"
+
+namespace engine {
+namespace {
+
+struct Picture {
+    int width;
+    int height;
+    bool hasMipmaps;
+};
+
+// The driver makes code anew for each side that is or is not a power of two, and for mipmaps. Mipmaps
+// are made for two levels below the picture, as the first level and the later ones differ.
+constexpr Picture kPictures[] = {
+    {.width = 1, .height = 1, .hasMipmaps = false}, {.width = 1, .height = 3, .hasMipmaps = false},
+    {.width = 3, .height = 1, .hasMipmaps = false}, {.width = 3, .height = 3, .hasMipmaps = false},
+    {.width = 4, .height = 4, .hasMipmaps = true},  {.width = 4, .height = 6, .hasMipmaps = true},
+    {.width = 6, .height = 4, .hasMipmaps = true},  {.width = 6, .height = 6, .hasMipmaps = true},
+};
+
+// A step that makes no new code takes a fraction of a millisecond, so a frame takes those by the dozen.
+// One that does takes tens, and is the only one in its frame.
+constexpr std::chrono::milliseconds kShareOfFrame{4};
+
+constexpr int kTargetSide = 1;  // Pixels.
+
+// Lives as long as the program, as GL may read it when the next draw is made.
+constexpr Vertex kTriangle[] = {
+    {.position = {0, 0}, .texel = {0, 0}, .colour = withAlpha(kWhite)},
+    {.position = {1, 0}, .texel = {1, 0}, .colour = withAlpha(kWhite)},
+    {.position = {0, 1}, .texel = {0, 1}, .colour = withAlpha(kWhite)},
+};
+
+// What the warm-up changes, as it was before.
+class SavedState {
+public:
+    SavedState(GLuint texturedProgram, GLuint plainProgram) : programs{texturedProgram, plainProgram} {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBox.data());
+        isScissored = glIsEnabled(GL_SCISSOR_TEST);
+        isBlending = glIsEnabled(GL_BLEND);
+        for (std::size_t i = 0; i < blendFunctions.size(); ++i)
+            glGetIntegerv(kBlendFunctionNames[i], &blendFunctions[i]);
+        for (std::size_t i = 0; i < programs.size(); ++i)
+            glGetUniformfv(programs[i], targetSizeOf(programs[i]), targetSizes[i].data());
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+    ~SavedState() {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            glUseProgram(programs[i]);
+            glUniform2fv(targetSizeOf(programs[i]), 1, targetSizes[i].data());
+        }
+        glUseProgram(program);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+        setIsEnabled(GL_SCISSOR_TEST, isScissored);
+        setIsEnabled(GL_BLEND, isBlending);
+        glBlendFuncSeparate(blendFunctions[0], blendFunctions[1], blendFunctions[2], blendFunctions[3]);
+    }
+
+private:
+    static constexpr GLenum kBlendFunctionNames[] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
+                                                     GL_BLEND_DST_ALPHA};
+
+    static GLint targetSizeOf(GLuint program) { return glGetUniformLocation(program, "targetSize"); }
+    static void setIsEnabled(GLenum capability, GLboolean isEnabled) {
+        isEnabled ? glEnable(capability) : glDisable(capability);
+    }
+
+    std::array<GLuint, 2> programs;
+    GLint framebuffer = 0;
+    GLint program = 0;
+    GLint texture = 0;
+    std::array<GLint, 4> viewport{};
+    std::array<GLint, 4> scissorBox{};
+    GLboolean isScissored = GL_FALSE;
+    GLboolean isBlending = GL_FALSE;
+    std::array<GLint, 4> blendFunctions{};
+    std::array<std::array<GLfloat, 2>, 2> targetSizes{};
+};
+
+// Sampled as the renderer samples its own textures.
+GLuint makePicture(const Picture& picture) {
+    const std::vector<Rgba> pixels(static_cast<std::size_t>(picture.width) * picture.height);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return texture;
+}
+
+}  // namespace
+
+void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
+    forget();
+    texturedProgram = textured;
+    plainProgram = plain;
+    steps.clear();
+    next = 0;
+    planTarget(Target::surface, canMipmap);
+    planTarget(Target::texture, canMipmap);
+}
+
+// Mipmaps are made before the first draw that samples them.
+void DriverWarmUp::planTarget(Target target, bool canMipmap) {
+    for (const Blending blending : {Blending::opaque, Blending::premultiplied, Blending::straight})
+        steps.push_back({.blending = blending, .target = target});
+    for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
+        const bool hasMipmaps = kPictures[picture].hasMipmaps;
+        if (hasMipmaps && !canMipmap) continue;
+        if (hasMipmaps && target == Target::surface)
+            steps.push_back({.picture = picture, .makesMipmaps = true});
+        for (const Blending blending : {Blending::premultiplied, Blending::straight})
+            steps.push_back({.picture = picture, .blending = blending, .target = target});
+    }
+}
+
+void DriverWarmUp::takeSteps() {
+    if (getIsDone()) return;
+    const SavedState saved(texturedProgram, plainProgram);
+    if (pictures.empty()) makeObjects();
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        take(steps[next++]);
+    } while (!getIsDone() && std::chrono::steady_clock::now() - start < kShareOfFrame);
+    if (getIsDone()) release();
+}
+
+void DriverWarmUp::makeObjects() {
+    for (const Picture& picture : kPictures) pictures.push_back(makePicture(picture));
+    targetTexture = makePicture({.width = kTargetSide, .height = kTargetSide, .hasMipmaps = false});
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture, 0);
+}
+
+void DriverWarmUp::take(const Step& step) const {
+    if (!step.makesMipmaps) {
+        draw(step);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, pictures[step.picture]);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+// An empty scissor keeps every pixel as it was, and the driver still makes its code for the draw.
+void DriverWarmUp::draw(const Step& step) const {
+    const bool isPlain = step.picture < 0;
+    const GLuint program = isPlain ? plainProgram : texturedProgram;
+    glBindFramebuffer(GL_FRAMEBUFFER, step.target == Target::surface ? 0 : framebuffer);
+    glViewport(0, 0, kTargetSide, kTargetSide);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "targetSize"), kTargetSide, kTargetSide);
+    glBindTexture(GL_TEXTURE_2D, isPlain ? 0 : pictures[step.picture]);
+    applyBlending(step.blending == Blending::opaque,
+                  step.blending == Blending::straight ? BlendMode::straight : BlendMode::premultiplied);
+    pointAttributesAt(kTriangle[0]);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(std::size(kTriangle)));
+}
+
+void DriverWarmUp::forget() {
+    pictures.clear();
+    targetTexture = 0;
+    framebuffer = 0;
+}
+
+void DriverWarmUp::release() {
+    if (pictures.empty()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &targetTexture);
+    glDeleteTextures(static_cast<GLsizei>(pictures.size()), pictures.data());
+    forget();
+}
+
+}  // namespace engine
