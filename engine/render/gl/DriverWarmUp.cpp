@@ -30,6 +30,9 @@ constexpr Picture kPictures[] = {
 // One that does takes tens, and is the only one in its frame.
 constexpr std::chrono::milliseconds kShareOfFrame{4};
 
+// Far longer than a frame, with or without a step; far shorter than the launch's loading.
+constexpr std::chrono::milliseconds kStall{100};
+
 constexpr int kTargetSide = 1;  // Pixels.
 
 // Lives as long as the program, as GL may read it when the next draw is made.
@@ -116,6 +119,8 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
     plainProgram = plain;
     steps.clear();
     next = 0;
+    hasBegun = false;
+    lastFrame = std::chrono::steady_clock::now();
     planTarget(Target::surface, canMipmap);
     planTarget(Target::texture, canMipmap);
 }
@@ -132,6 +137,13 @@ void DriverWarmUp::planTarget(Target target, bool canMipmap) {
         for (const Blending blending : {Blending::premultiplied, Blending::straight})
             steps.push_back({.picture = picture, .blending = blending, .target = target});
     }
+}
+
+void DriverWarmUp::beginFrame() {
+    const bool followsStall = std::chrono::steady_clock::now() - lastFrame > kStall;
+    hasBegun = hasBegun || followsStall;
+    if (hasBegun && !followsStall) takeSteps();
+    lastFrame = std::chrono::steady_clock::now();
 }
 
 void DriverWarmUp::takeSteps() {

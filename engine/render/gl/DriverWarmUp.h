@@ -5,6 +5,7 @@
 // trace: its draws are scissored to nothing, and it puts back every piece of GL state it changes.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
     // Every way of drawing is to be met anew, with the programs of a context that is new. Each takes
     // the position, texel and colour of a vertex and the uniform targetSize; the first also a picture.
     void plan(unsigned texturedProgram, unsigned plainProgram, bool canMipmap);
+
+    // At the start of each frame on the surface. The steps begin after the first frame that follows a
+    // stall of the drawing thread, as the launch's loading or a scene being built, and leave out every
+    // such frame: it makes the driver's code for its own scene. The frames before, as of a launch's first
+    // scene, are cheap, and a step in each would make them late.
+    void beginFrame();
 
     // Steps for a small share of a frame, at least one. The last one deletes what the warm-up made.
     void takeSteps();
@@ -49,7 +56,9 @@ private:
     unsigned plainProgram = 0;
     std::vector<Step> steps;
     std::size_t next = 0;
-    std::vector<unsigned> pictures;  // GL's names, while the warm-up goes on.
+    bool hasBegun = false;
+    std::chrono::steady_clock::time_point lastFrame;  // When the warm-up last left a frame.
+    std::vector<unsigned> pictures;                   // GL's names, while the warm-up goes on.
     unsigned targetTexture = 0;
     unsigned framebuffer = 0;
 };

@@ -302,7 +302,7 @@ void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     if (!isContextLost) {
         if (texture == kNoTexture) {  // A frame begins, and the surface is still to be cleared.
             receiveArrivals();
-            warmUp.takeSteps();
+            warmUp.beginFrame();
         }
         bindTarget(texture, pixels, clearColour);
         return;
