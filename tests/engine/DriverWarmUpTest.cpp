@@ -26,19 +26,11 @@ constexpr std::array<std::uint8_t, 4> kTargetColour{10, 20, 30, 40};
 constexpr std::array<std::uint8_t, 4> kSurfaceColour{50, 60, 70, 255};  // The surface may have no alpha.
 constexpr int kMostCalls = 1000;
 
-struct GlState {
-    GLint framebuffer = 0;
-    GLint program = 0;
-    GLint texture = 0;
-    std::array<GLint, 4> viewport{};
-    std::array<GLint, 4> scissorBox{};
-    GLboolean isScissored = GL_FALSE;
-    GLboolean isBlending = GL_FALSE;
-    std::array<GLint, 4> blendFunctions{};
-    std::array<GLfloat, 4> targetSizes{};
-
-    bool operator==(const GlState&) const = default;
-};
+// Every piece of state that the renderer relies on and the warm-up changes. Each takes up to four values.
+constexpr GLenum kIntegerStates[] = {
+    GL_FRAMEBUFFER_BINDING, GL_CURRENT_PROGRAM, GL_TEXTURE_BINDING_2D, GL_VIEWPORT,       GL_SCISSOR_BOX,
+    GL_BLEND_SRC_RGB,       GL_BLEND_DST_RGB,   GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_ALPHA};
+constexpr GLenum kCapabilities[] = {GL_SCISSOR_TEST, GL_BLEND};
 
 GLuint buildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
@@ -101,21 +93,19 @@ protected:
         glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_DST_ALPHA, GL_ONE);
     }
 
-    GlState readState() const {
-        GlState state;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &state.framebuffer);
-        glGetIntegerv(GL_CURRENT_PROGRAM, &state.program);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.texture);
-        glGetIntegerv(GL_VIEWPORT, state.viewport.data());
-        glGetIntegerv(GL_SCISSOR_BOX, state.scissorBox.data());
-        state.isScissored = glIsEnabled(GL_SCISSOR_TEST);
-        state.isBlending = glIsEnabled(GL_BLEND);
-        const GLenum functions[] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
-                                    GL_BLEND_DST_ALPHA};
-        for (std::size_t i = 0; i < std::size(functions); ++i)
-            glGetIntegerv(functions[i], &state.blendFunctions.at(i));
-        glGetUniformfv(textured, glGetUniformLocation(textured, "targetSize"), &state.targetSizes[0]);
-        glGetUniformfv(plain, glGetUniformLocation(plain, "targetSize"), &state.targetSizes[2]);
+    std::vector<double> readState() const {
+        std::vector<double> state;
+        for (const GLenum name : kIntegerStates) {
+            std::array<GLint, 4> values{};
+            glGetIntegerv(name, values.data());
+            state.insert(state.end(), values.begin(), values.end());
+        }
+        for (const GLenum capability : kCapabilities) state.push_back(glIsEnabled(capability));
+        for (const GLuint program : {textured, plain}) {
+            std::array<GLfloat, 2> targetSize{};
+            glGetUniformfv(program, glGetUniformLocation(program, "targetSize"), targetSize.data());
+            state.insert(state.end(), targetSize.begin(), targetSize.end());
+        }
         return state;
     }
 
@@ -129,7 +119,7 @@ protected:
 TEST_F(DriverWarmUpTest, EveryStepLeavesTheStateTheTargetAndTheSurfaceAsTheyWere) {
     for (const bool canMipmap : {true, false}) {
         warmUp.plan(textured, plain, canMipmap);
-        const GlState before = readState();
+        const std::vector<double> before = readState();
         int calls = 0;
         for (; !warmUp.getIsDone() && calls < kMostCalls; ++calls) {
             warmUp.takeSteps();

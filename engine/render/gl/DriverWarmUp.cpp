@@ -97,20 +97,6 @@ private:
     std::array<std::array<GLfloat, 2>, 2> targetSizes{};
 };
 
-// Sampled as the renderer samples its own textures.
-GLuint makePicture(const Picture& picture) {
-    const std::vector<Rgba> pixels(static_cast<std::size_t>(picture.width) * picture.height);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    return texture;
-}
-
 }  // namespace
 
 void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
@@ -158,8 +144,11 @@ void DriverWarmUp::takeSteps() {
 }
 
 void DriverWarmUp::makeObjects() {
-    for (const Picture& picture : kPictures) pictures.push_back(makePicture(picture));
-    targetTexture = makePicture({.width = kTargetSide, .height = kTargetSide, .hasMipmaps = false});
+    for (const Picture& picture : kPictures) {
+        const std::vector<Rgba> pixels(static_cast<std::size_t>(picture.width) * picture.height);
+        pictures.push_back(uploadTexture(picture.width, picture.height, pixels.data()));
+    }
+    targetTexture = uploadTexture(kTargetSide, kTargetSide, nullptr);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture, 0);

@@ -1,5 +1,5 @@
-// How a batch's vertices and blending are handed to GL. The renderer and its warm-up both go through
-// here, so that the code the driver makes for one serves the other.
+// How a batch's vertices, blending and textures are handed to GL. The renderer and its warm-up both go
+// through here, so that the code the driver makes for one serves the other.
 #pragma once
 
 #include "engine/render/BlendMode.h"
@@ -15,5 +15,8 @@ void applyBlending(bool isOpaque, BlendMode mode);
 
 // The batch's vertices, from the first on, laid out as Vertex.
 void pointAttributesAt(const Vertex& first);
+
+// A new texture, bound, sampled linearly and clamped at its edges. No pixels give an undefined picture.
+unsigned uploadTexture(int width, int height, const Rgba* pixels);
 
 }  // namespace engine
