@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 #include <GLES2/gl2.h>
@@ -17,10 +16,6 @@ namespace {
 // Decoding a scene's pictures takes tens of milliseconds on one thread. Two more threads finish them
 // long before a fade lets the scene be seen, and leave the rest of a phone's cores to the game.
 constexpr int kDecoderThreads = 2;
-
-// Uploading is on the drawing thread. Pictures that arrive together are spread over the frames of a
-// fade, this long of each.
-constexpr std::chrono::milliseconds kUploadTimeAFrame{6};
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 targetSize;
@@ -148,7 +143,7 @@ bool GlRenderer::remakeObjects() {
     // come after them.
     std::vector<TextureId> drawn;
     for (auto& [id, record] : textures) {
-        if (record.arrival) continue;  // Uploaded as it arrives.
+        if (record.arrival) continue;  // Uploaded when it is first drawn.
         remake(record);
         if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
     }
@@ -224,18 +219,6 @@ void GlRenderer::receive(TextureRecord& record) {
     if (record.hasMipmaps) buildMipmaps();
 }
 
-// At the start of a frame, for as long as the frame can spare.
-void GlRenderer::receiveArrivals() {
-    const auto deadline = std::chrono::steady_clock::now() + kUploadTimeAFrame;
-    std::erase_if(arriving, [&](TextureId id) {
-        const auto found = textures.find(id);
-        if (found == textures.end() || !found->second.arrival) return true;  // Gone, or drawn already.
-        if (!found->second.arrival->getIsDone() || std::chrono::steady_clock::now() > deadline) return false;
-        receive(found->second);
-        return true;
-    });
-}
-
 unsigned GlRenderer::nameOf(TextureId texture) const {
     const auto found = textures.find(texture);
     return found == textures.end() ? 0 : found->second.name;
@@ -250,15 +233,10 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     const auto size = Bitmap::readSize(path);
     if (!size || std::max(size->width, size->height) > largestSide) return std::nullopt;
-    TextureRecord record{.width = size->width,
-                         .height = size->height,
-                         .source = FromFile{path},
-                         .hasMipmaps = drawnSmall.contains(path)};
+    TextureRecord record{.width = size->width, .height = size->height, .source = FromFile{path}};
     // Without a context it is read when the context is remade.
     if (!isContextLost) record.arrival = decoder.decode(path);
-    const TextureId id = keep(std::move(record));
-    if (!isContextLost) arriving.push_back(id);
-    return TextureHandle{id, size->width, size->height};
+    return TextureHandle{keep(std::move(record)), size->width, size->height};
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -276,7 +254,6 @@ void GlRenderer::createMipmaps(TextureId texture) {
     const auto found = textures.find(texture);
     if (!canMipmap || found == textures.end() || found->second.hasMipmaps) return;
     found->second.hasMipmaps = true;
-    if (const auto* file = std::get_if<FromFile>(&found->second.source)) drawnSmall.insert(file->path);
     if (isContextLost || found->second.arrival) return;
     glBindTexture(GL_TEXTURE_2D, found->second.name);
     buildMipmaps();
@@ -293,10 +270,8 @@ void GlRenderer::destroyTexture(TextureId texture) {
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
-        if (texture == kNoTexture) {  // A frame begins, and the surface is still to be cleared.
-            receiveArrivals();
-            warmUp.beginFrame();
-        }
+        if (texture == kNoTexture)
+            warmUp.beginFrame();  // A frame begins, and the surface is still to be cleared.
         bindTarget(texture, pixels, clearColour);
         return;
     }

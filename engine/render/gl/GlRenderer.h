@@ -3,7 +3,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -21,8 +20,8 @@ public:
     ~GlRenderer() override;
 
     TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) override;
-    // Reads only the file's header at once; its pixels are decoded on other threads, and reach GL at the
-    // start of a frame or at the first draw that needs them, whichever comes first.
+    // Reads only the file's header at once. Its pixels are decoded on other threads while the scene is
+    // built, and reach GL at the first draw that needs them.
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
     void createMipmaps(TextureId texture) override;
@@ -88,7 +87,6 @@ private:
     unsigned upload(int width, int height, const Rgba* pixels) const;
     void buildMipmaps() const;
     void receive(TextureRecord& record);
-    void receiveArrivals();
     void remake(TextureRecord& record);
     void replay(TextureId id, const Drawing& drawing);
     void keepDrawnPixels();
@@ -108,10 +106,6 @@ private:
     TextureId target = kNoTexture;
     std::unordered_map<TextureId, TextureRecord> textures;
     TextureId lastId = kNoTexture;
-    std::vector<TextureId> arriving;  // Pictures whose pixels are on their way, in the order asked.
-    // A picture that was once drawn small gets its mipmaps as it arrives when it is loaded again, rather
-    // than in the frame that first shows it.
-    std::unordered_set<std::string> drawnSmall;
     PictureDecoder decoder;
     DriverWarmUp warmUp;
 };
