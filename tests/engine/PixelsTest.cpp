@@ -122,24 +122,6 @@ TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
                 testing::ElementsAre("Damaged picture: header.png", "Damaged picture: pixels.png"));
 }
 
-// Its header gives the sprite its size at once; the damage shows once its pixels are decoded.
-TEST_F(PixelsTest, APictureDamagedPastItsHeaderIsLoggedAndShowsNothing) {
-    std::string picture = folder.read("square.png");
-    const std::size_t data = picture.find("IDAT") + 8;
-    for (std::size_t index = data; index < data + 16; ++index)
-        picture[index] = static_cast<char>(~picture[index]);
-    folder.write("garbled.png", picture);
-
-    auto* sprite = engine::Sprite::create("garbled.png");
-    ASSERT_NE(sprite, nullptr);
-    sprite->setPosition({120, 120});
-    scene->addChild(sprite);
-    EXPECT_EQ(pixelAt({120, 120}), engine::kBlack);
-    ASSERT_EQ(log.getErrors().size(), 1);
-    EXPECT_THAT(log.getErrors()[0],
-                testing::AllOf(testing::StartsWith("Damaged picture: "), testing::EndsWith("garbled.png")));
-}
-
 // Columns of one texel, black and white, blend to grey when drawn small; without mipmaps, their
 // samples would be anything from dark to light.
 TEST_F(PixelsTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullSize) {

@@ -1,9 +1,6 @@
 #include "engine/render/gl/Bitmap.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <string_view>
 
 #include <SDL_surface.h>
 #include <png.h>
@@ -13,16 +10,6 @@ namespace {
 
 // Pixels. A header that claims more is damaged, and must not decide how much is allocated.
 constexpr png_uint_32 kLargestSide = 16384;
-
-// Every picture file ends with this chunk: no data, then its checksum.
-constexpr std::string_view kEndChunk{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
-
-bool getEndsWell(const std::string& path) {
-    std::array<char, kEndChunk.size()> end{};
-    std::ifstream file(path, std::ios::binary);
-    file.seekg(-static_cast<std::streamoff>(end.size()), std::ios::end);
-    return file.read(end.data(), end.size()) && std::string_view(end.data(), end.size()) == kEndChunk;
-}
 
 Bitmap blank(int width, int height) {
     return {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
@@ -59,16 +46,6 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
     if (!png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     for (Rgba& pixel : bitmap.pixels) premultiply(pixel);
     return bitmap;
-}
-
-std::optional<PixelSize> Bitmap::readSize(const std::string& path) {
-    png_image file{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&file, path.c_str())) return std::nullopt;
-    const png_uint_32 width = file.width;
-    const png_uint_32 height = file.height;
-    png_image_free(&file);
-    if (std::max(width, height) > kLargestSide || !getEndsWell(path)) return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 Bitmap Bitmap::paint(int width, int height, const std::function<void(cairo_t*)>& painter) {

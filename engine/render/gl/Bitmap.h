@@ -12,21 +12,12 @@
 
 namespace engine {
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
-
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Rgba> pixels;
 
     static std::optional<Bitmap> load(const std::string& path);
-
-    // From the file's header, without decoding it. None for a file that is not a picture, claims a size
-    // that is too large, or stops short of its end, as a copy cut short does.
-    static std::optional<PixelSize> readSize(const std::string& path);
 
     // What the painter draws on a clear ground.
     static Bitmap paint(int width, int height, const std::function<void(cairo_t*)>& painter);

@@ -6,16 +6,11 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
-#include "engine/core/Log.h"
 #include "engine/render/gl/GlBatch.h"
 #include "engine/render/gl/TextLayout.h"
 
 namespace engine {
 namespace {
-
-// Decoding a scene's pictures takes tens of milliseconds on one thread. Two more threads finish them
-// long before a fade lets the scene be seen, and leave the rest of a phone's cores to the game.
-constexpr int kDecoderThreads = 2;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 targetSize;
@@ -95,8 +90,6 @@ void givePicturesPagesOfTheirOwn() {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : decoder(kDecoderThreads) {}
-
 std::unique_ptr<GlRenderer> GlRenderer::create() {
     givePicturesPagesOfTheirOwn();
     std::unique_ptr<GlRenderer> built(new GlRenderer);
@@ -143,7 +136,6 @@ bool GlRenderer::remakeObjects() {
     // come after them.
     std::vector<TextureId> drawn;
     for (auto& [id, record] : textures) {
-        if (record.arrival) continue;  // Uploaded when it is first drawn.
         remake(record);
         if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
     }
@@ -170,7 +162,10 @@ void GlRenderer::remake(TextureRecord& record) {
     } else {
         record.name = upload(record.width, record.height, nullptr);
     }
-    if (record.hasMipmaps) buildMipmaps();
+    if (record.hasMipmaps && canMipmap) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
 }
 
 void GlRenderer::replay(TextureId id, const Drawing& drawing) {
@@ -197,28 +192,6 @@ unsigned GlRenderer::upload(int width, int height, const Rgba* pixels) const {
     return uploadTexture(width, height, pixels);
 }
 
-// For the texture that is bound.
-void GlRenderer::buildMipmaps() const {
-    if (!canMipmap) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
-// Gives a loaded picture its GL texture, waiting for its pixels if they are still on their way. A file
-// damaged past its header shows nothing.
-void GlRenderer::receive(TextureRecord& record) {
-    const auto decoding = std::exchange(record.arrival, nullptr);
-    if (!decoding) return;
-    auto bitmap = decoding->take();
-    if (!bitmap || bitmap->width != record.width || bitmap->height != record.height) {
-        logErrorOnce(fmt::format("Damaged picture: {}", std::get<FromFile>(record.source).path));
-        bitmap = Bitmap{record.width, record.height,
-                        std::vector<Rgba>(static_cast<std::size_t>(record.width) * record.height)};
-    }
-    record.name = upload(record.width, record.height, bitmap->pixels.data());
-    if (record.hasMipmaps) buildMipmaps();
-}
-
 unsigned GlRenderer::nameOf(TextureId texture) const {
     const auto found = textures.find(texture);
     return found == textures.end() ? 0 : found->second.name;
@@ -231,12 +204,11 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
 }
 
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
-    const auto size = Bitmap::readSize(path);
-    if (!size || std::max(size->width, size->height) > largestSide) return std::nullopt;
-    TextureRecord record{.width = size->width, .height = size->height, .source = FromFile{path}};
-    // Without a context it is read when the context is remade.
-    if (!isContextLost) record.arrival = decoder.decode(path);
-    return TextureHandle{keep(std::move(record)), size->width, size->height};
+    const auto bitmap = Bitmap::load(path);
+    if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
+    TextureRecord record{.width = bitmap->width, .height = bitmap->height, .source = FromFile{path}};
+    if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
+    return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -252,11 +224,12 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 
 void GlRenderer::createMipmaps(TextureId texture) {
     const auto found = textures.find(texture);
-    if (!canMipmap || found == textures.end() || found->second.hasMipmaps) return;
+    if (!canMipmap || found == textures.end()) return;
     found->second.hasMipmaps = true;
-    if (isContextLost || found->second.arrival) return;
+    if (isContextLost) return;
     glBindTexture(GL_TEXTURE_2D, found->second.name);
-    buildMipmaps();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -339,9 +312,8 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) 
     }
 }
 
-void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) {
+void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {
     const bool isPlain = state.texture == kNoTexture;
-    if (const auto found = textures.find(state.texture); found != textures.end()) receive(found->second);
     glUseProgram(isPlain ? plainProgram : texturedProgram);
     glBindTexture(GL_TEXTURE_2D, nameOf(state.texture));
 

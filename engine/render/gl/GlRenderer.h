@@ -9,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/DriverWarmUp.h"
-#include "engine/render/gl/PictureDecoder.h"
 
 namespace engine {
 
@@ -20,8 +19,6 @@ public:
     ~GlRenderer() override;
 
     TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) override;
-    // Reads only the file's header at once. Its pixels are decoded on other threads while the scene is
-    // built, and reach GL at the first draw that needs them.
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
     void createMipmaps(TextureId texture) override;
@@ -77,16 +74,13 @@ private:
         int height = 0;
         std::variant<Pixels, FromFile, FromText, Drawing> source;
         bool hasMipmaps = false;
-        std::shared_ptr<PictureDecoder::Decoding> arrival;  // Until a picture's pixels are uploaded.
     };
 
-    GlRenderer();
+    GlRenderer() = default;
 
     void makePrograms();
     TextureId keep(TextureRecord record);
     unsigned upload(int width, int height, const Rgba* pixels) const;
-    void buildMipmaps() const;
-    void receive(TextureRecord& record);
     void remake(TextureRecord& record);
     void replay(TextureId id, const Drawing& drawing);
     void keepDrawnPixels();
@@ -94,7 +88,7 @@ private:
     unsigned nameOf(TextureId texture) const;
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
-    void drawBatch(const DrawState& state, std::span<const Vertex> vertices);
+    void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
 
     unsigned texturedProgram = 0;
     unsigned plainProgram = 0;
@@ -106,7 +100,6 @@ private:
     TextureId target = kNoTexture;
     std::unordered_map<TextureId, TextureRecord> textures;
     TextureId lastId = kNoTexture;
-    PictureDecoder decoder;
     DriverWarmUp warmUp;
 };
 
