@@ -38,8 +38,6 @@ constexpr int kSwitchRuns = 5;
 constexpr int kTicksPerSecond = 60;
 constexpr int kTourTicks = 20 * 60 * kTicksPerSecond;  // Twenty minutes of game time.
 constexpr int kLongestRound = 300 * kTicksPerSecond;
-// After its clips have loaded, the title counts to its end and waits before it shows its prompt.
-constexpr int kTicksBeforePrompt = kTicksPerSecond;
 constexpr int kTicksPerTourFrame = 4;
 
 // "VmRSS:" is what the process holds now.
@@ -58,12 +56,6 @@ double getMegabytes(std::string_view field) {
 void runFrame() {
     runTicks(1);
     drawFrame();
-}
-
-// The title as the host shows it, a frame each tick, until the player can leave it. The renderer takes
-// those frames to have the driver make its code, so a change of scene is timed as a player meets it.
-void watchTitleUntilPrompt() {
-    for (int i = 0; i < kTicksBeforePrompt; ++i) runFrame();
 }
 
 // A frame a second is enough to hold what drawing holds.

@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/scene/Director.h"
+#include "support/Driving.h"
 #include "support/HeadlessGame.h"
 #include "support/Screenshot.h"
 
@@ -22,6 +23,15 @@ void launchWithDevices() {
 void drawFrame() {
     engine::director().draw();
     glFinish();
+}
+
+void watchTitleUntilPrompt() {
+    constexpr int kTicksBeforePrompt =
+        60;  // After its clips have loaded, the title counts to its end and waits.
+    for (int tick = 0; tick < kTicksBeforePrompt; ++tick) {
+        runTicks(1);
+        drawFrame();
+    }
 }
 
 void printFigure(std::string_view name, double value) {

@@ -21,4 +21,9 @@ void launchWithDevices();
 // Returns when the last pixel is written.
 void drawFrame();
 
+// The title as the host shows it once loading has finished, a tick and a frame at a time, until the player
+// can leave it. The renderer takes those frames to have the driver make its code, so that what is timed
+// after meets the driver as a player does.
+void watchTitleUntilPrompt();
+
 void printFigure(std::string_view name, double value);

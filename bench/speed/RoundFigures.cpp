@@ -199,6 +199,7 @@ void measureStuckTicks() {
 void measureDrawing() {
     launchWithDevices();
     finishLoading();
+    watchTitleUntilPrompt();
 
     Milliseconds total{};
     playBusiestRound(kFrames, [&] {
