@@ -26,8 +26,8 @@ void drawFrame() {
 }
 
 void watchTitleUntilPrompt() {
-    constexpr int kTicksBeforePrompt =
-        60;  // After its clips have loaded, the title counts to its end and waits.
+    // A second: after its clips have loaded, the title counts to its end and waits.
+    constexpr int kTicksBeforePrompt = 60;
     for (int tick = 0; tick < kTicksBeforePrompt; ++tick) {
         runTicks(1);
         drawFrame();

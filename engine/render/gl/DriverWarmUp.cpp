@@ -160,8 +160,7 @@ void DriverWarmUp::take(const Step& step) const {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, pictures[step.picture]);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    buildMipmaps();
 }
 
 // An empty scissor keeps every pixel as it was, and the driver still makes its code for the draw.

@@ -31,4 +31,9 @@ unsigned uploadTexture(int width, int height, const Rgba* pixels) {
     return texture;
 }
 
+void buildMipmaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 }  // namespace engine

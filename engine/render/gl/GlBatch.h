@@ -19,4 +19,7 @@ void pointAttributesAt(const Vertex& first);
 // A new texture, bound, sampled linearly and clamped at its edges. No pixels give an undefined picture.
 unsigned uploadTexture(int width, int height, const Rgba* pixels);
 
+// For the bound texture, sampled from then on through the nearest of them.
+void buildMipmaps();
+
 }  // namespace engine

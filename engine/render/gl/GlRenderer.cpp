@@ -162,10 +162,7 @@ void GlRenderer::remake(TextureRecord& record) {
     } else {
         record.name = upload(record.width, record.height, nullptr);
     }
-    if (record.hasMipmaps && canMipmap) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+    if (record.hasMipmaps && canMipmap) buildMipmaps();
 }
 
 void GlRenderer::replay(TextureId id, const Drawing& drawing) {
@@ -228,8 +225,7 @@ void GlRenderer::createMipmaps(TextureId texture) {
     found->second.hasMipmaps = true;
     if (isContextLost) return;
     glBindTexture(GL_TEXTURE_2D, found->second.name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    buildMipmaps();
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
