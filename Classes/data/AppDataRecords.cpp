@@ -54,6 +54,8 @@ void AppData::loadStoredRecords() {
     loadSettingData();
     if (!isDataError) loadAllThemeData();
     if (!isDataError) loadInventoryData();
+    // The answer to the alert writes fresh records: the file is kept as it was before that.
+    if (isDataError) engine::preferences().keepAsDamaged();
 }
 
 void AppData::loadSettingData() {

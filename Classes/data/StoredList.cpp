@@ -23,8 +23,14 @@ std::string StoredList::encode(std::vector<int> entries, const std::string& key)
     return XQEncoder::getInstance()->getCodeFromIntegerVector(entries, key);
 }
 
-StoredList::StoredList(const std::string& code, const std::string& key)
-    : entries(XQEncoder::getInstance()->getIntegerVectorFromCode(code, key)) {}
+StoredList::StoredList(const std::string& code, const std::string& key) {
+    const XQEncoder* encoder = XQEncoder::getInstance();
+    entries = encoder->getIntegerVectorFromCode(code, key);
+    // Only damage makes a list that the game would not have written so: a number with more digits than
+    // it needs, or with more than 32, which reads as another, or two separators side by side.
+    const std::string written = encoder->getCodeFromIntegerVector(entries, key);
+    isDamaged = encoder->getBinaryFromCode(written, key) != encoder->getBinaryFromCode(code, key);
+}
 
 void StoredList::readFlag(bool& field) {
     const std::optional<int> entry = takeEntry();
@@ -48,7 +54,10 @@ void StoredList::readNumber(int& field, int highest) {
 
 std::optional<int> StoredList::takeEntry() {
     if (position == entries.size()) return std::nullopt;
-    const int entry = entries[position] / getMultiplier(position);
-    ++position;
-    return entry;
+    const int multiplier = getMultiplier(position);
+    const int entry = entries[position++];
+    // Every entry went in as a number not below 0 times its factor. Divided first, the top bit's -1
+    // would read as 0.
+    if (entry < 0 || entry % multiplier != 0) isDamaged = true;
+    return entry / multiplier;
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -25,12 +24,27 @@ using Found = Preferences::Found;
 
 // A full save holds a few kilobytes. A file far larger is not read at all, as it could not be a save.
 constexpr std::int64_t kLargestFile = 1 << 20;
+constexpr mode_t kNewFileMode = 0666;  // Less what the player's mask takes away, as for any new file.
 
-// Between these two lines stands one line a value: the key, a tab and the text, both escaped.
+// Between these two lines stands one line a value: the key, a tab and the text, both escaped. The
+// last line ends with a digest of all before it, so that a change to any bit or byte shows; the saves
+// of older versions end without one, and are read as they are.
 constexpr std::string_view kFirstLine = "preferences 1\n";
 constexpr std::string_view kLastLine = "end\n";
+constexpr std::string_view kLastLineWithDigest = "end {:08x}\n";
 constexpr std::string_view kSpecials = "\\\t\n";
 constexpr std::string_view kEscapes = "\\tn";
+
+// CRC-32: a change that spans 32 bits or fewer, as any one byte's does, always changes it.
+std::uint32_t getDigest(std::string_view text) {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    std::uint32_t digest = 0xFFFFFFFF;
+    for (const char letter : text) {
+        digest ^= static_cast<unsigned char>(letter);
+        for (int bit = 0; bit < 8; ++bit) digest = (digest >> 1) ^ (kPolynomial & (0U - (digest & 1U)));
+    }
+    return ~digest;
+}
 
 std::string escape(std::string_view text) {
     std::string escaped;
@@ -63,15 +77,26 @@ std::optional<std::string> takeField(std::string_view& rest, char terminator) {
     return std::nullopt;
 }
 
+// The lines before the last, when the last is one that the game writes and its digest fits them.
+std::optional<std::string_view> takeCheckedLines(std::string_view content) {
+    if (!content.starts_with(kFirstLine) || !content.ends_with('\n')) return std::nullopt;
+    const std::size_t lastLine = content.rfind('\n', content.size() - 2) + 1;
+    if (lastLine < kFirstLine.size()) return std::nullopt;
+    const std::string_view lines = content.substr(0, lastLine);
+    const std::string_view last = content.substr(lastLine);
+    if (last != kLastLine && last != fmt::format(kLastLineWithDigest, getDigest(lines))) return std::nullopt;
+    return lines.substr(kFirstLine.size());
+}
+
+// A key twice can only come of damage, and either value could be the older.
 std::optional<Values> parse(std::string_view content) {
-    if (!content.starts_with(kFirstLine)) return std::nullopt;
-    content.remove_prefix(kFirstLine.size());
+    std::optional<std::string_view> lines = takeCheckedLines(content);
+    if (!lines) return std::nullopt;
     Values values;
-    while (content != kLastLine) {
-        const auto key = takeField(content, '\t');
-        const auto value = key ? takeField(content, '\n') : std::nullopt;
-        if (!value) return std::nullopt;
-        values[*key] = *value;
+    while (!lines->empty()) {
+        auto key = takeField(*lines, '\t');
+        auto value = key ? takeField(*lines, '\n') : std::nullopt;
+        if (!value || !values.try_emplace(std::move(*key), std::move(*value)).second) return std::nullopt;
     }
     return values;
 }
@@ -79,7 +104,7 @@ std::optional<Values> parse(std::string_view content) {
 std::string serialise(const Values& values) {
     std::string content(kFirstLine);
     for (const auto& [key, value] : values) content += escape(key) + '\t' + escape(value) + '\n';
-    return content += kLastLine;
+    return content += fmt::format(kLastLineWithDigest, getDigest(content));
 }
 
 std::error_code lastError() {
@@ -115,10 +140,14 @@ Reading readOpenFile(int descriptor) {
 Reading readFile(const std::string& path) {
     // Without blocking, so that a pipe at the path cannot hold up the start.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        return {Found::unreadable, {}, lastError()};
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        // A link to nothing may stand for a save on a disk that is not there now.
+        struct stat status{};
+        if (lstat(path.c_str(), &status) == 0)
+            return {Found::unreadable, {}, make_error_code(std::errc::no_link)};
+        return {};
     }
+    if (descriptor < 0) return {Found::unreadable, {}, lastError()};
     Reading reading = readOpenFile(descriptor);
     close(descriptor);
     return reading;
@@ -129,33 +158,66 @@ bool isThere(const std::string& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-std::error_code writeAndSync(const fs::path& path, std::string_view content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return lastError();
-    const bool isWritten = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                           std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    std::error_code error = isWritten ? std::error_code() : lastError();
-    if (std::fclose(file) != 0 && !error) error = lastError();
+// Made new under a name that nothing stands at, so that whatever was left beside the save, a link or a
+// pipe, is neither followed nor opened. The name is drawn apart from the game's random numbers, which
+// a seed may be replaying.
+int createTemporary(const std::string& path, std::string& name) {
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        name = fmt::format("{}.new-{:08x}", path, arc4random());
+        const int descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+std::error_code writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t count = write(descriptor, content.data(), content.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return lastError();
+        if (count == 0) return make_error_code(std::errc::io_error);
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+// Once a sync has failed, what the disk holds of the file is unknown, so it is never put in place.
+std::error_code writeAndSync(int descriptor, std::string_view content) {
+    std::error_code error = writeAll(descriptor, content);
+    if (!error && fsync(descriptor) != 0) error = lastError();
+    if (close(descriptor) != 0 && !error) error = lastError();
     return error;
 }
 
-// Makes a rename in the folder last through a power cut, where the file system can.
-void syncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
+// Makes a rename in the folder last through a power cut. A folder that may not be opened, or a file
+// system that cannot sync one, leaves that to the system; a disk that fails to is a failed save.
+std::error_code syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const bool isFailed = fsync(descriptor) != 0 && errno != EINVAL && errno != ENOTSUP;
+    std::error_code error = isFailed ? lastError() : std::error_code();
     close(descriptor);
+    return error;
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view content) {
     std::error_code error;
     const fs::path folder = fs::absolute(path, error).parent_path();
-    const fs::path temporary = path.string() + ".new";
     if (!error) fs::create_directories(folder, error);
-    if (!error) error = writeAndSync(temporary, content);
+    if (error) return error;
+
+    std::string temporary;
+    const int descriptor = createTemporary(path, temporary);
+    if (descriptor < 0) return lastError();
+    error = writeAndSync(descriptor, content);
     if (!error) fs::rename(temporary, path, error);
-    if (!error) syncFolder(folder);
-    return error;
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return syncFolder(folder);
 }
 
 }  // namespace
@@ -179,6 +241,17 @@ void Preferences::open(std::string file) {
     }
 }
 
+void Preferences::openWithoutFile(std::error_code why) {
+    *this = {};
+    inTheWay = why;
+}
+
+void Preferences::keepAsDamaged() {
+    if (found != Found::values) return;
+    found = Found::damage;
+    inTheWay = moveAside();
+}
+
 std::string Preferences::getString(std::string_view key) const {
     const auto entry = values.find(key);
     return entry != values.end() ? entry->second : std::string();
@@ -198,7 +271,8 @@ bool Preferences::flush() {
     std::error_code error = clearTheWay();
     if (!error && !path.empty()) error = replaceFile(path, serialise(values));
 
-    if (error && !hasReportedFailure) logError("Cannot save to {}: {}", path, error.message());
+    if (error && !hasReportedFailure && !path.empty())
+        logError("Cannot save to {}: {}", path, error.message());
     hasReportedFailure = hasUnsavedChanges = static_cast<bool>(error);
     return !error;
 }
@@ -207,7 +281,7 @@ std::error_code Preferences::clearTheWay() {
     if (!inTheWay) return {};
     if (found == Found::damage) {
         inTheWay = moveAside();
-    } else if (!isThere(path)) {
+    } else if (!path.empty() && !isThere(path)) {
         inTheWay.clear();  // What could not be read has gone, so nothing is lost by writing.
     }
     return inTheWay;

@@ -14,14 +14,23 @@ public:
     enum class Found {
         nothing,     // No file yet, as on a first run.
         values,      // A file read to its end.
-        damage,      // A file cut short, garbled or far too large: moved aside, with the time in its name.
-        unreadable,  // A folder, or a file that may not be read: left as it is, and never written over.
+        damage,      // A file cut short, garbled, changed or far too large: moved aside, with the time in its
+                     // name.
+        unreadable,  // A folder, a pipe, a link to nothing, or a file that may not be read: left as it is,
+                     // and never written over.
     };
 
     // Reads the file, if there is one, and writes to it from now on. Until a file is opened the values
     // live in memory only.
     void open(std::string file);
+    // For a player with nowhere to save: the values live in memory, and every flush fails for the reason,
+    // which the caller has told.
+    void openWithoutFile(std::error_code why);
     Found getFound() const { return found; }
+
+    // A value read well from the file, but damaged inside: the file is moved aside as it was, as a
+    // damaged file is, before anything can be written over it.
+    void keepAsDamaged();
 
     // Empty for an unknown key.
     std::string getString(std::string_view key) const;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "data/StoredKey.h"
 #include "engine/io/Preferences.h"
@@ -80,10 +81,75 @@ TEST_F(SaveFileTest, MadeInTheBackgroundReachesTheDiskAtOnce) {
     EXPECT_EQ(savedIvory(), 601);
 }
 
+// A late save: every theme's days won, weapons bought, gifts and rounds counted.
+TEST_F(SaveFileTest, AnyBitChangedInALateSaveIsTold) {
+    engine::preferences().open(path);
+    for (int index = 1; index < kThemeCount; ++index) {
+        theme(index).setIsUnlock(true);
+        theme(index).setEnableLevel(20 * index + 1);
+        theme(index).setBestScore(20'000 * index - 37);
+        theme(index).setLastScore(theme(index).getBestScore());
+        theme(index).setRetryCount(37);
+    }
+    for (auto& weapon : inventory().getWeaponDataVec()) weapon.isUnlock = weapon.weaponID < "E" ? 1 : 0;
+    inventory().setIvory(136'806);
+    settings().setCountPlayGame(1'234);
+    settings().resetRewardDaily();
+    data().saveSettingData();
+    data().saveAllThemeData();
+    data().saveInventoryData();
+    runFor(0.2F);
+    const std::string whole = folder.read("saves/progress.txt");
+    ASSERT_GT(whole.size(), 2'000U);
+
+    // Each change is read as the game reads it: damage raises the data-error alert.
+    int untold = 0;
+    int silentChanges = 0;
+    for (std::size_t bit = 0; bit < whole.size() * 8; ++bit) {
+        std::string changed = whole;
+        changed[bit / 8] = static_cast<char>(changed[bit / 8] ^ (1 << bit % 8));
+        folder.write("saves/progress.txt", changed);
+        engine::Preferences reader;
+        reader.open(path);
+        if (reader.getFound() != engine::Preferences::Found::damage) {
+            ++untold;
+            engine::Preferences original;
+            original.open(folder.write("original", whole));
+            for (const char* key :
+                 {"nsd0", "ntd0", "ntd1", "ntd2", "ntd3", "ntd4", "nsd1", "_inVer", "_upVer"}) {
+                if (reader.getString(key) != original.getString(key)) ++silentChanges;
+            }
+        }
+        for (const fs::path& kept : keptFiles()) fs::remove(kept);
+    }
+    EXPECT_EQ(untold, 0);
+    EXPECT_EQ(silentChanges, 0);
+}
+
+// As with HOME and XDG_DATA_HOME both unusable.
+TEST_F(SaveFileTest, WithNowhereToSaveThePlayerIsToldOnce) {
+    engine::preferences().openWithoutFile(make_error_code(std::errc::no_such_file_or_directory));
+    winADay();
+    ASSERT_THAT(java.alerts, SizeIs(1));
+    EXPECT_EQ(java.alerts[0].title, "Progress not saved");
+    FakeJava::answerAlert();
+    winADay();
+    EXPECT_EQ(theme(1).getEnableLevel(), 3);
+    EXPECT_THAT(java.alerts, SizeIs(1));
+}
+
 struct Damage {
     const char* name;
     void (*spoil)(const std::string& path);
 };
+
+// Damage inside one record, in a file that reads well: stored as the game would store it.
+void storeRecord(const std::string& path, const char* key, const std::string& code) {
+    engine::Preferences store;
+    store.open(path);
+    store.setString(key, code);
+    ASSERT_TRUE(store.flush());
+}
 
 class DamagedSaveFileTest : public SaveFileTest, public testing::WithParamInterface<Damage> {};
 
@@ -110,7 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
     , DamagedSaveFileTest,
     testing::Values(
         Damage{"CutShort", [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
-        Damage{"Huge", [](const std::string& path) { fs::resize_file(path, std::uintmax_t{64} << 30); }}),
+        Damage{"Huge", [](const std::string& path) { fs::resize_file(path, std::uintmax_t{64} << 30); }},
+        Damage{"DayPastTheEnding",
+               [](const std::string& path) {
+                   storeRecord(path, "ntd1",
+                               DataTest::progressCode(
+                                   {DataTest::kYes, 0, 0, DataTest::kNo, 102, DataTest::kYes, 0, 0}));
+               }},
+        Damage{"IvoryOutOfRange",
+               [](const std::string& path) {
+                   storeRecord(path, "nsd1",
+                               DataTest::progressCode({DataTest::kYes, -5, 1, 1}) + "@" +
+                                   DataTest::progressCode({1}));
+               }},
+        Damage{"NotANumber", [](const std::string& path) { storeRecord(path, "nsd0", "NaN"); }}),
     [](const auto& info) { return info.param.name; });
 
 class UnreadableSaveFileTest : public SaveFileTest, public testing::WithParamInterface<SaveObstacle> {};

@@ -304,6 +304,34 @@ TEST_F(StoredRecordsTest, UntilTheAlertIsAnsweredScreensFindDefaultsThatAreNever
     EXPECT_EQ(theme(1).getEnableLevel(), 2);
 }
 
+// Lists that read as numbers in range, but that no save holds. The ivory's place has the factor 2.
+TEST_F(StoredRecordsTest, ANumberThatTheGameCannotHaveWrittenIsDamage) {
+    const XQEncoder& encoder = *XQEncoder::getInstance();
+    const std::string key = BuildSettings::kProgressKey;
+    const std::string pair = encoder.getBinaryFromCode(encoder.getCodeFromIntegerVector({0, 0}, key), key);
+    const std::string separator = pair.substr(5, pair.size() - 10);
+    const auto readIvory = [&](const std::string& digits) {
+        const std::string purse = XQEncoder::getBinaryFromInteger(kYes) + separator + digits + separator +
+                                  XQEncoder::getBinaryFromInteger(3) + separator +
+                                  XQEncoder::getBinaryFromInteger(4);
+        const auto record = engine::make<InventoryData>();
+        record->setEncodeData(encoder.getCodeFromBinary(purse, key) + "@" + progressCode({1}));
+        return std::pair(record->getIsDataError(), record->getIvory());
+    };
+    EXPECT_EQ(readIvory("10100"), std::pair(false, 10));
+    const struct {
+        const char* name;
+        std::string digits;
+    } cases[] = {
+        {"the top bit's -1", std::string(32, '1')},
+        {"33 digits", "1" + std::string(27, '0') + "10100"},
+        {"an odd number", "10101"},
+        {"zeros in front", "0010100"},
+        {"nothing", ""},
+    };
+    for (const auto& [name, digits] : cases) EXPECT_TRUE(readIvory(digits).first) << name;
+}
+
 TEST_F(StoredRecordsTest, ARandomlyDamagedInventoryIsFlaggedOrUsable) {
     const std::string sound = inventory().getEncodeData();
     for (int trial = 0; trial < 500; ++trial) {

@@ -1,11 +1,13 @@
 #include "engine/io/Preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include <fmt/format.h>
@@ -108,6 +110,8 @@ TEST_F(PreferencesTest, FilesThatCannotBeParsedAreAllKept) {
         "something else",
         "preferences 1\nkey\tcut short\n",
         "preferences 1\nkey\tbad \\escape\nend\n",
+        "preferences 1\nkey\tnewer\nkey\tolder\nend\n",
+        "preferences 1\nkey\tvalue\nend 00000000\n",
         "",
     };
     std::vector<std::string> kept;
@@ -138,6 +142,64 @@ TEST_F(PreferencesTest, ASaveCutShortAnywhereIsDamageAndKeptWhole) {
         EXPECT_FALSE(fs::exists(path));
         ASSERT_EQ(keptFiles(), std::vector{cut}) << length;
         for (const auto& entry : fs::directory_iterator(saveFolder)) fs::remove(entry);
+    }
+}
+
+TEST_F(PreferencesTest, ASaveOfAnOlderVersionWithoutADigestIsReadAndGetsOne) {
+    folder.write(name, "preferences 1\nkey\told\nend\n");
+    store.open(path);
+    EXPECT_EQ(store.getFound(), Found::values);
+    EXPECT_EQ(store.getString("key"), "old");
+    store.setString("key", "new");
+    ASSERT_TRUE(store.flush());
+    EXPECT_THAT(folder.read(name), testing::MatchesRegex("preferences 1\nkey\tnew\nend [0-9a-f]{8}\n"));
+}
+
+TEST_F(PreferencesTest, ASaveWithALineTakenOutOrAnyBitChangedIsDamage) {
+    for (const char* key : {"nsd0", "ntd0", "ntd1", "nsd1"}) store.setString(key, std::string(40, 'Q'));
+    ASSERT_TRUE(store.flush());
+    const std::string whole = folder.read(name);
+    const std::size_t line = whole.find("ntd0");
+    std::vector<std::string> changes = {whole.substr(0, line) + whole.substr(whole.find('\n', line) + 1)};
+    for (std::size_t bit = 0; bit < whole.size() * 8; ++bit) {
+        changes.push_back(whole);
+        changes.back()[bit / 8] = static_cast<char>(changes.back()[bit / 8] ^ (1 << bit % 8));
+    }
+    int untold = 0;
+    for (const std::string& change : changes) {
+        folder.write(name, change);
+        store.open(path);
+        if (store.getFound() != Found::damage) ++untold;
+        for (const auto& entry : fs::directory_iterator(saveFolder)) fs::remove(entry);
+    }
+    EXPECT_EQ(untold, 0);
+}
+
+// Each is made new beside the save, so that nothing left at the old name is followed or opened.
+TEST_F(PreferencesTest, WhatAnEarlierRunLeftAtTheNameOfTheNewFileDoesNoHarm) {
+    const std::string other = folder.write("other", "not the game's");
+    const std::string left = path + ".new";
+    const struct {
+        const char* name;
+        std::function<void()> put;
+    } cases[] = {
+        {"folder", [&] { fs::create_directories(left); }},
+        {"link to a file", [&] { fs::create_symlink(other, left); }},
+        {"link to a full disk", [&] { fs::create_symlink("/dev/full", left); }},
+        {"pipe", [&] { mkfifo(left.c_str(), S_IRUSR | S_IWUSR); }},
+    };
+    for (const auto& [what, put] : cases) {
+        fs::create_directories(saveFolder);
+        put();
+        const fs::file_type type = fs::symlink_status(left).type();
+        store.setString("key", what);
+        EXPECT_TRUE(store.flush()) << what;
+        EXPECT_EQ(savedValue("key"), what);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << what;
+        EXPECT_EQ(fs::symlink_status(left).type(), type) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder), {}), 2) << what;
+        EXPECT_EQ(folder.read("other"), "not the game's");
+        fs::remove(left);
     }
 }
 

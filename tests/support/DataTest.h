@@ -12,6 +12,13 @@
 #include "support/HeadlessGame.h"
 
 class DataTest : public EngineTest {
+public:
+    // Stored forms, made without the game's records and without their checks.
+    static std::string settingsCode(const std::vector<int>& entries);
+    static std::string progressCode(const std::vector<int>& entries);
+    static constexpr int kNo = 4817;
+    static constexpr int kYes = 7393;
+
 protected:
     DataTest();
 
@@ -23,12 +30,6 @@ protected:
     static SettingData& settings() { return *data().getSettingData(); }
     static InventoryData& inventory() { return *data().getInventoryData(); }
     static ThemeData& theme(int index) { return *data().getThemeDataVec().at(index); }
-
-    // Stored forms, made without the game's records and without their checks.
-    static std::string settingsCode(const std::vector<int>& entries);
-    static std::string progressCode(const std::vector<int>& entries);
-    static constexpr int kNo = 4817;
-    static constexpr int kYes = 7393;
 
     FakeJava java;
 };

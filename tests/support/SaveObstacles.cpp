@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "support/FailingCalls.h"
 
 namespace {
 
@@ -25,13 +28,16 @@ std::string readFile(const std::string& path) {
 
 std::vector<SaveObstacle> getWriteObstacles() {
     return {
-        {.name = "FolderForTheNewFile",
-         .put = [](const std::string& path) { fs::create_directory(path + ".new"); },
-         .clear = [](const std::string& path) { fs::remove(path + ".new"); }},
-        // Every write to this device fails as on a full disk, for root too.
         {.name = "FullDisk",
-         .put = [](const std::string& path) { fs::create_symlink("/dev/full", path + ".new"); },
-         .clear = [](const std::string& path) { fs::remove(path + ".new"); }},
+         .put = [](const std::string& path) { failCalls(FailingCall::write, ENOSPC, folderOf(path)); },
+         .clear = [](const std::string&) { healCalls(); }},
+        {.name = "DiskErrorOnWrite",
+         .put = [](const std::string& path) { failCalls(FailingCall::write, EIO, folderOf(path)); },
+         .clear = [](const std::string&) { healCalls(); }},
+        // What was written may not be on the disk, and the same holds for the folder's entry.
+        {.name = "FailedSync",
+         .put = [](const std::string& path) { failCalls(FailingCall::sync, EIO, folderOf(path)); },
+         .clear = [](const std::string&) { healCalls(); }},
         {.name = "ReadOnlyFolder",
          .put =
              [](const std::string& path) {
@@ -83,6 +89,28 @@ std::vector<SaveObstacle> getReadObstacles() {
                  return isSame;
              },
          .isWithoutRights = true},
+        // As where the save lay on a disk that is not there now.
+        {.name = "LinkToNothing",
+         .put =
+             [](const std::string& path) {
+                 fs::create_directories(folderOf(path));
+                 fs::create_symlink(folderOf(path) / "gone" / "progress.txt", path);
+             },
+         .clear = [](const std::string& path) { fs::remove(path); },
+         .isUntouched = [](const std::string& path) { return fs::is_symlink(path) && !fs::exists(path); }},
+        {.name = "DiskErrorOnRead",
+         .put =
+             [](const std::string& path) {
+                 fs::create_directories(folderOf(path));
+                 std::ofstream(path) << kPlayersSave;
+                 failCalls(FailingCall::read, EIO, folderOf(path));
+             },
+         .clear =
+             [](const std::string& path) {
+                 healCalls();
+                 fs::remove(path);
+             },
+         .isUntouched = [](const std::string& path) { return readFile(path) == kPlayersSave; }},
         {.name = "Pipe",
          .put =
              [](const std::string& path) {
