@@ -71,6 +71,18 @@ bool DesktopHost::run() {
     return true;
 }
 
+void DesktopHost::tell(std::string title, std::string message) {
+    alerts.show({.title = std::move(title), .message = std::move(message)});
+    while (alerts.getIsOpen() && !engine::director().getIsExitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            // The game has not started, so it has no background to go to.
+            if (event.type != SDL_WINDOWEVENT) handle(event);
+        }
+        draw();
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+    }
+}
+
 void DesktopHost::draw() {
     engine::director().getView()->setSurfaceSize(window.getPixelSize());
     engine::director().draw(alerts.getOverlay());

@@ -18,6 +18,9 @@ public:
 
     // From the launch to the shutdown. False when the game could not launch.
     bool run();
+    // For what keeps the game from starting: the alert alone in the window, until it is answered or the
+    // window is closed.
+    void tell(std::string title, std::string message);
 
 private:
     void handle(const SDL_Event& event);

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "app/Launch.h"
 #include "engine/core/Log.h"
@@ -38,28 +40,51 @@ bool findResources(const Options& options) {
     return true;
 }
 
-// Returns the save folder, empty when there is none; none when another run is playing on it.
-std::optional<std::string> openSaves(const Options& options, SaveFolderLock& lock) {
+// What keeps the game from starting, told on the terminal and, for a player who started it from an
+// icon, in the window.
+struct Refusal {
+    std::string title;
+    std::string message;
+};
+
+struct Saves {
+    std::string folder;  // Empty for none.
+    std::optional<Refusal> refusal;
+};
+
+Saves openSaves(const Options& options, SaveFolderLock& lock) {
     std::string folder =
         options.saveFolder.empty() ? takePath(SDL_GetPrefPath("", "spearfall")) : options.saveFolder;
     if (folder.empty()) {
         engine::logError("Cannot save ({}). Give a folder with --save-dir.", SDL_GetError());
-        return folder;
+        engine::preferences().openWithoutFile(make_error_code(std::errc::no_such_file_or_directory));
+        return {};
     }
-    if (!lock.take(folder)) {
-        engine::logError("Spearfall is already running with the saves in {}. Give another with --save-dir.",
-                         folder);
-        return std::nullopt;
+    switch (lock.take(folder)) {
+        case SaveFolderLock::Outcome::held:
+            engine::logError(
+                "Spearfall is already running with the saves in {}. Give another with --save-dir.", folder);
+            return {folder, Refusal{"Spearfall is already running",
+                                    fmt::format("It plays on the saves in {}. Close it first.", folder)}};
+        case SaveFolderLock::Outcome::failed:
+            engine::logError("Cannot lock the saves in {}: {}. Give another folder with --save-dir.", folder,
+                             lock.getProblem().message());
+            return {folder,
+                    Refusal{"Spearfall cannot start",
+                            fmt::format("The saves in {} cannot be locked ({}), and another Spearfall "
+                                        "could write over them.",
+                                        folder, lock.getProblem().message())}};
+        case SaveFolderLock::Outcome::taken:
+        case SaveFolderLock::Outcome::unsaveable: break;
     }
     engine::preferences().open(fs::path(folder) / "progress.txt");
-    return folder;
+    return {folder};
 }
 
 int play(const Options& options) {
     if (!findResources(options)) return EXIT_FAILURE;
     SaveFolderLock lock;
-    const std::optional<std::string> saveFolder = openSaves(options, lock);
-    if (!saveFolder) return EXIT_FAILURE;
+    const Saves saves = openSaves(options, lock);
     initApplication();
 
     std::string problem;
@@ -70,7 +95,12 @@ int play(const Options& options) {
                                 .format = engine::director().getApplication()->getSurfaceFormat()},
                                problem);
     if (!engine::check(window != nullptr, problem)) return EXIT_FAILURE;
-    return DesktopHost(*window, *saveFolder).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    DesktopHost host(*window, saves.folder);
+    if (saves.refusal) {
+        host.tell(saves.refusal->title, saves.refusal->message);
+        return EXIT_FAILURE;
+    }
+    return host.run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
@@ -91,7 +92,27 @@ protected:
 
     static int getCampScore() { return data().getThemeDataVec()[kTrainingTheme]->getBestScore(); }
 
+    // An X server of the test's own, which lives as long as the test.
+    std::string startDisplay(const std::string& size) {
+        server.emplace(fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x24 -noreset >'{}' 2>/dev/null", size,
+                                   folder.pathOf("display")));
+        EXPECT_TRUE(waitUntil([this] { return folder.read("display").ends_with('\n'); }));
+        display = ":" + std::to_string(std::stoi(folder.read("display")));
+        return display;
+    }
+
+    // What it prints goes to the file "answer".
+    bool xdotool(const std::string& words) const {
+        return Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, words,
+                                   folder.pathOf("answer")))
+                   .wait() == 0;
+    }
+
     static constexpr char kSaveFolder[] = "Spielstände 狩り";
+
+private:
+    std::optional<Process> server;
+    std::string display;
 };
 
 // The window is as large as the design, so a pixel is a point, counted from the top.
@@ -158,9 +179,15 @@ TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
     ASSERT_TRUE(
         waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }));
 
-    // Should it play, it is stopped after a while.
-    EXPECT_EQ(Process(command("SDL_VIDEODRIVER=offscreen timeout 30", "--size 480x320", "second")).wait(), 1);
+    // Should it play, it is stopped after a while. Started from an icon, it is the window that tells.
+    const std::string display = startDisplay("480x320");
+    folder.write("second", "");
+    Process second(command("DISPLAY=" + display + " timeout 60", "--size 480x320", "second"));
+    ASSERT_TRUE(waitUntil([&] { return xdotool("search --onlyvisible --name Spearfall windowfocus"); }))
+        << folder.read("second");
     EXPECT_THAT(folder.read("second"), HasSubstr("already running with the saves in"));
+    EXPECT_TRUE(xdotool("key Return"));
+    EXPECT_EQ(second.wait(), 1) << "answered, not stopped by the timeout";
     first.send(SIGTERM);
     EXPECT_EQ(first.wait(), 0);
 
@@ -172,15 +199,7 @@ TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
 // Each step repeats its moves until the save shows their effect, so a slow machine only takes longer.
 TEST_F(ProgramTest, APlayerClicksHisWayIntoARoundScoresAndClosesTheWindow) {
     saveReturningPlayer();
-    const Process server(fmt::format("exec Xvfb -displayfd 1 -screen 0 568x320x24 -noreset >'{}' 2>/dev/null",
-                                     folder.pathOf("display")));
-    ASSERT_TRUE(waitUntil([this] { return folder.read("display").ends_with('\n'); }));
-    const std::string display = ":" + std::to_string(std::stoi(folder.read("display")));
-    const auto xdotool = [&](const std::string& words) {
-        return Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, words,
-                                   folder.pathOf("answer")))
-                   .wait() == 0;
-    };
+    const std::string display = startDisplay("568x320");
 
     Process game(command("DISPLAY=" + display, "--size 568x320"));
     ASSERT_TRUE(waitUntil([&] { return xdotool("search --onlyvisible --name Spearfall windowfocus"); }))
