@@ -8,6 +8,8 @@
 #include <csignal>
 #include <string>
 
+#include <png.h>
+
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -56,7 +58,6 @@ XServer::Connection::~Connection() {
 
 namespace {
 
-// The server writes its display number and a line end to this pipe once it takes connections.
 std::string readDisplayNumber(int pipe) {
     std::string number;
     for (char c = 0; read(pipe, &c, 1) == 1 && c != '\n';) number += c;
@@ -65,14 +66,20 @@ std::string readDisplayNumber(int pipe) {
 
 }  // namespace
 
-XServer::XServer(int width, int height) : connection(std::make_unique<Connection>()) {
+// Numbers well above those that people give their own servers by hand, so that the bench takes none
+// of theirs, nor they one of the bench's.
+constexpr int kFirstDisplay = 40;
+constexpr int kLastDisplay = 99;
+
+// The server writes its display number and a line end to the pipe once it takes connections; it
+// closes the pipe unwritten when it cannot have that number.
+int XServer::start(int display, const std::string& size) {
     int pipe[2];
-    if (::pipe(pipe) != 0) return;
-    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    if (::pipe(pipe) != 0) return -1;
+    const std::string name = ":" + std::to_string(display);
     const std::string descriptor = std::to_string(pipe[1]);
-    const char* arguments[] = {
-        "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", size.c_str(), "-nolisten",
-        "tcp",  "-br",        "-noreset",         nullptr};
+    const char* arguments[] = {"Xvfb", name.c_str(), "-displayfd", descriptor.c_str(), "-screen", "0",
+                               size.c_str(), "-nolisten", "tcp", "-br", "-noreset", nullptr};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addclose(&files, pipe[0]);
@@ -83,9 +90,20 @@ XServer::XServer(int width, int height) : connection(std::make_unique<Connection
     close(pipe[1]);
     const std::string number = isStarted ? readDisplayNumber(pipe[0]) : "";
     close(pipe[0]);
-    if (number.empty()) return;
+    if (!number.empty()) return std::stoi(number);
+    if (isStarted) waitpid(process, nullptr, 0);
+    process = 0;
+    return -1;
+}
 
-    if (connection->open(":" + number, width, height)) name = ":" + number;
+XServer::XServer(int width, int height) : connection(std::make_unique<Connection>()) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    for (int display = kFirstDisplay; display <= kLastDisplay; ++display) {
+        const int number = start(display, size);
+        if (number < 0) continue;
+        if (connection->open(":" + std::to_string(number), width, height)) name = ":" + std::to_string(number);
+        return;
+    }
 }
 
 XServer::~XServer() {
@@ -113,4 +131,22 @@ std::vector<Greys> XServer::grab(const std::vector<Patch>& patches) const {
         }
     }
     return greys;
+}
+
+bool XServer::savePicture(const std::string& path) const {
+    XImage* image = connection->image;
+    XShmGetImage(connection->display, DefaultRootWindow(connection->display), image, 0, 0, AllPlanes);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(image->width) * image->height * 3);
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<std::uint8_t>(pixel >> shift & 0xFF));
+        }
+    }
+    png_image file{.version = PNG_IMAGE_VERSION,
+                   .width = static_cast<png_uint_32>(image->width),
+                   .height = static_cast<png_uint_32>(image->height),
+                   .format = PNG_FORMAT_RGB};
+    return png_image_write_to_file(&file, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }

@@ -33,8 +33,14 @@ public:
     // Reads the whole screen once, and gives the parts asked for.
     std::vector<Greys> grab(const std::vector<Patch>& patches) const;
 
+    // What the screen shows now, in colour, as a PNG file.
+    bool savePicture(const std::string& path) const;
+
 private:
     struct Connection;
+
+    // The server's display number, or -1 when it cannot take that one.
+    int start(int display, const std::string& size);
 
     int process = 0;
     std::string name;
