@@ -14,3 +14,5 @@ void measureSwitches();
 // Twenty minutes of game time through screens and rounds.
 void measureTour(FakeJava& java);
 void measureGrowth(FakeJava& java);
+// Every frame from the launch through every screen, popup and round.
+void measureHitches(FakeJava& java);

@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {
-    SceneKey::title, SceneKey::setting, SceneKey::language, SceneKey::theme,  SceneKey::weapon,
-    SceneKey::level, SceneKey::game,    SceneKey::tutorial, SceneKey::ending,
-};
-
 constexpr int kSecondsOnScreen = 20;  // For a story to turn its pages.
 constexpr int kSecondsOnResult = 5;
 constexpr int kWarmUpRounds = 20;
@@ -77,25 +72,6 @@ void runTourTicks(int count) {
     }
 }
 
-void openEveryDay() {
-    for (const auto& theme : AppData::getInstance()->getThemeDataVec()) {
-        theme->setIsUnlock(true);
-        theme->setEnableLevel(kEndingLevel);
-    }
-}
-
-// The camp has no strip of days and no ending.
-bool hasScreen(int theme, std::string_view key) {
-    return theme != kTrainingTheme || (key != SceneKey::level && key != SceneKey::ending);
-}
-
-void chooseScreenOf(int theme) {
-    AppData* data = AppData::getInstance();
-    data->setCurrentTheme(theme);
-    data->setCurrentLevel(theme == kTrainingTheme ? 1 : kLastLevel);
-    data->setIsTutorialStory(true);
-}
-
 // The longest frame, its tick and its draw, from the call for the scene until its fade is over and its
 // first frame of its own is drawn. At its slowest: from the bare intro, with none of its pictures in the
 // cache. In the game a touch or a timer calls for the scene within a tick, so building the scene counts
@@ -120,7 +96,7 @@ Milliseconds timeSwitch(int theme, const char* key) {
 Milliseconds timeSwitches() {
     Milliseconds longest{};
     for (int theme = 0; theme < kThemeCount; ++theme) {
-        for (const char* key : kScreens) {
+        for (const char* key : kTourScreens) {
             if (hasScreen(theme, key)) longest = std::max(longest, timeSwitch(theme, key));
         }
     }
@@ -160,9 +136,9 @@ void playTourRound(int round) {
 
 // Shows the screen of each theme in turn, each frame of the switch drawn.
 void visitTourScreen(int visit) {
-    constexpr int kScreenCount = static_cast<int>(std::size(kScreens));
+    constexpr int kScreenCount = static_cast<int>(std::size(kTourScreens));
     const int theme = visit / kScreenCount % kThemeCount;
-    const char* key = kScreens[visit % kScreenCount];
+    const char* key = kTourScreens[visit % kScreenCount];
     if (!hasScreen(theme, key)) return;
     chooseScreenOf(theme);
     SceneDirector::getInstance()->changeScene(key);

@@ -6,14 +6,19 @@
 #include <SDL_hints.h>
 #include <fmt/format.h>
 
+#include "app/SceneDirector.h"
+#include "data/AppData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerDevice.h"
+#include "engine/core/Memory.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "support/Driving.h"
 #include "support/HeadlessGame.h"
 #include "support/Screenshot.h"
 
 void launchWithDevices() {
+    engine::givePicturesPagesOfTheirOwn();  // As the hosts do.
     useSoftwareGl(kDesktopFrame);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
@@ -21,7 +26,12 @@ void launchWithDevices() {
 }
 
 void drawFrame() {
-    engine::director().draw();
+    const Microseconds took = timeOf([] {
+        engine::director().draw();
+        glFinish();
+    });
+    // The time left of a frame at 60 a second, as the host gives it.
+    engine::renderer().workAhead(std::chrono::duration_cast<std::chrono::microseconds>(kFrameTime - took));
     glFinish();
 }
 
@@ -36,4 +46,27 @@ void watchTitleUntilPrompt() {
 
 void printFigure(std::string_view name, double value) {
     fmt::print("{} {:.1f}\n", name, value);
+}
+
+const char* const kTourScreens[9] = {
+    SceneKey::title, SceneKey::setting, SceneKey::language, SceneKey::theme,  SceneKey::weapon,
+    SceneKey::level, SceneKey::game,    SceneKey::tutorial, SceneKey::ending,
+};
+
+void openEveryDay() {
+    for (const auto& theme : AppData::getInstance()->getThemeDataVec()) {
+        theme->setIsUnlock(true);
+        theme->setEnableLevel(kEndingLevel);
+    }
+}
+
+bool hasScreen(int theme, std::string_view key) {
+    return theme != kTrainingTheme || (key != SceneKey::level && key != SceneKey::ending);
+}
+
+void chooseScreenOf(int theme) {
+    AppData* data = AppData::getInstance();
+    data->setCurrentTheme(theme);
+    data->setCurrentLevel(theme == kTrainingTheme ? 1 : kLastLevel);
+    data->setIsTutorialStory(true);
 }

@@ -7,6 +7,8 @@
 using Microseconds = std::chrono::duration<double, std::micro>;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr Microseconds kFrameTime{1'000'000.0 / 60};
+
 template <class Work>
 Microseconds timeOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -27,3 +29,15 @@ void drawFrame();
 void watchTitleUntilPrompt();
 
 void printFigure(std::string_view name, double value);
+
+// The screens that a tour shows in each theme.
+extern const char* const kTourScreens[9];
+
+// Every theme open up to its ending, for the tour to show.
+void openEveryDay();
+
+// The camp has no strip of days and no ending.
+bool hasScreen(int theme, std::string_view key);
+
+// The theme's screens show its last day, and its stories from their start.
+void chooseScreenOf(int theme);

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     parser.add_subcommand("tour", "The memory held after twenty minutes of play")->callback([&java] {
         measureTour(java);
     });
+    parser.add_subcommand("hitches", "The frames over a frame's time, from the launch through a tour")
+        ->callback([&java] { measureHitches(java); });
     parser.add_subcommand("growth", "The memory that 200 rounds add")->callback([&java] {
         measureGrowth(java);
     });

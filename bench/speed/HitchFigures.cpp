@@ -1,0 +1,138 @@
+// The frames that miss: every frame, tick and draw, from the launch's first through a tour of every screen,
+// popup and round, each timed as the host makes it.
+#include "Figures.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Measuring.h"
+#include "app/SceneDirector.h"
+#include "data/AppData.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "play/GameLayer.h"
+#include "play/MapLayer.h"
+#include "popups/PopupReward.h"
+#include "popups/PopupThemeUnlock.h"
+#include "popups/PopupWeapon.h"
+#include "support/Driving.h"
+#include "support/FakeJava.h"
+#include "support/FieldQueries.h"
+#include "support/TestPlayer.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kSecondsOnScreen = 1;
+constexpr float kSecondsOfPopup = 1;  // Long enough for it to slide in, or out.
+constexpr float kSecondsOfRound = 20;
+constexpr float kSecondsOnResult = 3;
+constexpr float kPatience = 10;  // Seconds of game time, for loading or a change of scene.
+constexpr float kSecondsOfTitle = 2;  // Until its prompt shows, once loading is over.
+
+class FrameWatch {
+public:
+    void frame() {
+        const Milliseconds took = timeOf([] {
+            runTicks(1);
+            drawFrame();
+        });
+        longest = std::max(longest, took);
+        if (took > kFrameTime) ++misses;
+        ++frames;
+    }
+
+    void framesFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) frame();
+    }
+
+    void framesUntil(const std::function<bool()>& isDone) {
+        for (int i = 0; i < static_cast<int>(kPatience * kFramesPerSecond) && !isDone(); ++i) frame();
+    }
+
+    void print() const {
+        const double minutes = frames / static_cast<double>(kFramesPerSecond * 60);
+        printFigure("hitch_ms", longest.count());
+        printFigure("hitches_per_min", misses / minutes);
+    }
+
+private:
+    Milliseconds longest{};
+    int misses = 0;
+    long frames = 0;
+};
+
+bool getIsLoaded() {
+    const SceneDirector* scenes = SceneDirector::getInstance();
+    return scenes->getCountXMLTotal() > 0 && scenes->getCountXMLLoaded() == scenes->getCountXMLTotal() &&
+           !engine::director().getIsReplacingScene();
+}
+
+void showPopupFor(FrameWatch& watch, XQLayer* popup) {
+    XQSceneDirector::getFinalInstance()->showPopupTween(popup);
+    watch.framesFor(kSecondsOfPopup);
+    XQSceneDirector::getFinalInstance()->hidePopupTween();
+    watch.framesFor(kSecondsOfPopup);
+}
+
+void playRoundFor(FrameWatch& watch, int theme) {
+    TestPlayer player({.seed = static_cast<std::uint32_t>(theme + 1)});
+    MapLayer* map = findMap();
+    for (int i = 0; i < static_cast<int>(kSecondsOfRound * kFramesPerSecond) && !map->getIsGameFinished(); ++i) {
+        player.act();
+        watch.frame();
+    }
+    if (map->getIsGameFinished()) {
+        watch.framesFor(kSecondsOnResult);
+        return;
+    }
+    SceneDirector::getInstance()->getRound()->showPauseUI();
+    watch.framesFor(kSecondsOfPopup);
+    SceneDirector::getInstance()->getRound()->hidePauseUI();
+    watch.framesFor(kSecondsOfPopup);
+}
+
+// The popups that the screen opens, each shown and closed; a round is played for a while.
+void openPopupsOf(FrameWatch& watch, int theme, std::string_view key) {
+    if (key == SceneKey::theme) {
+        showPopupFor(watch, PopupReward::create(PopupRewardType::Daily));
+        showPopupFor(watch, PopupThemeUnlock::create());
+    } else if (key == SceneKey::weapon) {
+        const int weapons =
+            static_cast<int>(AppData::getInstance()->getInventoryData()->getWeaponDataVec().size());
+        showPopupFor(watch, PopupWeapon::create(theme * 5 % weapons));
+        showPopupFor(watch, PopupReward::create(PopupRewardType::Ads));
+    } else if (key == SceneKey::game) {
+        playRoundFor(watch, theme);
+    }
+    SceneDirector::getInstance()->showProcessing();
+    watch.framesFor(kSecondsOfPopup);
+    SceneDirector::getInstance()->hideProcessing();
+    watch.framesFor(kSecondsOfPopup);
+}
+
+void visit(FrameWatch& watch, int theme, const char* key) {
+    chooseScreenOf(theme);
+    engine::seedRandom(theme);
+    SceneDirector::getInstance()->changeScene(key);
+    watch.framesUntil([] { return !engine::director().getIsReplacingScene(); });
+    watch.framesFor(kSecondsOnScreen);
+    openPopupsOf(watch, theme, key);
+}
+
+}  // namespace
+
+void measureHitches(FakeJava& java) {
+    launchWithDevices();
+    FrameWatch watch;
+    watch.framesUntil(getIsLoaded);
+    watch.framesFor(kSecondsOfTitle);
+    openEveryDay();
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        for (const char* key : kTourScreens) {
+            if (hasScreen(theme, key)) visit(watch, theme, key);
+            java.takeCalls("");  // Or its record would grow.
+        }
+    }
+    watch.print();
+}
