@@ -1,6 +1,7 @@
 // The drawing back end. The silent one, in use until a host installs another, only knows sizes.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ public:
     virtual void beginTarget(TextureId /*target*/, Size /*pixels*/, Rgba /*clearColour*/) {}
     virtual void setClip(const Rect& /*pixels*/) {}
     virtual void draw(const DrawState& /*state*/, std::span<const Vertex> /*vertices*/) {}
+
+    // Work that can wait for a frame with time to spare, done for about the budget: the host calls it once
+    // a frame, once the frame is drawn, with what is left of the frame's time.
+    virtual void workAhead(std::chrono::microseconds /*budget*/) {}
 };
 
 Renderer& renderer();

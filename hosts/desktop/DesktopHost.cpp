@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Url.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/TickClock.h"
@@ -65,7 +66,11 @@ bool DesktopHost::run() {
         bool hadEvents = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0; hadEvents = true) handle(event);
         for (int due = clock.takeDueTicks(now()); due > 0; --due) director.tick();
-        if (director.getIsAnimating() || hadEvents) draw();
+        if (director.getIsAnimating() || hadEvents) {
+            draw();
+            engine::renderer().workAhead(
+                std::chrono::duration_cast<std::chrono::microseconds>(clock.getNextTick() - now()));
+        }
     }
     director.shutDown();
     return true;

@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/gl/GlWindow.h"
@@ -106,6 +107,7 @@ int play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::givePicturesPagesOfTheirOwn();
     const auto request = parseOptions(argc, argv);
     if (const auto* exit = std::get_if<ExitCode>(&request)) return exit->value;
     const int status = play(std::get<Options>(request));

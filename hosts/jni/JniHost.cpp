@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -66,6 +67,7 @@ void JniHost::createSurface(int width, int height) {
 }
 
 bool JniHost::launch(int width, int height) {
+    engine::givePicturesPagesOfTheirOwn();
     if (!openFolders()) return false;
     auto built = engine::GlRenderer::create();
     if (!built) {
@@ -127,10 +129,14 @@ void JniHost::destroySurface() {
 
 bool JniHost::frame() {
     if (!canPlay("frame")) return !engine::director().getIsExitRequested();
+    const auto start = std::chrono::steady_clock::now();
     takeAnswers();
     engine::callJava({kEngineClass, "runQueued", "()V"});
     engine::director().tick(takeFrameTime());
     engine::director().draw();
+    // What is left of a frame at 60 a second; the app shows the frame once this returns.
+    renderer->workAhead(std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::nanoseconds(1'000'000'000 / 60) - (std::chrono::steady_clock::now() - start)));
     return !engine::director().getIsExitRequested();
 }
 

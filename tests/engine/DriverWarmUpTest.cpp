@@ -1,5 +1,7 @@
 #include "engine/render/gl/DriverWarmUp.h"
 
+#include <chrono>
+
 #include <array>
 #include <vector>
 
@@ -122,7 +124,7 @@ TEST_F(DriverWarmUpTest, EveryStepLeavesTheStateTheTargetAndTheSurfaceAsTheyWere
         const std::vector<double> before = readState();
         int calls = 0;
         for (; !warmUp.getIsDone() && calls < kMostCalls; ++calls) {
-            warmUp.takeSteps();
+            warmUp.takeSteps(std::chrono::microseconds(1));  // One step a call.
             ASSERT_EQ(readState(), before) << "after call " << calls;
             ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "after call " << calls;
         }

@@ -26,13 +26,6 @@ constexpr Picture kPictures[] = {
     {.width = 6, .height = 4, .hasMipmaps = true},  {.width = 6, .height = 6, .hasMipmaps = true},
 };
 
-// A step that makes no new code takes a fraction of a millisecond, so a frame takes those by the dozen.
-// One that does takes tens, and is the only one in its frame.
-constexpr std::chrono::milliseconds kShareOfFrame{4};
-
-// Far longer than a frame, with or without a step; far shorter than the launch's loading.
-constexpr std::chrono::milliseconds kStall{100};
-
 constexpr int kTargetSide = 1;  // Pixels.
 
 // Lives as long as the program, as GL may read it when the next draw is made.
@@ -105,8 +98,6 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
     plainProgram = plain;
     steps.clear();
     next = 0;
-    hasBegun = false;
-    lastFrame = std::chrono::steady_clock::now();
     planTarget(Target::surface, canMipmap);
     planTarget(Target::texture, canMipmap);
 }
@@ -125,21 +116,16 @@ void DriverWarmUp::planTarget(Target target, bool canMipmap) {
     }
 }
 
-void DriverWarmUp::beginFrame() {
-    const bool followsStall = std::chrono::steady_clock::now() - lastFrame > kStall;
-    hasBegun = hasBegun || followsStall;
-    if (hasBegun && !followsStall) takeSteps();
-    lastFrame = std::chrono::steady_clock::now();
-}
-
-void DriverWarmUp::takeSteps() {
-    if (getIsDone()) return;
+// A step that makes no new code takes a fraction of a millisecond, so a frame takes those by the dozen;
+// one that does takes tens in a software driver, and is the only one in its frame.
+void DriverWarmUp::takeSteps(std::chrono::microseconds budget) {
+    if (getIsDone() || budget <= std::chrono::microseconds::zero()) return;
     const SavedState saved(texturedProgram, plainProgram);
     if (pictures.empty()) makeObjects();
     const auto start = std::chrono::steady_clock::now();
     do {
         take(steps[next++]);
-    } while (!getIsDone() && std::chrono::steady_clock::now() - start < kShareOfFrame);
+    } while (!getIsDone() && std::chrono::steady_clock::now() - start < budget);
     if (getIsDone()) release();
 }
 

@@ -1,8 +1,9 @@
 // Has the graphics driver make, ahead of need, the code that it makes the first time it meets a way
 // of drawing: a program with a kind of texture, a blending and a kind of target, and the mipmaps of
 // each kind of texture. A software driver spends tens of milliseconds on each, which would otherwise
-// fall in the first frame of a scene. It goes a few steps at a time, between frames, and leaves no
-// trace: its draws are scissored to nothing, and it puts back every piece of GL state it changes.
+// fall in the first frame of a scene. The host has it take a few steps a frame, in the time that the frame
+// leaves, and it leaves no trace: its draws are scissored to nothing, and it puts back every piece of GL
+// state it changes.
 #pragma once
 
 #include <chrono>
@@ -21,14 +22,9 @@ public:
     // the position, texel and colour of a vertex and the uniform targetSize; the first also a picture.
     void plan(unsigned texturedProgram, unsigned plainProgram, bool canMipmap);
 
-    // At the start of each frame on the surface. The steps begin after the first frame that follows a
-    // stall of the drawing thread, as the launch's loading or a scene being built, and leave out every
-    // such frame: it makes the driver's code for its own scene. The frames before, as of a launch's first
-    // scene, are cheap, and a step in each would make them late.
-    void beginFrame();
-
-    // Steps for a small share of a frame, at least one. The last one deletes what the warm-up made.
-    void takeSteps();
+    // Steps until the budget is spent, at least one; none for a budget of nothing, as a frame that is
+    // already late makes the driver's code for its own scene. The last step deletes what the warm-up made.
+    void takeSteps(std::chrono::microseconds budget);
     bool getIsDone() const { return next == steps.size(); }
 
     // The context has gone, and the warm-up's objects with it.
@@ -56,9 +52,7 @@ private:
     unsigned plainProgram = 0;
     std::vector<Step> steps;
     std::size_t next = 0;
-    bool hasBegun = false;
-    std::chrono::steady_clock::time_point lastFrame;  // When the warm-up last left a frame.
-    std::vector<unsigned> pictures;                   // GL's names, while the warm-up goes on.
+    std::vector<unsigned> pictures;  // GL's names, while the warm-up goes on.
     unsigned targetTexture = 0;
     unsigned framebuffer = 0;
 };

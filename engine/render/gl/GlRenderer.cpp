@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include "engine/render/gl/GlBatch.h"
 #include "engine/render/gl/TextLayout.h"
@@ -76,22 +75,9 @@ GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-// Pictures come and go in blocks of up to tens of megabytes, in the driver's memory and on their way
-// to it. By default glibc serves such a block from its heap once one as large has been freed, and keeps
-// the heap's pages while any small block above them lives. A fixed threshold gives each block of 128 kB
-// or more pages of its own, which go back when it is freed; a lower one would cost each frame's own
-// buffers a system call.
-void givePicturesPagesOfTheirOwn() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int kLargestHeapBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-#endif
-}
-
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
-    givePicturesPagesOfTheirOwn();
     std::unique_ptr<GlRenderer> built(new GlRenderer);
     built->makePrograms();
     if (!getIsLinked(built->texturedProgram) || !getIsLinked(built->plainProgram)) return nullptr;
@@ -123,7 +109,7 @@ void GlRenderer::loseContext() {
     isContextLost = true;
     target = kNoTexture;
     warmUp.forget();
-    for (auto& [id, record] : textures) record.name = 0;
+    textures.forgetNames();
 }
 
 bool GlRenderer::remakeObjects() {
@@ -132,28 +118,21 @@ bool GlRenderer::remakeObjects() {
     if (!getIsLinked(texturedProgram) || !getIsLinked(plainProgram)) return false;
     warmUp.plan(texturedProgram, plainProgram, canMipmap);  // The driver's code went with the context.
 
-    // Pictures first, as a drawing may show them. Ids grow, so drawings that show older drawings
-    // come after them.
-    std::vector<TextureId> drawn;
-    for (auto& [id, record] : textures) {
-        remake(record);
-        if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
-    }
-    std::ranges::sort(drawn);
-    for (const TextureId id : drawn) replay(id, std::get<Drawing>(textures.at(id).source));
+    textures.remakeAll([this](Record& record) { remake(record); },
+                       [this](TextureId id, const TextureRecords::Drawing& drawing) { replay(id, drawing); });
     keepDrawnPixels();
     target = kNoTexture;
     return true;
 }
 
-void GlRenderer::remake(TextureRecord& record) {
-    if (const auto* pixels = std::get_if<Pixels>(&record.source)) {
+void GlRenderer::remake(Record& record) {
+    if (const auto* pixels = std::get_if<TextureRecords::Pixels>(&record.source)) {
         record.name = upload(record.width, record.height, pixels->empty() ? nullptr : pixels->data());
-    } else if (const auto* file = std::get_if<FromFile>(&record.source)) {
+    } else if (const auto* file = std::get_if<TextureRecords::FromFile>(&record.source)) {
         const auto bitmap = Bitmap::load(file->path);
         const bool isSame = bitmap && bitmap->width == record.width && bitmap->height == record.height;
         record.name = upload(record.width, record.height, isSame ? bitmap->pixels.data() : nullptr);
-    } else if (const auto* text = std::get_if<FromText>(&record.source)) {
+    } else if (const auto* text = std::get_if<TextureRecords::FromText>(&record.source)) {
         const TextLayout layout(text->text,
                                 {.size = text->pixels, .isBold = true, .fontPath = text->fontPath});
         const Bitmap bitmap = Bitmap::paint(record.width, record.height,
@@ -165,37 +144,32 @@ void GlRenderer::remake(TextureRecord& record) {
     if (record.hasMipmaps && canMipmap) buildMipmaps();
 }
 
-void GlRenderer::replay(TextureId id, const Drawing& drawing) {
-    const TextureRecord& record = textures.at(id);
+void GlRenderer::replay(TextureId id, const TextureRecords::Drawing& drawing) {
+    const Record& record = *textures.find(id);
     keepDrawnPixels();
     bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
                drawing.clearColour);
     for (const auto& step : drawing.steps) {
-        if (const auto* clip = std::get_if<Clip>(&step)) {
+        if (const auto* clip = std::get_if<TextureRecords::Clip>(&step)) {
             applyClip(clip->pixels);
         } else {
-            const auto& batch = std::get<Batch>(step);
+            const auto& batch = std::get<TextureRecords::Batch>(step);
             drawBatch(batch.state, batch.vertices);
         }
     }
 }
 
-TextureId GlRenderer::keep(TextureRecord record) {
-    textures.emplace(++lastId, std::move(record));
-    return lastId;
+TextureId GlRenderer::keep(Record record) {
+    return textures.add(std::move(record));
 }
 
 unsigned GlRenderer::upload(int width, int height, const Rgba* pixels) const {
     return uploadTexture(width, height, pixels);
 }
 
-unsigned GlRenderer::nameOf(TextureId texture) const {
-    const auto found = textures.find(texture);
-    return found == textures.end() ? 0 : found->second.name;
-}
-
 TextureHandle GlRenderer::createTexture(int width, int height, std::span<const Rgba> pixels) {
-    TextureRecord record{.width = width, .height = height, .source = Pixels(pixels.begin(), pixels.end())};
+    Record record{
+        .width = width, .height = height, .source = TextureRecords::Pixels(pixels.begin(), pixels.end())};
     if (!isContextLost) record.name = upload(width, height, pixels.empty() ? nullptr : pixels.data());
     return {keep(std::move(record)), width, height};
 }
@@ -203,7 +177,8 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     const auto bitmap = Bitmap::load(path);
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
-    TextureRecord record{.width = bitmap->width, .height = bitmap->height, .source = FromFile{path}};
+    Record record{
+        .width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
     if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
     return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
 }
@@ -213,57 +188,49 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
     const Size size = layout.getSize();
     const Bitmap bitmap = Bitmap::paint(std::max(nearestPixel(size.width), 1), nearestPixel(size.height),
                                         [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
-    TextureRecord record{
-        .width = bitmap.width, .height = bitmap.height, .source = FromText{text, fontPath, pixels}};
+    Record record{.width = bitmap.width,
+                  .height = bitmap.height,
+                  .source = TextureRecords::FromText{text, fontPath, pixels}};
     if (!isContextLost) record.name = upload(bitmap.width, bitmap.height, bitmap.pixels.data());
     return {keep(std::move(record)), bitmap.width, bitmap.height};
 }
 
 void GlRenderer::createMipmaps(TextureId texture) {
-    const auto found = textures.find(texture);
-    if (!canMipmap || found == textures.end()) return;
-    found->second.hasMipmaps = true;
+    Record* record = textures.find(texture);
+    if (!canMipmap || !record) return;
+    record->hasMipmaps = true;
     if (isContextLost) return;
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
+    glBindTexture(GL_TEXTURE_2D, record->name);
     buildMipmaps();
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
-    const auto found = textures.find(texture);
-    if (found == textures.end()) return;
-    if (!isContextLost) glDeleteTextures(1, &found->second.name);
+    const Record* record = textures.find(texture);
+    if (!record) return;
+    if (!isContextLost) glDeleteTextures(1, &record->name);
     if (target == texture) target = kNoTexture;
-    textures.erase(found);
+    textures.remove(texture);
 }
 
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
-        if (texture == kNoTexture)
-            warmUp.beginFrame();  // A frame begins, and the surface is still to be cleared.
         bindTarget(texture, pixels, clearColour);
         return;
     }
     target = texture;
     targetSize = pixels;
-    if (const auto found = textures.find(texture); found != textures.end())
-        found->second.source = Drawing{clearColour, {}};
-}
-
-GlRenderer::Drawing* GlRenderer::findLostDrawing() {
-    const auto found = textures.find(target);
-    return found == textures.end() ? nullptr : std::get_if<Drawing>(&found->second.source);
+    textures.beginDrawing(texture, clearColour);
 }
 
 // A texture that has been drawn into is read back once its drawing ends, as a lost context cannot be
 // read. Drawn textures are few and small, and made while a scene is built, not in every frame.
 void GlRenderer::keepDrawnPixels() {
-    const auto found = textures.find(target);
-    if (found == textures.end() || isContextLost) return;
-    TextureRecord& record = found->second;
-    Pixels pixels(static_cast<std::size_t>(record.width) * record.height);
-    glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    record.source = std::move(pixels);
+    Record* record = textures.find(target);
+    if (!record || isContextLost) return;
+    TextureRecords::Pixels pixels(static_cast<std::size_t>(record->width) * record->height);
+    glReadPixels(0, 0, record->width, record->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    record->source = std::move(pixels);
     target = kNoTexture;
 }
 
@@ -272,7 +239,8 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
     targetSize = pixels;
     glBindFramebuffer(GL_FRAMEBUFFER, texture == kNoTexture ? 0 : framebuffer);
     if (texture != kNoTexture)
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, nameOf(texture), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.nameOf(texture),
+                               0);
     glViewport(0, 0, nearestPixel(pixels.width), nearestPixel(pixels.height));
     for (const GLuint program : {texturedProgram, plainProgram}) {
         glUseProgram(program);
@@ -288,8 +256,8 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
 void GlRenderer::setClip(const Rect& pixels) {
     if (!isContextLost) {
         applyClip(pixels);
-    } else if (auto* drawing = findLostDrawing()) {
-        drawing->steps.emplace_back(Clip{pixels});
+    } else {
+        textures.addClip(target, pixels);
     }
 }
 
@@ -303,21 +271,25 @@ void GlRenderer::applyClip(const Rect& pixels) const {
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     if (!isContextLost) {
         drawBatch(state, vertices);
-    } else if (auto* drawing = findLostDrawing()) {
-        drawing->steps.emplace_back(Batch{state, {vertices.begin(), vertices.end()}});
+    } else {
+        textures.addBatch(target, state, vertices);
     }
 }
 
 void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {
     const bool isPlain = state.texture == kNoTexture;
     glUseProgram(isPlain ? plainProgram : texturedProgram);
-    glBindTexture(GL_TEXTURE_2D, nameOf(state.texture));
+    glBindTexture(GL_TEXTURE_2D, textures.nameOf(state.texture));
 
     const auto isOpaque = [](const Vertex& vertex) { return vertex.colour.a == 255; };
     applyBlending(isPlain && std::ranges::all_of(vertices, isOpaque), state.blendMode);
     pointAttributesAt(vertices.front());
     glDrawArrays(state.primitive == Primitive::lines ? GL_LINES : GL_TRIANGLES, 0,
                  static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderer::workAhead(std::chrono::microseconds budget) {
+    if (!isContextLost) warmUp.takeSteps(budget);
 }
 
 Bitmap GlRenderer::readTarget() const {

@@ -1,14 +1,11 @@
-// Draws with OpenGL ES 2, in the context that is current when it is made. It keeps what each texture
-// was made from, so that a context that has been lost can be filled again with nothing lost.
+// Draws with OpenGL ES 2, in the context that is current when it is made. Its records of what each
+// texture was made from fill a context that has been lost again with nothing lost.
 #pragma once
-
-#include <unordered_map>
-#include <variant>
-#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/DriverWarmUp.h"
+#include "engine/render/gl/TextureRecords.h"
 
 namespace engine {
 
@@ -27,6 +24,8 @@ public:
     void beginTarget(TextureId target, Size pixels, Rgba clearColour) override;
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
+    // Has the driver make its code ahead of need.
+    void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
     Bitmap readTarget() const;
@@ -45,47 +44,16 @@ public:
     void keepDrawing() { keepDrawnPixels(); }
 
 private:
-    struct FromFile {
-        std::string path;
-    };
-    struct FromText {
-        std::string text;
-        std::string fontPath;
-        float pixels;
-    };
-    struct Clip {
-        Rect pixels;
-    };
-    struct Batch {
-        DrawState state;
-        std::vector<Vertex> vertices;
-    };
-    // A picture drawn into a texture while there was no context, with its clear colour first.
-    struct Drawing {
-        Rgba clearColour;
-        std::vector<std::variant<Clip, Batch>> steps;
-    };
-    // For pixels given, and for a drawn texture once it has been read back, the top row last.
-    using Pixels = std::vector<Rgba>;
-
-    struct TextureRecord {
-        unsigned name = 0;  // GL's, for the present context.
-        int width = 0;
-        int height = 0;
-        std::variant<Pixels, FromFile, FromText, Drawing> source;
-        bool hasMipmaps = false;
-    };
+    using Record = TextureRecords::Record;
 
     GlRenderer() = default;
 
     void makePrograms();
-    TextureId keep(TextureRecord record);
+    TextureId keep(Record record);
     unsigned upload(int width, int height, const Rgba* pixels) const;
-    void remake(TextureRecord& record);
-    void replay(TextureId id, const Drawing& drawing);
+    void remake(Record& record);
+    void replay(TextureId id, const TextureRecords::Drawing& drawing);
     void keepDrawnPixels();
-    Drawing* findLostDrawing();
-    unsigned nameOf(TextureId texture) const;
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
     void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
@@ -98,8 +66,7 @@ private:
     bool isContextLost = false;
     Size targetSize;
     TextureId target = kNoTexture;
-    std::unordered_map<TextureId, TextureRecord> textures;
-    TextureId lastId = kNoTexture;
+    TextureRecords textures;
     DriverWarmUp warmUp;
 };
 
