@@ -65,6 +65,7 @@ bool GameApplication::onLaunch() {
     scenes->setupInitialData();
     XQScheduler::getInstance()->scheduleOnce([scenes] { scenes->loadInitialData(); }, kSignInDelay);
     XQScheduler::getInstance()->scheduleOnce([scenes] { scenes->startScene(); }, kLoadingDelay);
+    scenes->prepareStartUp();
     scenes->changeScene(SceneKey::intro);
     return true;
 }

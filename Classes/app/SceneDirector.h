@@ -22,6 +22,9 @@ public:
     void setupInitialData();
     void loadInitialData();
     void startScene();
+    // As the launch schedules the third: what it loads that can be read ahead on a thread, while the
+    // intro shows.
+    void prepareStartUp();
 
     // The animals' clips are read on two threads while the title screen shows the count.
     void setupXMLData();

@@ -10,6 +10,7 @@
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
+#include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
@@ -27,6 +28,7 @@ constexpr const char* kCreatures[] = {
     "animalT1", "animalT2",      "animalT3",      "animalT4",
 };
 
+constexpr char kEffectSheet[] = "@effect_game.plist";
 constexpr float kMusicDelay = 0.2F;
 constexpr float kMusicSwell = 2;
 constexpr float kRewardedAdDelay = 1;
@@ -85,12 +87,17 @@ void SceneDirector::loadInitialData() {
     XQGameService::getInstance()->connect();
 }
 
+// The sheet's picture is the largest that the start-up decodes; the group is still attached in its turn.
+void SceneDirector::prepareStartUp() {
+    engine::frameCache().prepareSheet(kEffectSheet);
+}
+
 void SceneDirector::startScene() {
     XQAsset* assets = XQAsset::getInstance();
     const std::vector<std::string> effects(std::begin(kSoundEffects), std::end(kSoundEffects));
     assets->addAudioGroup(kSoundGroup, XQContainerUtils::getJoinString(effects, "|"));
     assets->attachGroup(kSoundGroup);
-    assets->addFrameCacheGroup("effect", "@effect_game.plist");
+    assets->addFrameCacheGroup("effect", kEffectSheet);
     assets->attachGroup("effect");
 
     AppData* data = AppData::getInstance();

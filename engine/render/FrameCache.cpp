@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/Xml.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-namespace {
 
 // Reads a property list of the form {image: name, frames: {name: {field: integer}}}.
-class SheetReader : public XmlHandler {
+class FrameCache::SheetReader : public XmlHandler {
 public:
     using Fields = std::map<std::string, float, std::less<>>;
 
@@ -44,6 +44,8 @@ private:
     std::vector<std::string> keys;  // The latest key of each open dictionary.
 };
 
+namespace {
+
 // A piece beyond the sheet would draw whatever the texture's edge repeats.
 bool getIsInside(const Rect& piece, Size sheet) {
     const auto isWithin = [](float from, float length, float whole) {
@@ -55,9 +57,36 @@ bool getIsInside(const Rect& piece, Size sheet) {
 
 }  // namespace
 
+FrameCache::FrameCache() = default;
+
+FrameCache::~FrameCache() {
+    for (auto& [file, sheet] : prepared) sheet.wait();
+}
+
+void FrameCache::prepareSheet(std::string_view file) {
+    prepared.insert_or_assign(std::string(file), std::async(std::launch::async, [name = std::string(file)] {
+                         auto sheet = std::make_unique<SheetReader>();
+                         if (!parseXmlFile(name, *sheet)) return std::unique_ptr<SheetReader>();
+                         if (const std::string path = files().find(sheet->image); !path.empty())
+                             renderer().decodeAhead(path);
+                         return sheet;
+                     }));
+}
+
+std::unique_ptr<FrameCache::SheetReader> FrameCache::readSheet(std::string_view file) {
+    if (const auto found = prepared.find(file); found != prepared.end()) {
+        std::unique_ptr<SheetReader> sheet = found->second.get();
+        prepared.erase(found);
+        return sheet;
+    }
+    auto sheet = std::make_unique<SheetReader>();
+    return parseXmlFile(file, *sheet) ? std::move(sheet) : nullptr;
+}
+
 void FrameCache::addSheet(std::string_view file) {
-    SheetReader sheet;
-    if (!parseXmlFile(file, sheet)) return;
+    const std::unique_ptr<SheetReader> read = readSheet(file);
+    if (!read) return;
+    SheetReader& sheet = *read;
     if (!check(!sheet.image.empty(), fmt::format("{}: the sheet names no image", file))) return;
     Texture* texture = textureCache().load(sheet.image);
     if (!texture) return;

@@ -1,7 +1,9 @@
 // The frames of the loaded .plist sheets, by name.
 #pragma once
 
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,15 @@ namespace engine {
 
 class FrameCache {
 public:
+    FrameCache();
+    FrameCache(const FrameCache&) = delete;
+    FrameCache& operator=(const FrameCache&) = delete;
+    ~FrameCache();
+
+    // Reads the sheet and decodes its picture on a thread of its own, for the next addSheet of it to
+    // take: for a sheet that a loading to come needs, while a scene shows.
+    void prepareSheet(std::string_view file);
+
     // A sheet that is missing or damaged is logged and adds nothing.
     void addSheet(std::string_view file);
     void removeSheet(std::string_view file);
@@ -20,12 +31,17 @@ public:
     bool contains(std::string_view name) const { return frames.contains(name); }
 
 private:
+    class SheetReader;
+
+    std::unique_ptr<SheetReader> readSheet(std::string_view file);
+
     struct Entry {
         Retained<SpriteFrame> frame;
         std::string sheet;
     };
 
     std::map<std::string, Entry, std::less<>> frames;
+    std::map<std::string, std::future<std::unique_ptr<SheetReader>>, std::less<>> prepared;
 };
 
 FrameCache& frameCache();

@@ -48,6 +48,10 @@ public:
     virtual TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) = 0;
     virtual std::optional<TextureHandle> loadTexture(const std::string& path) = 0;
 
+    // Decodes the picture now, on the calling thread, which may be any, for the next loadTexture of the
+    // same path to take on the drawing thread.
+    virtual void decodeAhead(const std::string& /*path*/) {}
+
     // White text. An empty font path means the system's bold sans.
     virtual TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) = 0;
 

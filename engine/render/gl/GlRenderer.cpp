@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -71,6 +72,10 @@ bool driverSays(GLenum topic, std::string_view words) {
     return text && std::string_view(text).find(words) != std::string_view::npos;
 }
 
+// A scene's first frame may shrink a hundred pictures at once, at about half a millisecond each in a
+// software driver. It builds their mipmaps up to this share, and the frames after the rest.
+constexpr std::chrono::milliseconds kMipmapsInAFrame{3};
+
 GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
@@ -110,6 +115,7 @@ void GlRenderer::loseContext() {
     target = kNoTexture;
     warmUp.forget();
     textures.forgetNames();
+    dueMipmaps.clear();  // They are built as the textures are made again.
 }
 
 bool GlRenderer::remakeObjects() {
@@ -174,8 +180,22 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
     return {keep(std::move(record)), width, height};
 }
 
+void GlRenderer::decodeAhead(const std::string& path) {
+    std::optional<Bitmap> bitmap = Bitmap::load(path);
+    const std::scoped_lock lock(decodedMutex);
+    decodedAhead.insert_or_assign(path, std::move(bitmap));
+}
+
+std::optional<Bitmap> GlRenderer::takeDecoded(const std::string& path) {
+    {
+        const std::scoped_lock lock(decodedMutex);
+        if (auto decoded = decodedAhead.extract(path)) return std::move(decoded.mapped());
+    }
+    return Bitmap::load(path);
+}
+
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
-    const auto bitmap = Bitmap::load(path);
+    const auto bitmap = takeDecoded(path);
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
     Record record{
         .width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
@@ -197,11 +217,28 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
-    if (!canMipmap || !record) return;
-    record->hasMipmaps = true;
-    if (isContextLost) return;
-    glBindTexture(GL_TEXTURE_2D, record->name);
+    if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
+    if (mipmapsThisFrame >= kMipmapsInAFrame) {
+        dueMipmaps.push_back(texture);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    buildMipmapsOf(*record);
+    mipmapsThisFrame += std::chrono::steady_clock::now() - start;
+}
+
+// Until then the texture is sampled from its picture alone, a little less smoothly.
+void GlRenderer::buildMipmapsOf(const Record& record) const {
+    glBindTexture(GL_TEXTURE_2D, record.name);
     buildMipmaps();
+}
+
+void GlRenderer::buildDueMipmaps(std::chrono::steady_clock::time_point end) {
+    auto next = dueMipmaps.begin();
+    for (; next != dueMipmaps.end() && std::chrono::steady_clock::now() < end; ++next) {
+        if (const Record* record = textures.find(*next)) buildMipmapsOf(*record);
+    }
+    dueMipmaps.erase(dueMipmaps.begin(), next);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -209,11 +246,13 @@ void GlRenderer::destroyTexture(TextureId texture) {
     if (!record) return;
     if (!isContextLost) glDeleteTextures(1, &record->name);
     if (target == texture) target = kNoTexture;
+    std::erase(dueMipmaps, texture);
     textures.remove(texture);
 }
 
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
+    if (texture == kNoTexture) mipmapsThisFrame = {};
     if (!isContextLost) {
         bindTarget(texture, pixels, clearColour);
         return;
@@ -289,7 +328,11 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
 }
 
 void GlRenderer::workAhead(std::chrono::microseconds budget) {
-    if (!isContextLost) warmUp.takeSteps(budget);
+    if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
+    const auto start = std::chrono::steady_clock::now();
+    buildDueMipmaps(start + budget);
+    warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(
+        start + budget - std::chrono::steady_clock::now()));
 }
 
 Bitmap GlRenderer::readTarget() const {

@@ -2,6 +2,13 @@
 // texture was made from fill a context that has been lost again with nothing lost.
 #pragma once
 
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/DriverWarmUp.h"
@@ -17,14 +24,16 @@ public:
 
     TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) override;
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
+    void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
+    // At once while the frame has spent little time on them; otherwise in the time that frames leave.
     void createMipmaps(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
 
     void beginTarget(TextureId target, Size pixels, Rgba clearColour) override;
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    // Has the driver make its code ahead of need.
+    // Builds the mipmaps that are due, then has the driver make its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
@@ -54,6 +63,9 @@ private:
     void remake(Record& record);
     void replay(TextureId id, const TextureRecords::Drawing& drawing);
     void keepDrawnPixels();
+    std::optional<Bitmap> takeDecoded(const std::string& path);
+    void buildMipmapsOf(const Record& record) const;
+    void buildDueMipmaps(std::chrono::steady_clock::time_point end);
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
     void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
@@ -67,6 +79,10 @@ private:
     Size targetSize;
     TextureId target = kNoTexture;
     TextureRecords textures;
+    std::mutex decodedMutex;
+    std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
+    std::vector<TextureId> dueMipmaps;  // The oldest first.
+    std::chrono::steady_clock::duration mipmapsThisFrame{};
     DriverWarmUp warmUp;
 };
 
