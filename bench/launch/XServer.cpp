@@ -78,8 +78,9 @@ int XServer::start(int display, const std::string& size) {
     if (::pipe(pipe) != 0) return -1;
     const std::string name = ":" + std::to_string(display);
     const std::string descriptor = std::to_string(pipe[1]);
-    const char* arguments[] = {"Xvfb", name.c_str(), "-displayfd", descriptor.c_str(), "-screen", "0",
-                               size.c_str(), "-nolisten", "tcp", "-br", "-noreset", nullptr};
+    const char* arguments[] = {"Xvfb",    name.c_str(), "-displayfd", descriptor.c_str(),
+                               "-screen", "0",          size.c_str(), "-nolisten",
+                               "tcp",     "-br",        "-noreset",   nullptr};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addclose(&files, pipe[0]);
@@ -101,7 +102,8 @@ XServer::XServer(int width, int height) : connection(std::make_unique<Connection
     for (int display = kFirstDisplay; display <= kLastDisplay; ++display) {
         const int number = start(display, size);
         if (number < 0) continue;
-        if (connection->open(":" + std::to_string(number), width, height)) name = ":" + std::to_string(number);
+        if (connection->open(":" + std::to_string(number), width, height))
+            name = ":" + std::to_string(number);
         return;
     }
 }
@@ -141,7 +143,8 @@ bool XServer::savePicture(const std::string& path) const {
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<std::uint8_t>(pixel >> shift & 0xFF));
+            for (const int shift : {16, 8, 0})
+                rgb.push_back(static_cast<std::uint8_t>(pixel >> shift & 0xFF));
         }
     }
     png_image file{.version = PNG_IMAGE_VERSION,

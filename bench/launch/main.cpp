@@ -189,7 +189,8 @@ std::optional<Launch> timeLaunch(const XServer& server, const std::string& progr
 }
 
 // The bare program's start, to the first frame of its picture.
-std::optional<Milliseconds> timeFloor(const XServer& server, const std::string& floor, const fs::path& title) {
+std::optional<Milliseconds> timeFloor(const XServer& server, const std::string& floor,
+                                      const fs::path& title) {
     const std::vector<Frame> frames = watchProgram(server, {floor, title.string()}, kFloorWatchTime);
     const std::optional<std::size_t> shown = frames.empty() ? std::nullopt : findTitle(frames);
     if (!shown) return std::nullopt;

@@ -27,7 +27,7 @@ constexpr float kSecondsOnScreen = 1;
 constexpr float kSecondsOfPopup = 1;  // Long enough for it to slide in, or out.
 constexpr float kSecondsOfRound = 20;
 constexpr float kSecondsOnResult = 3;
-constexpr float kPatience = 10;  // Seconds of game time, for loading or a change of scene.
+constexpr float kPatience = 10;       // Seconds of game time, for loading or a change of scene.
 constexpr float kSecondsOfTitle = 2;  // Until its prompt shows, once loading is over.
 
 class FrameWatch {
@@ -78,7 +78,8 @@ void showPopupFor(FrameWatch& watch, XQLayer* popup) {
 void playRoundFor(FrameWatch& watch, int theme) {
     TestPlayer player({.seed = static_cast<std::uint32_t>(theme + 1)});
     MapLayer* map = findMap();
-    for (int i = 0; i < static_cast<int>(kSecondsOfRound * kFramesPerSecond) && !map->getIsGameFinished(); ++i) {
+    for (int i = 0; i < static_cast<int>(kSecondsOfRound * kFramesPerSecond) && !map->getIsGameFinished();
+         ++i) {
         player.act();
         watch.frame();
     }

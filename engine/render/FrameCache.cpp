@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Xml.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -59,28 +60,33 @@ bool getIsInside(const Rect& piece, Size sheet) {
 
 FrameCache::FrameCache() = default;
 
-FrameCache::~FrameCache() {
-    for (auto& [file, sheet] : prepared) sheet.wait();
+// A sheet still being read ahead is waited for, as each future of std::async waits for its thread.
+FrameCache::~FrameCache() = default;
+
+std::unique_ptr<FrameCache::SheetReader> FrameCache::parseSheet(std::string_view file) {
+    auto sheet = std::make_unique<SheetReader>();
+    return parseXmlFile(file, *sheet) ? std::move(sheet) : nullptr;
+}
+
+// On a thread of its own: the sheet, and its picture decoded for the renderer to take.
+std::unique_ptr<FrameCache::SheetReader> FrameCache::readAhead(const std::string& file) {
+    std::unique_ptr<SheetReader> sheet = parseSheet(file);
+    if (!sheet) return nullptr;
+    if (const std::string path = files().find(sheet->image); !path.empty()) renderer().decodeAhead(path);
+    return sheet;
 }
 
 void FrameCache::prepareSheet(std::string_view file) {
-    prepared.insert_or_assign(std::string(file), std::async(std::launch::async, [name = std::string(file)] {
-                         auto sheet = std::make_unique<SheetReader>();
-                         if (!parseXmlFile(name, *sheet)) return std::unique_ptr<SheetReader>();
-                         if (const std::string path = files().find(sheet->image); !path.empty())
-                             renderer().decodeAhead(path);
-                         return sheet;
-                     }));
+    prepared.insert_or_assign(std::string(file),
+                              std::async(std::launch::async, readAhead, std::string(file)));
 }
 
 std::unique_ptr<FrameCache::SheetReader> FrameCache::readSheet(std::string_view file) {
-    if (const auto found = prepared.find(file); found != prepared.end()) {
-        std::unique_ptr<SheetReader> sheet = found->second.get();
-        prepared.erase(found);
-        return sheet;
-    }
-    auto sheet = std::make_unique<SheetReader>();
-    return parseXmlFile(file, *sheet) ? std::move(sheet) : nullptr;
+    const auto found = prepared.find(file);
+    if (found == prepared.end()) return parseSheet(file);
+    std::unique_ptr<SheetReader> sheet = found->second.get();
+    prepared.erase(found);
+    return sheet;
 }
 
 void FrameCache::addSheet(std::string_view file) {

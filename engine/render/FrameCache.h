@@ -33,6 +33,9 @@ public:
 private:
     class SheetReader;
 
+    static std::unique_ptr<SheetReader> parseSheet(std::string_view file);
+    static std::unique_ptr<SheetReader> readAhead(const std::string& file);
+    // The sheet read ahead, once it is, or else read now.
     std::unique_ptr<SheetReader> readSheet(std::string_view file);
 
     struct Entry {

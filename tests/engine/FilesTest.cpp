@@ -69,17 +69,23 @@ TEST_F(FilesTest, ASheetGivesTrimmedFramesTheirFullSizeAndLeavesOutThoseBeyondIt
                  "<plist><dict><key>frames</key><dict><key>@a.png</key><dict>" + fields +
                      "</dict>\n<key>@b.png</key><dict>" + beyond +
                      "</dict></dict><key>image</key><string>@sheet.png</string></dict></plist>");
-    engine::frameCache().addSheet("@sheet.plist");
-    EXPECT_FALSE(engine::frameCache().contains("@b.png"));
-    EXPECT_THAT(log.getErrors(), ElementsAre(HasSubstr("@sheet.plist:10: the frame @b.png")));
+    // Read in its turn, and read ahead on a thread before it.
+    for (const bool isReadAhead : {false, true}) {
+        SCOPED_TRACE(isReadAhead ? "read ahead" : "read in its turn");
+        if (isReadAhead) engine::frameCache().prepareSheet("@sheet.plist");
+        engine::frameCache().addSheet("@sheet.plist");
+        EXPECT_FALSE(engine::frameCache().contains("@b.png"));
 
-    const engine::SpriteFrame* frame = engine::frameCache().find("@a.png");
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->getSize(), engine::Size(20, 15));
-    EXPECT_THAT(frame->getDrawnRect(), IsNear({2, 7, 10, 5}));
-    EXPECT_THAT(frame->getTexelRect(), IsNear({0.5F, 0.2F, 0.2F, 0.2F}));
-    engine::frameCache().removeSheet("@sheet.plist");
-    EXPECT_FALSE(engine::frameCache().contains("@a.png"));
+        const engine::SpriteFrame* frame = engine::frameCache().find("@a.png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getSize(), engine::Size(20, 15));
+        EXPECT_THAT(frame->getDrawnRect(), IsNear({2, 7, 10, 5}));
+        EXPECT_THAT(frame->getTexelRect(), IsNear({0.5F, 0.2F, 0.2F, 0.2F}));
+        engine::frameCache().removeSheet("@sheet.plist");
+        EXPECT_FALSE(engine::frameCache().contains("@a.png"));
+    }
+    const auto outside = HasSubstr("@sheet.plist:10: the frame @b.png");
+    EXPECT_THAT(log.getErrors(), ElementsAre(outside, outside));
 }
 
 TEST_F(FilesTest, XmlTextArrivesWholeAndAnErrorNamesItsLine) {

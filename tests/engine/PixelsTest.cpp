@@ -1,3 +1,4 @@
+#include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/Bitmap.h"
@@ -110,6 +111,26 @@ TEST_F(PixelsTest, ALabelWithoutItsFontFileIsStillDrawn) {
     scene->addChild(label);
     EXPECT_EQ(pixelAt({100, 100}), kRed);
     EXPECT_TRUE(log.getErrors().empty());
+}
+
+TEST_F(PixelsTest, ASheetReadAheadShowsItsPictureAsOneReadInItsTurn) {
+    folder.writePicture("@sheet.png", 80, 80);
+    std::string fields;
+    for (const char* key : {"width", "height", "sourceWidth", "sourceHeight"})
+        fields += std::string("<key>") + key + "</key><integer>80</integer>";
+    folder.write("@sheet.plist",
+                 "<plist><dict><key>frames</key><dict><key>@a.png</key><dict>" + fields +
+                     "</dict></dict><key>image</key><string>@sheet.png</string></dict></plist>");
+    engine::frameCache().prepareSheet("@sheet.plist");
+    engine::frameCache().addSheet("@sheet.plist");
+    auto* sprite = engine::Sprite::create(engine::frameCache().find("@a.png"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchor({0, 0});
+    sprite->setColour(kRed);
+    scene->addChild(sprite);
+    EXPECT_EQ(pixelAt({20, 20}), kRed);
+    EXPECT_TRUE(log.getErrors().empty());
+    engine::frameCache().removeSheet("@sheet.plist");
 }
 
 TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {

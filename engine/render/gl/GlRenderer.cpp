@@ -197,8 +197,7 @@ std::optional<Bitmap> GlRenderer::takeDecoded(const std::string& path) {
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     const auto bitmap = takeDecoded(path);
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
-    Record record{
-        .width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
+    Record record{.width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
     if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
     return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
 }
@@ -331,8 +330,8 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
     const auto start = std::chrono::steady_clock::now();
     buildDueMipmaps(start + budget);
-    warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(
-        start + budget - std::chrono::steady_clock::now()));
+    warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
+                                                                           std::chrono::steady_clock::now()));
 }
 
 Bitmap GlRenderer::readTarget() const {

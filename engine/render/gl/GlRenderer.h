@@ -81,7 +81,7 @@ private:
     TextureRecords textures;
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
-    std::vector<TextureId> dueMipmaps;  // The oldest first.
+    std::vector<TextureId> dueMipmaps;                          // The oldest first.
     std::chrono::steady_clock::duration mipmapsThisFrame{};
     DriverWarmUp warmUp;
 };
