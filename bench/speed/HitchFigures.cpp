@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "Measuring.h"
 #include "app/SceneDirector.h"
@@ -30,8 +36,13 @@ constexpr float kSecondsOnResult = 3;
 constexpr float kPatience = 10;       // Seconds of game time, for loading or a change of scene.
 constexpr float kSecondsOfTitle = 2;  // Until its prompt shows, once loading is over.
 
+constexpr int kLongestShown = 8;
+
 class FrameWatch {
 public:
+    // What the tour shows now, for the frames that miss to be told apart.
+    void setPlace(std::string place) { now = std::move(place); }
+
     void frame() {
         const Milliseconds took = timeOf([] {
             runTicks(1);
@@ -39,6 +50,8 @@ public:
         });
         longest = std::max(longest, took);
         if (took > kFrameTime) ++misses;
+        Milliseconds& worst = worstByPlace[now];
+        worst = std::max(worst, took);
         ++frames;
     }
 
@@ -50,13 +63,23 @@ public:
         for (int i = 0; i < static_cast<int>(kPatience * kFramesPerSecond) && !isDone(); ++i) frame();
     }
 
+    // The longest frames go to the error stream, each with where it fell.
     void print() const {
         const double minutes = frames / static_cast<double>(kFramesPerSecond * 60);
         printFigure("hitch_ms", longest.count());
         printFigure("hitches_per_min", misses / minutes);
+
+        std::vector<std::pair<Milliseconds, std::string>> worst;
+        for (const auto& [place, took] : worstByPlace) worst.emplace_back(took, place);
+        std::ranges::sort(worst, std::greater());
+        worst.resize(std::min<std::size_t>(worst.size(), kLongestShown));
+        for (const auto& [took, place] : worst)
+            fmt::print(stderr, "longest frame {:.1f} ms: {}\n", took.count(), place);
     }
 
 private:
+    std::string now = "launch";
+    std::map<std::string, Milliseconds> worstByPlace;
     Milliseconds longest{};
     int misses = 0;
     long frames = 0;
@@ -68,7 +91,8 @@ bool getIsLoaded() {
            !engine::director().getIsReplacingScene();
 }
 
-void showPopupFor(FrameWatch& watch, XQLayer* popup) {
+void showPopupFor(FrameWatch& watch, XQLayer* popup, std::string_view name) {
+    watch.setPlace(fmt::format("popup {}", name));
     XQSceneDirector::getFinalInstance()->showPopupTween(popup);
     watch.framesFor(kSecondsOfPopup);
     XQSceneDirector::getFinalInstance()->hidePopupTween();
@@ -87,6 +111,7 @@ void playRoundFor(FrameWatch& watch, int theme) {
         watch.framesFor(kSecondsOnResult);
         return;
     }
+    watch.setPlace("pause");
     SceneDirector::getInstance()->getRound()->showPauseUI();
     watch.framesFor(kSecondsOfPopup);
     SceneDirector::getInstance()->getRound()->hidePauseUI();
@@ -96,16 +121,17 @@ void playRoundFor(FrameWatch& watch, int theme) {
 // The popups that the screen opens, each shown and closed; a round is played for a while.
 void openPopupsOf(FrameWatch& watch, int theme, std::string_view key) {
     if (key == SceneKey::theme) {
-        showPopupFor(watch, PopupReward::create(PopupRewardType::Daily));
-        showPopupFor(watch, PopupThemeUnlock::create());
+        showPopupFor(watch, PopupReward::create(PopupRewardType::Daily), "daily gift");
+        showPopupFor(watch, PopupThemeUnlock::create(), "theme unlock");
     } else if (key == SceneKey::weapon) {
         const int weapons =
             static_cast<int>(AppData::getInstance()->getInventoryData()->getWeaponDataVec().size());
-        showPopupFor(watch, PopupWeapon::create(theme * 5 % weapons));
-        showPopupFor(watch, PopupReward::create(PopupRewardType::Ads));
+        showPopupFor(watch, PopupWeapon::create(theme * 5 % weapons), "weapon");
+        showPopupFor(watch, PopupReward::create(PopupRewardType::Ads), "reward");
     } else if (key == SceneKey::game) {
         playRoundFor(watch, theme);
     }
+    watch.setPlace("processing");
     SceneDirector::getInstance()->showProcessing();
     watch.framesFor(kSecondsOfPopup);
     SceneDirector::getInstance()->hideProcessing();
@@ -115,8 +141,10 @@ void openPopupsOf(FrameWatch& watch, int theme, std::string_view key) {
 void visit(FrameWatch& watch, int theme, const char* key) {
     chooseScreenOf(theme);
     engine::seedRandom(theme);
+    watch.setPlace(fmt::format("change to {} of theme {}", key, theme));
     SceneDirector::getInstance()->changeScene(key);
     watch.framesUntil([] { return !engine::director().getIsReplacingScene(); });
+    watch.setPlace(fmt::format("{} of theme {}", key, theme));
     watch.framesFor(kSecondsOnScreen);
     openPopupsOf(watch, theme, key);
 }
@@ -127,6 +155,7 @@ void measureHitches(FakeJava& java) {
     launchWithDevices();
     FrameWatch watch;
     watch.framesUntil(getIsLoaded);
+    watch.setPlace("title");
     watch.framesFor(kSecondsOfTitle);
     openEveryDay();
     for (int theme = 0; theme < kThemeCount; ++theme) {
