@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <png.h>
 
+#include "BareProgram.h"
+
 namespace {
 
 constexpr int kWidth = 1280;
@@ -25,32 +27,9 @@ void requestGameFormat() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
-constexpr const char* kVertexShader =
-    "attribute vec4 corner;"
-    "varying vec2 place;"
-    "void main() { place = corner.zw; gl_Position = vec4(corner.xy, 0.0, 1.0); }";
-constexpr const char* kFragmentShader =
-    "precision mediump float;"
-    "varying vec2 place;"
-    "uniform sampler2D picture;"
-    "void main() { gl_FragColor = texture2D(picture, place); }";
-
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
 // The picture's first row at the top of the window.
 void setUpPicture(const std::vector<png_byte>& pixels, png_uint_32 width, png_uint_32 height) {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program, 0, "corner");
-    glLinkProgram(program);
-    glUseProgram(program);
+    glUseProgram(buildBareProgram());
 
     GLuint texture = 0;
     glGenTextures(1, &texture);

@@ -70,6 +70,7 @@ public:
         printFigure("hitches_per_min", misses / minutes);
 
         std::vector<std::pair<Milliseconds, std::string>> worst;
+        worst.reserve(worstByPlace.size());
         for (const auto& [place, took] : worstByPlace) worst.emplace_back(took, place);
         std::ranges::sort(worst, std::greater());
         worst.resize(std::min<std::size_t>(worst.size(), kLongestShown));

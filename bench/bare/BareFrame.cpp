@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BareProgram.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -11,24 +12,6 @@ constexpr int kPictureSide = 256;              // Pixels.
 constexpr GLuint kPictureColour = 0x80402080;  // Half transparent, premultiplied.
 constexpr int kFloatsPerCorner = 4;
 constexpr int kCornersPerQuad = 6;
-
-constexpr const char* kVertexShader =
-    "attribute vec4 corner;"
-    "varying vec2 place;"
-    "void main() { place = corner.zw; gl_Position = vec4(corner.xy, 0.0, 1.0); }";
-constexpr const char* kFragmentShader =
-    "precision mediump float;"
-    "varying vec2 place;"
-    "uniform sampler2D picture;"
-    "void main() { gl_FragColor = texture2D(picture, place); }";
-
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
 
 // In clip space, from the lower left corner.
 void addQuad(std::vector<float>& corners, float x, float y, float width, float height) {
@@ -41,14 +24,8 @@ void addQuad(std::vector<float>& corners, float x, float y, float width, float h
 
 }  // namespace
 
-BareFrame::BareFrame() : program(glCreateProgram()) {
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program, 0, "corner");
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    engine::check(isLinked == GL_TRUE, "The bare frame's shaders do not link");
+BareFrame::BareFrame() : program(buildBareProgram()) {
+    engine::check(program != 0, "The bare frame's shaders do not link");
 
     const std::vector<GLuint> pixels(kPictureSide * kPictureSide, kPictureColour);
     glGenTextures(1, &picture);
