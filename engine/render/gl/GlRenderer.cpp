@@ -232,6 +232,14 @@ void GlRenderer::buildMipmapsOf(const Record& record) const {
     buildMipmaps();
 }
 
+// Each frame builds some of those that are due, whether or not frames leave time, so that all are
+// built in the end.
+void GlRenderer::startMipmapShare() {
+    const auto start = std::chrono::steady_clock::now();
+    buildDueMipmaps(start + kMipmapsInAFrame);
+    mipmapsThisFrame = std::chrono::steady_clock::now() - start;
+}
+
 void GlRenderer::buildDueMipmaps(std::chrono::steady_clock::time_point end) {
     auto next = dueMipmaps.begin();
     for (; next != dueMipmaps.end() && std::chrono::steady_clock::now() < end; ++next) {
@@ -251,8 +259,8 @@ void GlRenderer::destroyTexture(TextureId texture) {
 
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
-    if (texture == kNoTexture) mipmapsThisFrame = {};
     if (!isContextLost) {
+        if (texture == kNoTexture) startMipmapShare();
         bindTarget(texture, pixels, clearColour);
         return;
     }

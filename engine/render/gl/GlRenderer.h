@@ -26,7 +26,8 @@ public:
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
-    // At once while the frame has spent little time on them; otherwise in the time that frames leave.
+    // At once while the frame has spent little time on them; otherwise a few in each frame to come, and
+    // more in the time that frames leave.
     void createMipmaps(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
 
@@ -65,6 +66,7 @@ private:
     void keepDrawnPixels();
     std::optional<Bitmap> takeDecoded(const std::string& path);
     void buildMipmapsOf(const Record& record) const;
+    void startMipmapShare();
     void buildDueMipmaps(std::chrono::steady_clock::time_point end);
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
