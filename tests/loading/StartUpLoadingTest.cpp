@@ -66,6 +66,8 @@ TEST_F(StartUpLoadingTest, ShuttingDownWaitsForTheLoaders) {
 }
 
 TEST_F(StartUpLoadingTest, ExitingWithoutAShutdownIsSafeToo) {
+    // The launch has started a thread that reads ahead; a child forked beside it could inherit its locks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     writeClips({"animalT0", "animalT1", "animalT2", "animalT3", "animalT4"});
     launch();
     const auto exitWhileLoading = [] {
