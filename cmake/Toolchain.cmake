@@ -28,6 +28,9 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
+elseif(MOLD AND EXISTS /usr/libexec/mold/ld)
+    # A cross compiler looks for mold under its target's name; the package also keeps it as a plain ld.
+    add_link_options(-B/usr/libexec/mold)
 endif()

@@ -77,8 +77,10 @@ std::string InventoryData::getEncodeData() const {
     std::vector<int> unlocks;
     unlocks.reserve(weaponDataVec.size());
     for (const kWeaponData& weapon : weaponDataVec) unlocks.push_back(weapon.isUnlock > 0 ? 1 : 0);
-    return StoredList::encode(purse, BuildSettings::kProgressKey) + kListSeparator +
-           StoredList::encode(unlocks, BuildSettings::kProgressKey);
+    // Each list draws random letters, so they are encoded in turn: the two sides of a + may be
+    // evaluated in either order, and an aarch64 build took the unlocks first.
+    const std::string purseCode = StoredList::encode(purse, BuildSettings::kProgressKey);
+    return purseCode + kListSeparator + StoredList::encode(unlocks, BuildSettings::kProgressKey);
 }
 
 void InventoryData::setEncodeData(const std::string& code) {
