@@ -28,6 +28,8 @@ namespace {
 
 // Lower and upper angles in degrees, from the parts' unrotated art.
 constexpr engine::Vec2 kFreeRange{-360, 360};
+// A record of this type joins nothing, by design.
+constexpr const char* kLinkType = "link";
 
 float getRotationOf(const XQActor& actor) {
     return toSkinRotation(actor.getBody()->GetAngle());
@@ -38,19 +40,20 @@ float getRotationOf(const XQActor& actor) {
 void FieldBuilder::createJoint(XQMapData& map) {
     for (XQJointData* joint : map.getJointDataVec()) {
         const std::string& type = joint->getJointType();
-        if (type != "revolute" && type != "prismatic" && type != "distance") continue;
+        if (type == kLinkType) continue;
 
         const JointEnd start = findJointEnd(joint->getStartID());
         const JointEnd end = findJointEnd(joint->getEndID());
         bool isMade = false;
         if (start.actor && start.actor != end.actor) {
-            isMade = type == "revolute"    ? createRevoluteJoint(*joint, start, end)
-                     : type == "prismatic" ? createPrismaticJoint(*joint, start, end)
-                                           : createDistanceJoint(*joint, start, end);
+            if (type == "revolute") isMade = createRevoluteJoint(*joint, start, end);
+            if (type == "prismatic") isMade = createPrismaticJoint(*joint, start, end);
+            if (type == "distance") isMade = createDistanceJoint(*joint, start, end);
         }
-        if (!isMade)
-            engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
-                             joint->getEndID());
+        if (isMade) continue;
+        ++field.jointsNotMade;
+        engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
+                         joint->getEndID());
     }
 }
 
@@ -81,6 +84,8 @@ bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd&
         limits = *range - engine::Vec2{pose, pose};
         isLimited = *range != kFreeRange;
     }
+    // Box2D would not survive limits that cross.
+    if (isLimited && limits.x > limits.y) return false;
     const bool isWeld = end.actor && limits == engine::Vec2{0, 0};
     if (!isWeld && !start.hasPoint()) return false;
 
