@@ -111,7 +111,7 @@ void MapDataXMLParser::readMotor(XQJointData& joint, const Attributes& attribute
     joint.setEnableMotor(getFlag(attributes, "enableMotor"));
 }
 
-// The joint is kept as it stands: the round that would make it refuses it, as Box2D would not survive it.
+// The joint is kept as it stands: the round makes it without the limits, which Box2D would not survive.
 void MapDataXMLParser::checkRange(float lower, float upper) const {
     if (lower > upper) engine::logError("{}: the joint's lower limit is above its upper one", getPlace());
 }

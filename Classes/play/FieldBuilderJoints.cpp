@@ -35,6 +35,15 @@ float getRotationOf(const XQActor& actor) {
     return toSkinRotation(actor.getBody()->GetAngle());
 }
 
+// Box2D would not survive limits that cross, whether they are on or off. The joint is then made without
+// them, so that the creature keeps together and its round can end.
+bool canKeepLimits(const XQJointData& joint, float lower, float upper) {
+    if (lower <= upper) return true;
+    engine::logError("The {} joint from {} to {} has limits that cross, and is made without them",
+                     joint.getJointType(), joint.getStartID(), joint.getEndID());
+    return false;
+}
+
 }  // namespace
 
 void FieldBuilder::createJoint(XQMapData& map) {
@@ -84,8 +93,10 @@ bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd&
         limits = *range - engine::Vec2{pose, pose};
         isLimited = *range != kFreeRange;
     }
-    // Box2D would not survive limits that cross.
-    if (isLimited && limits.x > limits.y) return false;
+    if (!canKeepLimits(joint, limits.x, limits.y)) {
+        limits = kFreeRange;
+        isLimited = false;
+    }
     const bool isWeld = end.actor && limits == engine::Vec2{0, 0};
     if (!isWeld && !start.hasPoint()) return false;
 
@@ -109,13 +120,15 @@ bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd&
 
 bool FieldBuilder::createPrismaticJoint(const XQJointData& joint, const JointEnd& start,
                                         const JointEnd& end) {
-    if (joint.getLowerTranslation() > joint.getUpperTranslation()) return false;
+    const bool isSound = canKeepLimits(joint, joint.getLowerTranslation(), joint.getUpperTranslation());
     b2Body* body = start.actor->getBody();
     b2PrismaticJointDef slider;
     slider.Initialize(body, end.getBodyOr(field.grounds.anchor), body->GetWorldCenter(), {1, 0});
-    slider.enableLimit = joint.getEnableLimit();
-    slider.lowerTranslation = joint.getLowerTranslation() / kPixelsPerMetre;
-    slider.upperTranslation = joint.getUpperTranslation() / kPixelsPerMetre;
+    slider.enableLimit = joint.getEnableLimit() && isSound;
+    if (isSound) {
+        slider.lowerTranslation = joint.getLowerTranslation() / kPixelsPerMetre;
+        slider.upperTranslation = joint.getUpperTranslation() / kPixelsPerMetre;
+    }
     slider.enableMotor = joint.getEnableMotor();
     slider.maxMotorForce = joint.getMaxMotorForce();
     slider.motorSpeed = joint.getMotorSpeed();

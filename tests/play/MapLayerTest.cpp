@@ -74,17 +74,19 @@ TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
         const std::string item = level.getDisplayDataVec().front()->getDisplayID();
         addItem(level, "guideWeakOfNoRecord", "stranger");
         addItem(level, "animalT1BodyA1", item);
-        addJoint(level, "prismatic", item, "");  // Sound: it slides along the world.
+        addJoint(level, "prismatic", item, "");                          // Sound: it slides along the world.
+        addJoint(level, "prismatic", item, "")->setLowerTranslation(5);  // It slides without its limits.
     };
     showDay({.rules = {"ruleTimer20", "ruleTimer15", "ruleSpear", "ruleGauge-4"}, .edit = spoil});
 
     EXPECT_EQ(map().getPlayedTime(), 35);
     EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
     EXPECT_EQ(findActors(map(), "animal").size(), parts);
-    EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 1);
-    EXPECT_THAT(getErrors(), testing::IsSupersetOf({HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"),
-                                                    HasSubstr("guideWeakOfNoRecord"),
-                                                    HasSubstr("DisplayID is already used!")}));
+    EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 2);
+    EXPECT_THAT(getErrors(),
+                testing::IsSupersetOf(
+                    {HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"), HasSubstr("guideWeakOfNoRecord"),
+                     HasSubstr("DisplayID is already used!"), HasSubstr("limits that cross")}));
 }
 
 // The creature would fall apart, and might never strike nor be missed.
@@ -101,10 +103,6 @@ TEST_F(MapLayerTest, AJointThatCannotBeMadeRefusesTheRound) {
         {"nobodyElse",
          [](XQMapData& level, const std::string&) {
              addJoint(level, "distance", level.getJointDataVec().front()->getStartID(), "nobodyElse.hip");
-         }},
-        {"prismatic",
-         [](XQMapData& level, const std::string& item) {
-             addJoint(level, "prismatic", item, "")->setLowerTranslation(5);
          }},
         {"weld", [](XQMapData& level, const std::string& item) { addJoint(level, "weld", item, item); }},
     };
