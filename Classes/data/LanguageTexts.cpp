@@ -32,6 +32,7 @@ constexpr AlertText kAlertTexts[] = {
     {"textRateMessage", &kLanguageTextData::textRateMessage},
     {"textDataErrorTitle", &kLanguageTextData::textDataErrorTitle},
     {"textDataErrorMessage", &kLanguageTextData::textDataErrorMessage},
+    {"textRoundDataErrorMessage", &kLanguageTextData::textRoundDataErrorMessage},
     {"textNewVersionTitle", &kLanguageTextData::textNewVersionTitle},
     {"textNewVersionMessage", &kLanguageTextData::textNewVersionMessage},
     {"textExitGame", &kLanguageTextData::textExitGame},

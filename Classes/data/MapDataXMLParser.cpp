@@ -46,7 +46,7 @@ void MapDataXMLParser::nodeStart(const std::string& name, const Attributes& attr
     } else if (name == "item") {
         currentMapData->getDisplayDataVec().emplace_back(readItem(attributes));
     } else if (name == "joint") {
-        if (XQJointData* joint = readJoint(attributes)) currentMapData->getJointDataVec().emplace_back(joint);
+        currentMapData->getJointDataVec().emplace_back(readJoint(attributes));
     } else if (name == "motion") {
         currentMapData->getMotionDataVec().emplace_back(readMotion(attributes));
     }
@@ -74,7 +74,6 @@ XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) const {
     return item;
 }
 
-// Returns nothing for a joint whose limits cross, which Box2D would not survive.
 XQJointData* MapDataXMLParser::readJoint(const Attributes& attributes) const {
     XQJointData* joint = XQJointData::create();
     joint->setJointType(getText(attributes, "jointType"));
@@ -91,13 +90,13 @@ XQJointData* MapDataXMLParser::readJoint(const Attributes& attributes) const {
         joint->setUpperAngle(getNumber(attributes, "upperAngle", kJointNumbers));
         joint->setMaxMotorTorque(getNumber(attributes, "maxMotorTorque", kJointNumbers));
         readMotor(*joint, attributes);
-        if (!getIsRangeSound(joint->getLowerAngle(), joint->getUpperAngle())) return nullptr;
+        checkRange(joint->getLowerAngle(), joint->getUpperAngle());
     } else if (joint->getJointType() == "prismatic") {
         joint->setLowerTranslation(getNumber(attributes, "lowerTranslation", kJointNumbers));
         joint->setUpperTranslation(getNumber(attributes, "upperTranslation", kJointNumbers));
         joint->setMaxMotorForce(getNumber(attributes, "maxMotorForce", kJointNumbers));
         readMotor(*joint, attributes);
-        if (!getIsRangeSound(joint->getLowerTranslation(), joint->getUpperTranslation())) return nullptr;
+        checkRange(joint->getLowerTranslation(), joint->getUpperTranslation());
     } else if (joint->getJointType() == "distance") {
         joint->setFrequencyHz(getNumber(attributes, "frequencyHz", kJointNumbers));
         joint->setDampingRatio(getNumber(attributes, "dampingRatio", kJointNumbers));
@@ -112,10 +111,9 @@ void MapDataXMLParser::readMotor(XQJointData& joint, const Attributes& attribute
     joint.setEnableMotor(getFlag(attributes, "enableMotor"));
 }
 
-bool MapDataXMLParser::getIsRangeSound(float lower, float upper) const {
-    if (lower <= upper) return true;
-    engine::logError("{}: the joint is left out, as its lower limit is above its upper one", getPlace());
-    return false;
+// The joint is kept as it stands: the round makes it without the limits, which Box2D would not survive.
+void MapDataXMLParser::checkRange(float lower, float upper) const {
+    if (lower > upper) engine::logError("{}: the joint's lower limit is above its upper one", getPlace());
 }
 
 XQMotionData* MapDataXMLParser::readMotion(const Attributes& attributes) {

@@ -23,7 +23,7 @@ private:
     XQDisplayData* readItem(const Attributes& attributes) const;
     XQJointData* readJoint(const Attributes& attributes) const;
     void readMotor(XQJointData& joint, const Attributes& attributes) const;
-    bool getIsRangeSound(float lower, float upper) const;
+    void checkRange(float lower, float upper) const;
     static XQMotionData* readMotion(const Attributes& attributes);
 
     std::string assembleKey;

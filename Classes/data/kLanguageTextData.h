@@ -21,6 +21,7 @@ struct kLanguageTextData {
     std::string textRateMessage;
     std::string textDataErrorTitle;
     std::string textDataErrorMessage;
+    std::string textRoundDataErrorMessage;  // Under the data-error title: the day's resources are damaged.
     std::string textNewVersionTitle;
     std::string textNewVersionMessage;
     std::string textExitGame;

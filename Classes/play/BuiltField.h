@@ -17,6 +17,9 @@ struct RoundTotals {
 
 struct BuiltField {
     RoundTotals totals;
+    // Damage that would leave a creature in pieces or frozen, and a round with it that might never end.
+    int jointsNotMade = 0;  // Joint records that name no part, or no known type.
+    int stillParts = 0;     // Parts of a creature that are not dynamic, or have no mass.
     ActorBase* hunterDragSensor = nullptr;
     ActorBase* hunterHitSensor = nullptr;
     XQSprite* shadowHunter = nullptr;

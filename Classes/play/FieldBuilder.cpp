@@ -91,6 +91,17 @@ int getMaskOf(PartKind kind) {
     return Category::plain;
 }
 
+// The creatures' parts and the weak points pinned to them fall, and follow their joints.
+bool isMoved(PartKind kind) {
+    return isHunterPart(kind) || isAnimalPart(kind) || kind == PartKind::weakPoint;
+}
+
+// Box2D gives a dynamic body whose fixtures have no density no mass, and then moves it no more than a
+// static one.
+bool canMove(const b2Body& body) {
+    return body.GetType() == b2_dynamicBody && body.GetMass() > 0;
+}
+
 }  // namespace
 
 FieldBuilder::FieldBuilder(XQWorldLayer& world, const MapRules& rules) : world(world), rules(rules) {}
@@ -155,6 +166,11 @@ void FieldBuilder::placeItem(const XQDisplayData& item, PartKind kind) {
 
     actor->setBodyID(plainName);
     enlistActor(actor);
+    if (isMoved(kind) && !canMove(*actor->getBody())) {
+        ++field.stillParts;
+        engine::logError("The part {} cannot move: its body {} is not dynamic, or has no mass", displayID,
+                         record->getBodyID());
+    }
     XQBox2dUtils::setCollisionFilter(actor->getBody(), getCategoryOf(kind), actor->getRoles().mask);
     if (isWeakPoint) ++field.totals.weakCount;
 }

@@ -28,9 +28,20 @@ namespace {
 
 // Lower and upper angles in degrees, from the parts' unrotated art.
 constexpr engine::Vec2 kFreeRange{-360, 360};
+// A record of this type joins nothing, by design.
+constexpr const char* kLinkType = "link";
 
 float getRotationOf(const XQActor& actor) {
     return toSkinRotation(actor.getBody()->GetAngle());
+}
+
+// Box2D would not survive limits that cross, whether they are on or off. The joint is then made without
+// them, so that the creature keeps together and its round can end.
+bool canKeepLimits(const XQJointData& joint, float lower, float upper) {
+    if (lower <= upper) return true;
+    engine::logError("The {} joint from {} to {} has limits that cross, and is made without them",
+                     joint.getJointType(), joint.getStartID(), joint.getEndID());
+    return false;
 }
 
 }  // namespace
@@ -38,19 +49,20 @@ float getRotationOf(const XQActor& actor) {
 void FieldBuilder::createJoint(XQMapData& map) {
     for (XQJointData* joint : map.getJointDataVec()) {
         const std::string& type = joint->getJointType();
-        if (type != "revolute" && type != "prismatic" && type != "distance") continue;
+        if (type == kLinkType) continue;
 
         const JointEnd start = findJointEnd(joint->getStartID());
         const JointEnd end = findJointEnd(joint->getEndID());
         bool isMade = false;
         if (start.actor && start.actor != end.actor) {
-            isMade = type == "revolute"    ? createRevoluteJoint(*joint, start, end)
-                     : type == "prismatic" ? createPrismaticJoint(*joint, start, end)
-                                           : createDistanceJoint(*joint, start, end);
+            if (type == "revolute") isMade = createRevoluteJoint(*joint, start, end);
+            if (type == "prismatic") isMade = createPrismaticJoint(*joint, start, end);
+            if (type == "distance") isMade = createDistanceJoint(*joint, start, end);
         }
-        if (!isMade)
-            engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
-                             joint->getEndID());
+        if (isMade) continue;
+        ++field.jointsNotMade;
+        engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
+                         joint->getEndID());
     }
 }
 
@@ -81,6 +93,10 @@ bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd&
         limits = *range - engine::Vec2{pose, pose};
         isLimited = *range != kFreeRange;
     }
+    if (!canKeepLimits(joint, limits.x, limits.y)) {
+        limits = kFreeRange;
+        isLimited = false;
+    }
     const bool isWeld = end.actor && limits == engine::Vec2{0, 0};
     if (!isWeld && !start.hasPoint()) return false;
 
@@ -104,13 +120,15 @@ bool FieldBuilder::createRevoluteJoint(const XQJointData& joint, const JointEnd&
 
 bool FieldBuilder::createPrismaticJoint(const XQJointData& joint, const JointEnd& start,
                                         const JointEnd& end) {
-    if (joint.getLowerTranslation() > joint.getUpperTranslation()) return false;
+    const bool isSound = canKeepLimits(joint, joint.getLowerTranslation(), joint.getUpperTranslation());
     b2Body* body = start.actor->getBody();
     b2PrismaticJointDef slider;
     slider.Initialize(body, end.getBodyOr(field.grounds.anchor), body->GetWorldCenter(), {1, 0});
-    slider.enableLimit = joint.getEnableLimit();
-    slider.lowerTranslation = joint.getLowerTranslation() / kPixelsPerMetre;
-    slider.upperTranslation = joint.getUpperTranslation() / kPixelsPerMetre;
+    slider.enableLimit = joint.getEnableLimit() && isSound;
+    if (isSound) {
+        slider.lowerTranslation = joint.getLowerTranslation() / kPixelsPerMetre;
+        slider.upperTranslation = joint.getUpperTranslation() / kPixelsPerMetre;
+    }
     slider.enableMotor = joint.getEnableMotor();
     slider.maxMotorForce = joint.getMaxMotorForce();
     slider.motorSpeed = joint.getMotorSpeed();

@@ -102,7 +102,8 @@ void GameLayer::refuseRound() {
     const char* wayBack = getTheme() == kTrainingTheme ? SceneKey::theme : SceneKey::level;
     XQScheduler::getInstance(this)->scheduleOnce(
         [wayBack] {
-            XQSystemUtils::showAlert("", AppData::getInstance()->getLanguageTextData().textDataErrorTitle);
+            const kLanguageTextData texts = AppData::getInstance()->getLanguageTextData();
+            XQSystemUtils::showAlert(texts.textDataErrorTitle, texts.textRoundDataErrorMessage);
             XQSceneDirector::getFinalInstance()->changeScene(wayBack);
         },
         0.5F);

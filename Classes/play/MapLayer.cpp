@@ -51,6 +51,23 @@ bool hasShapes(const XQBodyData* record) {
            });
 }
 
+// A weapon that is not dynamic, or has no mass, would never come down once thrown.
+bool canFly(const XQBodyData& record) {
+    return record.getBodyType() == b2_dynamicBody &&
+           std::ranges::any_of(record.getFixtureDataVec(), [](const XQFixtureData* fixture) {
+               return fixture->getDensity() > 0 && !fixture->getShapeDataVec().empty();
+           });
+}
+
+// A creature in pieces, or frozen, may never strike nor be missed, and its round never end.
+bool isWhole(const BuiltField& field) {
+    if (field.jointsNotMade == 0 && field.stillParts == 0) return true;
+    engine::logError(
+        "The round cannot start with {} joints that cannot be made and {} parts that cannot move",
+        field.jointsNotMade, field.stillParts);
+    return false;
+}
+
 template <class Record>
 Record* require(Record* record, std::string_view name) {
     if (!record) engine::logError("The round cannot start without {}", name);
@@ -131,10 +148,17 @@ bool MapLayer::buildField() {
 // What the builders cannot tell from a missing part: whether the hunter can throw and the round end.
 bool MapLayer::getIsPlayable() const {
     const std::string thrown = "throwWeapon" + weaponData.weaponID;
-    if (!hasShapes(AppData::getInstance()->getBodyDataMp().find(thrown))) {
+    const XQBodyData* weapon = AppData::getInstance()->getBodyDataMp().find(thrown);
+    if (!hasShapes(weapon)) {
         engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
         return false;
     }
+    if (!canFly(*weapon)) {
+        engine::logError("The round cannot start with the weapon {}, which is not dynamic or has no mass",
+                         thrown);
+        return false;
+    }
+    if (!isWhole(builder.getField())) return false;
     // Checked under the names that his weapon gives them. Without the frames of one he would stand in it for
     // good, and the round would never end.
     return hasAllLabels(*clipHunter, kHunterPlayedLabels) && hasAllLabels(*clipAnimal, kAnimalLabels);

@@ -168,18 +168,18 @@ TEST_F(DataFilesTest, ANumberBeyondItsRangeTakesTheNearestBoundAndIsLoggedWithIt
     EXPECT_THAT(
         std::tuple(map.getDisplayDataVec().at(0)->getDeep(), map.getDisplayDataVec()[0]->getRotation()),
         FieldsAre(100000, -3600));
-    ASSERT_EQ(map.getJointDataVec().size(), 1);
-    EXPECT_EQ(map.getJointDataVec()[0]->getUpperTranslation(), 10000);
+    ASSERT_EQ(map.getJointDataVec().size(), 2);
+    EXPECT_EQ(map.getJointDataVec()[1]->getUpperTranslation(), 10000);
     EXPECT_EQ(data().getClipDataMp().find("slow")->getRate(), 1);
 
-    EXPECT_THAT(
-        log.getErrors(),
-        ElementsAre(HasSubstr("bodyData.xml:2: linearDamping"), HasSubstr("bodyData.xml:2: gravityScale"),
-                    HasSubstr("bodyData.xml:3: density"), HasSubstr("bodyData.xml:3: width"),
-                    HasSubstr("bodyData.xml:3: height"), HasSubstr("bodyData.xml:4: x"),
-                    HasSubstr("bodyData.xml:4: radius"), HasSubstr("m1_001.xml:2: rotation"),
-                    HasSubstr("m1_001.xml:2: deep"), HasSubstr("m1_001.xml:3: the joint is left out"),
-                    HasSubstr("m1_001.xml:4: upperTranslation"), HasSubstr("clips.xml:2: rate")));
+    EXPECT_THAT(log.getErrors(),
+                ElementsAre(HasSubstr("bodyData.xml:2: linearDamping"),
+                            HasSubstr("bodyData.xml:2: gravityScale"), HasSubstr("bodyData.xml:3: density"),
+                            HasSubstr("bodyData.xml:3: width"), HasSubstr("bodyData.xml:3: height"),
+                            HasSubstr("bodyData.xml:4: x"), HasSubstr("bodyData.xml:4: radius"),
+                            HasSubstr("m1_001.xml:2: rotation"), HasSubstr("m1_001.xml:2: deep"),
+                            HasSubstr("m1_001.xml:3: the joint's lower limit is above"),
+                            HasSubstr("m1_001.xml:4: upperTranslation"), HasSubstr("clips.xml:2: rate")));
 }
 
 TEST_F(DataFilesTest, ADamagedOrMissingFileIsLoggedAndKeepsWhatWasComplete) {

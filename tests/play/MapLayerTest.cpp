@@ -74,23 +74,49 @@ TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
         const std::string item = level.getDisplayDataVec().front()->getDisplayID();
         addItem(level, "guideWeakOfNoRecord", "stranger");
         addItem(level, "animalT1BodyA1", item);
-        addJoint(level, "revolute", "nobody.hip", item + ".hip");
-        addJoint(level, "revolute", item + ".noSuchPoint", "");
-        addJoint(level, "distance", level.getJointDataVec().front()->getStartID(), "nobodyElse.hip");
-        addJoint(level, "prismatic", item, "")->setLowerTranslation(5);
-        addJoint(level, "prismatic", item, "");  // Sound: it slides along the world.
+        addJoint(level, "prismatic", item, "");                          // Sound: it slides along the world.
+        addJoint(level, "prismatic", item, "")->setLowerTranslation(5);  // It slides without its limits.
     };
     showDay({.rules = {"ruleTimer20", "ruleTimer15", "ruleSpear", "ruleGauge-4"}, .edit = spoil});
 
     EXPECT_EQ(map().getPlayedTime(), 35);
     EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
     EXPECT_EQ(findActors(map(), "animal").size(), parts);
-    EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 1);
+    EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 2);
     EXPECT_THAT(getErrors(),
                 testing::IsSupersetOf(
                     {HasSubstr("ruleSpear"), HasSubstr("ruleGauge-4"), HasSubstr("guideWeakOfNoRecord"),
-                     HasSubstr("DisplayID is already used!"), HasSubstr("nobody.hip"),
-                     HasSubstr("noSuchPoint"), HasSubstr("nobodyElse"), HasSubstr("prismatic")}));
+                     HasSubstr("DisplayID is already used!"), HasSubstr("limits that cross")}));
+}
+
+// The creature would fall apart, and might never strike nor be missed.
+TEST_F(MapLayerTest, AJointThatCannotBeMadeRefusesTheRound) {
+    const std::pair<const char*, std::function<void(XQMapData&, const std::string&)>> spoils[] = {
+        {"nobody.hip",
+         [](XQMapData& level, const std::string& item) {
+             addJoint(level, "revolute", "nobody.hip", item + ".hip");
+         }},
+        {"noSuchPoint",
+         [](XQMapData& level, const std::string& item) {
+             addJoint(level, "revolute", item + ".noSuchPoint", "");
+         }},
+        {"nobodyElse",
+         [](XQMapData& level, const std::string&) {
+             addJoint(level, "distance", level.getJointDataVec().front()->getStartID(), "nobodyElse.hip");
+         }},
+        {"weld", [](XQMapData& level, const std::string& item) { addJoint(level, "weld", item, item); }},
+    };
+    for (const auto& [named, spoil] : spoils) {
+        const std::size_t errorsBefore = getErrors().size();
+        showDay({.edit = [&](XQMapData& level) {
+            spoil(level, level.getDisplayDataVec().front()->getDisplayID());
+        }});
+        EXPECT_FALSE(findMap()) << named;
+        const std::vector<std::string> errors = getErrors();
+        EXPECT_THAT(std::vector(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()),
+                    testing::IsSupersetOf({HasSubstr(named), HasSubstr("The round cannot start")}))
+            << named;
+    }
 }
 
 TEST_F(MapLayerTest, ADayWithoutTheAnimalsTrunkLeadsBackToTheLevelStrip) {

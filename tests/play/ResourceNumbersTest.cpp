@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/io/Files.h"
+#include "support/FieldQueries.h"
 #include "support/GameTest.h"
 #include "support/Paths.h"
 #include "support/TestPlayer.h"
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"bodyData.xml", R"(bodyID="animalT1BodyA1")", R"(<path x="[^"]*" y="[^"]*")",
                  R"(<path x="0" y="nan")"},
         Mutation{"bodyData.xml", R"(bodyID="throwWeaponA1")", R"(<path x="[^"]*")", R"(<path x="1e39")"},
-        Mutation{"bodyData.xml", R"(bodyID="animalT1BodyA1")", R"~(<point name="([^"]*)" x="[^"]*")~",
-                 R"(<point name="$1" x="3e38")"}));
+        Mutation{"bodyData.xml", R"(bodyID="animalT1BodyA1")", R"(<point name="ArmA1" x="[^"]*")",
+                 R"(<point name="ArmA1" x="3e38")"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, ResourceNumbersTest,
@@ -184,7 +185,7 @@ protected:
 
 TEST_P(ResourceSweepTest, NoChangedNumberAbortsTheGame) {
     showRound(1, 1);
-    if (scenes().getCurrentSceneKey() == SceneKey::game) TestPlayer().playRound(25);
+    if (findMap()) TestPlayer().playRound(25);  // Unless the day is refused.
     runFor(1);
     for (const std::string& place : places) EXPECT_TRUE(log.count(place)) << place;
 }

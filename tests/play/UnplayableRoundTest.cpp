@@ -66,7 +66,9 @@ TEST_P(UnplayableRoundTest, TheDayIsRefusedWithAnAlertAndTheStripComesBackWithNo
     EXPECT_EQ(getThemeRecord(), themeBefore);
     EXPECT_THAT(getErrors(),
                 Contains(AllOf(HasSubstr("The round cannot start"), HasSubstr(GetParam().named))));
-    EXPECT_THAT(java.alerts, ElementsAre(Field(&FakeJava::Alert::message, "Game data error!")));
+    EXPECT_THAT(java.alerts,
+                ElementsAre(AllOf(Field(&FakeJava::Alert::title, "Game data error!"),
+                                  Field(&FakeJava::Alert::message, HasSubstr("cannot be played")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

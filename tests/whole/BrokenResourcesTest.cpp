@@ -1,44 +1,58 @@
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <regex>
 
 #include "engine/io/Files.h"
+#include "play/MapLayer.h"
+#include "support/FieldQueries.h"
 #include "support/GameTest.h"
 #include "support/Paths.h"
+#include "support/TestPlayer.h"
 #include "whole/Storm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Harm { removed, cutShort };
+// What becomes of a resource, by its name and content: a new content, or nothing to leave it out.
+using Harm = std::function<std::optional<std::string>(const std::string& name, const std::string& content)>;
 
-// Every file whose name holds the text is harmed.
-using Breakage = std::tuple<const char*, Harm>;
-
-class BrokenResourcesTest : public GameTest, public testing::WithParamInterface<Breakage> {
+// The resources are linked into the test's folder, where those whose names hold the text are harmed.
+class HarmedResourcesTest : public GameTest {
 protected:
-    // The resources are linked into the test's folder, where some can be replaced.
-    void SetUp() override {
+    void launchWith(const char* harmedNames, const Harm& harm) {
         for (const char* part : {"app_xml", "app_sound", "app_skin/hd2"}) {
             fs::create_directories(folder.pathOf(part));
-            for (const auto& file : fs::directory_iterator(fs::path(resourceFolder()) / part))
-                link(part, file.path());
+            for (const auto& file : fs::directory_iterator(fs::path(resourceFolder()) / part)) {
+                const std::string name = part + ("/" + file.path().filename().string());
+                if (name.find(harmedNames) == std::string::npos) {
+                    fs::create_symlink(file, folder.pathOf(name));
+                } else if (const auto content = harm(name, engine::readWholeFile(file.path()).value_or(""))) {
+                    folder.write(name, *content);
+                }
+            }
         }
         launchGame(kDesktopFrame, folder.getPath());
         finishLoading();
     }
+};
 
-private:
-    void link(const std::string& part, const fs::path& file) const {
-        const auto& [text, harm] = GetParam();
-        const std::string name = part + "/" + file.filename().string();
-        if (name.find(text) == std::string::npos) {
-            fs::create_symlink(file, folder.pathOf(name));
-        } else if (harm == Harm::cutShort) {
-            // Half of a text file still has sound records; of a picture the silent renderer reads only the
-            // start.
-            const std::string content = engine::readWholeFile(file).value_or("");
-            folder.write(name, content.substr(0, name.ends_with(".png") ? 10 : content.size() / 2));
-        }
+enum class Loss { removed, cutShort };
+
+using Breakage = std::tuple<const char*, Loss>;
+
+class BrokenResourcesTest : public HarmedResourcesTest, public testing::WithParamInterface<Breakage> {
+protected:
+    void SetUp() override {
+        const auto& [text, loss] = GetParam();
+        launchWith(text,
+                   [loss](const std::string& name, const std::string& content) -> std::optional<std::string> {
+                       if (loss == Loss::removed) return std::nullopt;
+                       // Half of a text file still has sound records; of a picture the silent renderer reads
+                       // only the start.
+                       return content.substr(0, name.ends_with(".png") ? 10 : content.size() / 2);
+                   });
     }
 };
 
@@ -67,10 +81,80 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BrokenResourcesTest,
                          testing::Combine(testing::Values("game_", "game@", "main", "popup_", "common_",
                                                           "theme_", "level_", "weapon_", "setting",
                                                           "gameStory", "gameGuide", "topUI"),
-                                          testing::Values(Harm::removed)));
+                                          testing::Values(Loss::removed)));
 
 INSTANTIATE_TEST_SUITE_P(Data, BrokenResourcesTest,
                          testing::Combine(testing::Values("@effect_game.", "bodyData", "assemble_hunter",
                                                           "assemble_animal", "clipData_hunter",
                                                           "clipData_animal", "_009.xml", "alignTextImage"),
-                                          testing::Values(Harm::removed, Harm::cutShort)));
+                                          testing::Values(Loss::removed, Loss::cutShort)));
+
+namespace {
+
+// Data that reads without a fault, every value within its range, but that no round can be played with: each
+// pattern is replaced wherever it stands, in every file whose name holds the text.
+struct Misstatement {
+    const char* name;
+    const char* files;
+    const char* pattern;
+    const char* replacement;
+};
+
+void PrintTo(const Misstatement& misstatement, std::ostream* out) {
+    *out << misstatement.name;
+}
+
+class MisstatedResourcesTest : public HarmedResourcesTest, public testing::WithParamInterface<Misstatement> {
+protected:
+    void SetUp() override {
+        const Misstatement& misstatement = GetParam();
+        launchWith(misstatement.files, [&](const std::string&, const std::string& content) {
+            return std::regex_replace(content, std::regex(misstatement.pattern), misstatement.replacement);
+        });
+    }
+
+    // Whether the round on show comes to its result while the test player plays it, or is refused with
+    // the alert and leaves the play scene.
+    ::testing::AssertionResult endsOrIsRefused(std::uint32_t seed) {
+        if (findMap()) {
+            TestPlayer player({.seed = seed, .aimError = 4});
+            if (player.playRound(kLongestRound)) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the round went on past " << kLongestRound << " s";
+        }
+        const std::size_t alertsBefore = java.alerts.size();
+        if (!runUntil([&] { return java.alerts.size() > alertsBefore && !findMap(); }, 3))
+            return ::testing::AssertionFailure() << "no round and no alert";
+        const FakeJava::Alert& alert = java.alerts.back();
+        const kLanguageTextData texts = data().getLanguageTextData();
+        if (alert.title != texts.textDataErrorTitle || alert.message != texts.textRoundDataErrorMessage)
+            return ::testing::AssertionFailure()
+                   << "the alert said \"" << alert.title << "\", \"" << alert.message << "\"";
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr float kLongestRound = 300;  // Seconds; far more than any day of the test player.
+};
+
+}  // namespace
+
+TEST_P(MisstatedResourcesTest, EveryRoundEndsByItsRulesOrIsRefusedWithTheAlert) {
+    for (int camp = 1; camp <= 4; ++camp) {
+        showRound(kTrainingTheme, camp);
+        EXPECT_TRUE(endsOrIsRefused(camp)) << "camp " << camp;
+    }
+    for (int theme = 1; theme < kThemeCount; ++theme) {
+        showRound(theme, 9 + theme);
+        EXPECT_TRUE(endsOrIsRefused(theme)) << "theme " << theme;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MisstatedResourcesTest,
+    testing::Values(Misstatement{"massless", "bodyData", R"(density="[^"]*")", R"(density="0")"},
+                    Misstatement{"unknownBodyType", "bodyData", R"(type="dynamic")", R"(type="Dynamic")"},
+                    Misstatement{"jointsWithoutEnds", ".xml", R"( (startID|endID)="[^"]*")", ""},
+                    Misstatement{"unknownJointType", ".xml", R"(jointType="revolute")",
+                                 R"(jointType="hinge")"},
+                    Misstatement{"crossedLimits", ".xml", R"(lowerAngle="[^"]*" upperAngle="[^"]*")",
+                                 R"(lowerAngle="900" upperAngle="-900")"}),
+    [](const testing::TestParamInfo<Misstatement>& info) { return info.param.name; });

@@ -13,11 +13,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace {
 
-constexpr long kTicksToReachDisk = 60;  // The write-out follows a save by a tenth of a second.
+constexpr long kTicksToReachDisk = 60;       // The write-out follows a save by a tenth of a second.
+constexpr int kDailyGiftPeriod = 12 * 3600;  // Seconds of the device's uptime.
 
 std::vector<int> decode(const std::string& code, const char* key) {
     return code.empty() ? std::vector<int>() : XQEncoder::getInstance()->getIntegerVectorFromCode(code, key);
@@ -133,26 +135,37 @@ void ProgressWatch::checkDaysAndWeapons(const Progress& now) const {
     }
 }
 
-// A storm lasts minutes of the device's time, so the gift may come once, and then is not due again.
-void ProgressWatch::checkDailyGift(const Progress& now) {
-    if (now.dailyGiftTaken != last.dailyGiftTaken && now.dailyGiftTaken != 0) ++dailyGifts;
-    EXPECT_LE(dailyGifts, 1) << "the daily gift was given again";
-    EXPECT_FALSE(now.isDailyGiftDue && !last.isDailyGiftDue) << "the daily gift is due again";
+// The gift comes again once 12 hours of the device's uptime have passed since it was last taken, and not
+// before. A long storm lasts that long.
+void ProgressWatch::checkDailyGift(const Progress& now) const {
+    const int uptime = XQSystemUtils::getSystemAbsoluteTime();
+    if (now.dailyGiftTaken != last.dailyGiftTaken && last.dailyGiftTaken != 0) {
+        EXPECT_GE(now.dailyGiftTaken - last.dailyGiftTaken, kDailyGiftPeriod)
+            << "the daily gift was given again, " << now.dailyGiftTaken - last.dailyGiftTaken
+            << " s of uptime after the last";
+    }
+    if (now.isDailyGiftDue && !last.isDailyGiftDue && now.dailyGiftTaken != 0) {
+        EXPECT_GE(uptime - now.dailyGiftTaken, kDailyGiftPeriod)
+            << "the daily gift is due again, " << uptime - now.dailyGiftTaken
+            << " s of uptime after it was taken";
+    }
 }
 
-// What the game last wrote to its store must reach the disk, and read back from there as it was.
+// What the game last wrote to its store must reach the disk, and read back from there as it was. The looks
+// may come many seconds apart, and each may find a save on its way: it is late only when the disk has not
+// been written since the look that first found the difference.
 void ProgressWatch::checkDisk(long tick) {
-    readDiskIfChanged();
+    if (readDiskIfChanged()) ++diskWrites;
     const Stored written =
         readStored([](const std::string& key) { return engine::preferences().getString(key); });
     if (written == onDisk) {
-        differentSinceTick = -1;
-    } else if (differentSinceTick < 0) {
-        differentSinceTick = tick;
-    } else if (tick - differentSinceTick > kTicksToReachDisk) {
+        behind.reset();
+    } else if (!behind || behind->diskWrites != diskWrites) {
+        behind = Sighting{tick, diskWrites};
+    } else if (tick - behind->tick > kTicksToReachDisk) {
         ADD_FAILURE() << "the disk holds an older save; written:" << describe(written)
                       << "\non disk:" << describe(onDisk);
-        differentSinceTick = tick;
+        behind = Sighting{tick, diskWrites};
     }
 }
 

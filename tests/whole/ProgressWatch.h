@@ -1,10 +1,12 @@
 // Looks at the player's progress after every step of a storm and fails the test when something that
 // no play may do has happened: ivory gone without a purchase, a day or a theme closed again, a bought
-// weapon gone, a second daily gift, or a save on disk that does not read back as the state that wrote it.
+// weapon gone, a daily gift within 12 hours of the last, or a save on disk that does not read back as
+// the state that wrote it.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +41,20 @@ private:
 
     void checkIvory(const Progress& now) const;
     void checkDaysAndWeapons(const Progress& now) const;
-    void checkDailyGift(const Progress& now);
+    void checkDailyGift(const Progress& now) const;
     void checkDisk(long tick);
     bool readDiskIfChanged();
 
     std::string saveFile;
     Progress last;
-    int dailyGifts = 0;
 
     std::string diskContent;
     Stored onDisk;
-    long differentSinceTick = -1;  // While the disk differs from what the game last saved.
+    long diskWrites = 0;  // The changes of the file that the watch has seen.
+    // The look that first found the disk without what the game last saved, while it is so.
+    struct Sighting {
+        long tick;
+        long diskWrites;
+    };
+    std::optional<Sighting> behind;
 };
