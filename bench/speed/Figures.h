@@ -16,3 +16,6 @@ void measureTour(FakeJava& java);
 void measureGrowth(FakeJava& java);
 // Every frame from the launch through every screen, popup and round.
 void measureHitches(FakeJava& java);
+
+// A frame that takes in 40,000 answers of the app at once.
+void measureAnswers();

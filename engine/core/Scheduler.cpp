@@ -49,7 +49,7 @@ void Scheduler::schedule(Object* owner, std::string_view key, TimerTask task, Re
         Timer{.owner = owner, .key = std::string(key), .task = std::move(task), .repeat = repeat});
     timer->arrival = arrivals++;
     Timer* replaced = find(owner, key);
-    timersByOwner[owner].push_back(timers.emplace_back(std::move(timer)).get());
+    timersByOwner[owner][std::string(key)] = timers.emplace_back(std::move(timer)).get();
     if (replaced) retire(*replaced);
 }
 
@@ -60,7 +60,7 @@ void Scheduler::cancel(const Object* owner, std::string_view key) {
 void Scheduler::cancelAll(const Object* owner) {
     for (auto owned = timersByOwner.find(owner); owned != timersByOwner.end();
          owned = timersByOwner.find(owner)) {
-        retire(*owned->second.back());
+        retire(*owned->second.begin()->second);
     }
 }
 
@@ -71,13 +71,13 @@ bool Scheduler::getIsScheduled(const Object* owner, std::string_view key) const 
 void Scheduler::hold(const Object* owner, Hold reason) {
     const auto owned = timersByOwner.find(owner);
     if (owned == timersByOwner.end()) return;
-    for (Timer* timer : owned->second) timer->holds |= static_cast<unsigned char>(reason);
+    for (const auto& [key, timer] : owned->second) timer->holds |= static_cast<unsigned char>(reason);
 }
 
 void Scheduler::release(const Object* owner, Hold reason) {
     const auto owned = timersByOwner.find(owner);
     if (owned == timersByOwner.end()) return;
-    for (Timer* timer : owned->second) timer->holds &= ~static_cast<unsigned char>(reason);
+    for (const auto& [key, timer] : owned->second) timer->holds &= ~static_cast<unsigned char>(reason);
 }
 
 void Scheduler::step(float seconds) {
@@ -99,15 +99,14 @@ void Scheduler::step(float seconds) {
 Scheduler::Timer* Scheduler::find(const Object* owner, std::string_view key) const {
     const auto owned = timersByOwner.find(owner);
     if (owned == timersByOwner.end()) return nullptr;
-    for (Timer* timer : owned->second) {
-        if (timer->key == key) return timer;
-    }
-    return nullptr;
+    const auto found = owned->second.find(key);
+    return found == owned->second.end() ? nullptr : found->second;
 }
 
 void Scheduler::retire(Timer& timer) {
     const auto owned = timersByOwner.find(timer.owner);
-    std::erase(owned->second, &timer);
+    // A replaced timer has already lost its key to its successor.
+    if (const auto named = owned->second.find(timer.key); named->second == &timer) owned->second.erase(named);
     if (owned->second.empty()) timersByOwner.erase(owned);
     timer.owner = nullptr;
     hasRetired = true;

@@ -52,6 +52,13 @@ public:
 
 private:
     struct Timer;
+    // Finds a key given as a view without making a string of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    // Answers from the app can leave tens of thousands of timers with one owner, so a key is found at once.
+    using TimersByKey = std::unordered_map<std::string, Timer*, KeyHash, std::equal_to<>>;
 
     Timer* find(const Object* owner, std::string_view key) const;
     void retire(Timer& timer);
@@ -60,7 +67,7 @@ private:
     void sweep();
 
     std::vector<std::unique_ptr<Timer>> timers;  // In order of arrival, retired ones until the sweep.
-    std::unordered_map<const Object*, std::vector<Timer*>> timersByOwner;
+    std::unordered_map<const Object*, TimersByKey> timersByOwner;
     std::vector<Timer*> due;  // A heap during a step.
     unsigned long arrivals = 0;
     bool hasRetired = false;
