@@ -45,14 +45,12 @@ void openInBrowser(const std::string& url) {
 
 DesktopHost::DesktopHost(engine::GlWindow& window, std::string saveFolder)
     : window(window), java(alerts, std::move(saveFolder)) {
-    engine::director().openView("Spearfall", window.getPixelSize());
     engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
     engine::setUrlOpener(openInBrowser);
 }
 
-bool DesktopHost::run() {
+void DesktopHost::run() {
     engine::Director& director = engine::director();
-    if (!director.launch()) return false;
 
     TickClock clock(now());
     while (!director.getIsExitRequested()) {
@@ -73,7 +71,6 @@ bool DesktopHost::run() {
         }
     }
     director.shutDown();
-    return true;
 }
 
 void DesktopHost::tell(std::string title, std::string message) {

@@ -14,10 +14,11 @@ class GlWindow;
 
 class DesktopHost {
 public:
+    // Sets up the sound and the calls to the app, before the game launches.
     DesktopHost(engine::GlWindow& window, std::string saveFolder);
 
-    // From the launch to the shutdown. False when the game could not launch.
-    bool run();
+    // From the first tick of the launched game to its shutdown.
+    void run();
     // For what keeps the game from starting: the alert alone in the window, until it is answered or the
     // window is closed.
     void tell(std::string title, std::string message);

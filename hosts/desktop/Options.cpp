@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "app/Launch.h"
+
 namespace {
 
 constexpr int kLeastSide = 160;
@@ -70,5 +72,5 @@ std::variant<Options, ExitCode> parseOptions(int argc, const char* const* argv) 
 }
 
 std::string programVersion() {
-    return SPEARFALL_VERSION;
+    return std::string(gameVersion());
 }

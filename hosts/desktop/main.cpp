@@ -9,7 +9,6 @@
 #include "app/Launch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
-#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Director.h"
@@ -28,17 +27,9 @@ std::string takePath(char* path) {
     return taken;
 }
 
-bool findResources(const Options& options) {
-    const fs::path folder =
-        options.resourceFolder.empty() ? takePath(SDL_GetBasePath()) + "resources" : options.resourceFolder;
-    std::error_code ignored;
-    if (!fs::is_directory(folder / "app_skin", ignored)) {
-        engine::logError("No resources in {}. Run scripts/play to bake them, or give --resources.",
-                         folder.string());
-        return false;
-    }
-    engine::files().setRoot(folder);
-    return true;
+fs::path findResources(const Options& options) {
+    return options.resourceFolder.empty() ? takePath(SDL_GetBasePath()) + "resources"
+                                          : options.resourceFolder;
 }
 
 // What keeps the game from starting, told on the terminal and, for a player who started it from an
@@ -83,25 +74,30 @@ Saves openSaves(const Options& options, SaveFolderLock& lock) {
 }
 
 int play(const Options& options) {
-    if (!findResources(options)) return EXIT_FAILURE;
     SaveFolderLock lock;
     const Saves saves = openSaves(options, lock);
-    initApplication();
 
-    std::string problem;
-    const auto window =
-        engine::GlWindow::open({.title = "Spearfall",
-                                .size = options.size,
-                                .isFullScreen = options.isFullScreen,
-                                .format = engine::director().getApplication()->getSurfaceFormat()},
-                               problem);
-    if (!engine::check(window != nullptr, problem)) return EXIT_FAILURE;
-    DesktopHost host(*window, saves.folder);
-    if (saves.refusal) {
-        host.tell(saves.refusal->title, saves.refusal->message);
+    std::unique_ptr<engine::GlWindow> window;
+    std::optional<DesktopHost> host;
+    const auto openWindow = [&]() -> std::optional<engine::Size> {
+        std::string problem;
+        window = engine::GlWindow::open({.title = "Spearfall",
+                                         .size = options.size,
+                                         .isFullScreen = options.isFullScreen,
+                                         .format = engine::director().getApplication()->getSurfaceFormat()},
+                                        problem);
+        if (!engine::check(window != nullptr, problem)) return std::nullopt;
+        host.emplace(*window, saves.folder);
+        if (!saves.refusal) return window->getPixelSize();
+        engine::director().openView("Spearfall", window->getPixelSize());
+        host->tell(saves.refusal->title, saves.refusal->message);
+        return std::nullopt;
+    };
+    // The save is open already, or is refused.
+    if (!startGame({.resources = findResources(options), .viewName = "Spearfall", .openDevices = openWindow}))
         return EXIT_FAILURE;
-    }
-    return host.run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    host->run();
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "app/SceneDirector.h"
 #include "data/AppData.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "support/Driving.h"
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
@@ -16,10 +15,11 @@ constexpr float kPatience = 2;  // Seconds of game time.
 }  // namespace
 
 void launchGame(engine::Size frame, const std::string& resources) {
-    engine::files().setRoot(resources);
-    engine::director().openView("headless", frame);
-    initApplication();
-    engine::director().launch();
+    // The silent renderer and sound stay, and the stored records are those that the test has put there.
+    engine::check(startGame({.resources = resources,
+                             .viewName = "headless",
+                             .openDevices = [frame]() -> std::optional<engine::Size> { return frame; }}),
+                  "The game did not start");
 }
 
 void finishLoading() {
