@@ -1,7 +1,9 @@
-// The natives of the engine's Java class, spearfall.engine.Engine. All of them are called on the thread
-// that draws, with its GL context current.
+// The natives of the engine's Java class, spearfall.engine.Engine. Any thread may call them: the host
+// sorts out where each runs.
 #include <jni.h>
 
+#include "app/Launch.h"
+#include "hosts/jni/JniBridge.h"
 #include "hosts/jni/JniHost.h"
 
 extern "C" {
@@ -18,8 +20,8 @@ JNIEXPORT void JNICALL Java_spearfall_engine_Engine_surfaceDestroyed(JNIEnv*, jc
     JniHost::get().destroySurface();
 }
 
-JNIEXPORT jboolean JNICALL Java_spearfall_engine_Engine_frame(JNIEnv*, jclass) {
-    return JniHost::get().frame() ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jint JNICALL Java_spearfall_engine_Engine_frame(JNIEnv*, jclass) {
+    return static_cast<jint>(JniHost::get().frame());
 }
 
 JNIEXPORT void JNICALL Java_spearfall_engine_Engine_touch(JNIEnv*, jclass, jint pointerId, jint phase,
@@ -41,6 +43,10 @@ JNIEXPORT void JNICALL Java_spearfall_engine_Engine_resume(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL Java_spearfall_engine_Engine_destroy(JNIEnv*, jclass) {
     JniHost::get().destroy();
+}
+
+JNIEXPORT jstring JNICALL Java_spearfall_engine_Engine_getVersion(JNIEnv* env, jclass) {
+    return static_cast<jstring>(JniBridge::toJavaString(env, std::string(gameVersion())));
 }
 
 }  // extern "C"

@@ -31,19 +31,6 @@ bool clearException(JNIEnv* env) {
     return true;
 }
 
-// JNI's own "UTF" functions use a variant that garbles characters beyond 16 bits, so texts go to Java
-// through java.lang.String, and come back as UTF-16, which is checked here.
-jobject toJavaString(JNIEnv* env, const std::string& text) {
-    const auto length = static_cast<jsize>(text.size());
-    jbyteArray bytes = env->NewByteArray(length);
-    if (clearException(env)) return nullptr;
-    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-    jclass stringClass = env->FindClass("java/lang/String");
-    jmethodID constructor = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
-    jobject string = env->NewObject(stringClass, constructor, bytes, env->NewStringUTF("UTF-8"));
-    return clearException(env) ? nullptr : string;
-}
-
 constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
 
 // Moves the index onto the last unit of the character; kNoCodePoint for half of a surrogate pair.
@@ -81,7 +68,7 @@ struct ToJava {
     jvalue operator()(bool flag) const { return {.z = static_cast<jboolean>(flag)}; }
     jvalue operator()(int number) const { return {.i = number}; }
     jvalue operator()(float number) const { return {.f = number}; }
-    jvalue operator()(const std::string& text) const { return {.l = toJavaString(env, text)}; }
+    jvalue operator()(const std::string& text) const { return {.l = JniBridge::toJavaString(env, text)}; }
 
     JNIEnv* env;
 };
@@ -146,4 +133,17 @@ std::optional<std::string> JniBridge::toUtf8(JNIEnv* env, jstring text, std::str
         appendUtf8(utf8, code);
     }
     return utf8;
+}
+
+// JNI's own "UTF" functions use a variant that garbles characters beyond 16 bits, so texts go to Java
+// through java.lang.String, and come back as UTF-16, which is checked here.
+jobject JniBridge::toJavaString(JNIEnv* env, const std::string& text) {
+    const auto length = static_cast<jsize>(text.size());
+    jbyteArray bytes = env->NewByteArray(length);
+    if (clearException(env)) return nullptr;
+    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+    jclass stringClass = env->FindClass("java/lang/String");
+    jmethodID constructor = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
+    jobject string = env->NewObject(stringClass, constructor, bytes, env->NewStringUTF("UTF-8"));
+    return clearException(env) ? nullptr : string;
 }

@@ -20,6 +20,8 @@ public:
     // None for null, and for a text that UTF-8 cannot hold (half of a surrogate pair); either is logged
     // with what the text was for.
     static std::optional<std::string> toUtf8(JNIEnv* env, jstring text, std::string_view purpose);
+    // A local reference, or null when Java could not make it (any exception is cleared).
+    static jobject toJavaString(JNIEnv* env, const std::string& text);
 
 private:
     JavaVM* machine;

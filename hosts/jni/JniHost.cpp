@@ -3,13 +3,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include <EGL/egl.h>
+
 #include "app/Launch.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/input/Input.h"
-#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Url.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -27,7 +28,35 @@ void openInApp(const std::string& url) {
     engine::callJava({kEngineClass, "openUrl", "(Ljava/lang/String;)V"}, {url});
 }
 
+// Set while the thread runs the game, so that a call that Java makes back into the library from there
+// runs at once.
+thread_local bool isInTurn = false;
+
+bool hasCurrentContext() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
 }  // namespace
+
+// The calling thread runs the game while this lasts, and first runs what other threads have queued.
+class JniHost::Turn {
+public:
+    explicit Turn(JniHost& host) : lock(host.gameLock, std::defer_lock), isOuter(!isInTurn) {
+        if (!isOuter) return;
+        lock.lock();
+        isInTurn = true;
+        host.takeQueued();
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (isOuter) isInTurn = false;
+    }
+
+private:
+    std::unique_lock<std::mutex> lock;
+    bool isOuter;
+};
 
 JniHost& JniHost::get() {
     static auto* host = new JniHost;
@@ -41,82 +70,96 @@ void JniHost::keepMachine(JavaVM* machine) {
 }
 
 void JniHost::takeGameThread() {
-    gameThread = std::this_thread::get_id();
+    const Turn turn(*this);
+    setDrawingThread(std::this_thread::get_id());
+    takesAnswers = true;
+}
+
+void JniHost::takeAnswers() {
+    const Turn turn(*this);
 }
 
 void JniHost::createSurface(int width, int height) {
+    if (!hasCurrentContext()) {
+        engine::logError("A surface was created on a thread with no current GL context");
+        return;
+    }
+    const Turn turn(*this);
+    createSurfaceNow(width, height);
+}
+
+void JniHost::createSurfaceNow(int width, int height) {
     if (hasSurface) {
         engine::logError("A surface was created while there was one: destroy it first");
         return;
     }
     if (!isSideInRange(width, height, "created")) return;
+    setDrawingThread(std::this_thread::get_id());
     if (!isLaunched) {
         isLaunched = launch(width, height);
         hasSurface = isLaunched;
-        return;
-    }
-    if (!renderer->remakeObjects()) {
+    } else if (renderer->remakeObjects()) {
+        hasSurface = true;
+        isDestroyed = false;
+        lastFrame.reset();
+        changeSurfaceNow(width, height);
+    } else {
         engine::logError("The new GL context refuses the shaders: nothing is drawn");
-        return;
     }
-    hasSurface = true;
-    isDestroyed = false;
-    lastFrame.reset();
-    takeGameThread();
-    changeSurface(width, height);
-}
-
-bool JniHost::launch(int width, int height) {
-    engine::givePicturesPagesOfTheirOwn();
-    if (!openFolders()) return false;
-    auto built = engine::GlRenderer::create();
-    if (!built) {
-        engine::logError("The GL context refuses the shaders: the game cannot start");
-        return false;
-    }
-    renderer = built.get();
-    engine::setRenderer(std::move(built));
-    engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
-    takeGameThread();
-
-    initApplication();
-    engine::director().openView("Spearfall", {static_cast<float>(width), static_cast<float>(height)});
-    if (engine::director().launch()) return true;
-    engine::logError("The game did not launch");
-    return false;
+    if (!hasSurface) setDrawingThread({});
 }
 
 // The app unpacks the resources into a folder of its own, and keeps the save in its documents.
-bool JniHost::openFolders() {
+bool JniHost::launch(int width, int height) {
+    engine::givePicturesPagesOfTheirOwn();
+    takesAnswers = true;
     const std::string resources =
         engine::callJavaForString({kEngineClass, "getResourceFolder", "()Ljava/lang/String;"});
-    std::error_code ignored;
-    if (resources.empty() || !fs::is_directory(fs::path(resources) / "app_skin", ignored)) {
-        engine::logError("No resources in the folder \"{}\" that the app gave: the game cannot start",
-                         resources);
-        return false;
-    }
-    engine::files().setRoot(resources);
-
     const std::string documents = XQSystemUtils::getAppDocumentPath();
-    if (documents.empty()) {
-        engine::logError("The app gave no document folder: progress is not saved");
-    } else {
-        engine::preferences().open(fs::path(documents) / kSaveFile);
-    }
-    return true;
+    if (documents.empty()) engine::logError("The app gave no document folder: progress is not saved");
+
+    const auto openDevices = [this, width, height]() -> std::optional<engine::Size> {
+        auto built = engine::GlRenderer::create();
+        if (!built) {
+            engine::logError("The GL context refuses the shaders: the game cannot start");
+            return std::nullopt;
+        }
+        renderer = built.get();
+        engine::setRenderer(std::move(built));
+        engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
+        return engine::Size(static_cast<float>(width), static_cast<float>(height));
+    };
+    return startGame({.resources = resources,
+                      .saveFile = documents.empty() ? fs::path() : fs::path(documents) / kSaveFile,
+                      .viewName = "Spearfall",
+                      .openDevices = openDevices});
 }
 
 void JniHost::changeSurface(int width, int height) {
+    if (!isOnDrawingThread("surface change")) return;
+    const Turn turn(*this);
+    changeSurfaceNow(width, height);
+}
+
+// The game lays itself out again at its next tick; a full one follows, so that the re-layout falls due
+// before anything is drawn at the new size.
+void JniHost::changeSurfaceNow(int width, int height) {
     if (!canPlay("surface change") || !isSideInRange(width, height, "changed")) return;
     engine::View& view = *engine::director().getView();
     const engine::Size size(static_cast<float>(width), static_cast<float>(height));
     if (view.getSurfaceSize() == size) return;
     view.setSurfaceSize(size);
     engine::director().changeScreenSize(width, height);
+    lastFrame.reset();
 }
 
 void JniHost::destroySurface() {
+    if (!isOnDrawingThread("surface's end")) return;
+    const Turn turn(*this);
+    destroySurfaceNow();
+}
+
+void JniHost::destroySurfaceNow() {
     if (!hasSurface) {
         engine::logError("A surface was destroyed that had not been created");
         return;
@@ -125,19 +168,27 @@ void JniHost::destroySurface() {
     renderer->loseContext();
     engine::input().cancelAllTouches();
     downPointers.reset();
+    setDrawingThread({});
+    takeQueued();  // From now on other threads run their calls themselves, after these.
 }
 
-bool JniHost::frame() {
-    if (!canPlay("frame")) return !engine::director().getIsExitRequested();
+JniHost::FrameResult JniHost::frame() {
+    if (!isOnDrawingThread("frame")) return FrameResult::notDrawn;
+    const Turn turn(*this);
+    if (!canPlay("frame")) return FrameResult::notDrawn;
+    if (!hasCurrentContext()) {
+        engine::logError("A frame came on a thread with no current GL context: nothing is drawn");
+        return FrameResult::notDrawn;
+    }
     const auto start = std::chrono::steady_clock::now();
-    takeAnswers();
     engine::callJava({kEngineClass, "runQueued", "()V"});
     engine::director().tick(takeFrameTime());
     engine::director().draw();
     // What is left of a frame at 60 a second; the app shows the frame once this returns.
     renderer->workAhead(std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::nanoseconds(1'000'000'000 / 60) - (std::chrono::steady_clock::now() - start)));
-    return !engine::director().getIsExitRequested();
+    renderer->endFrame();
+    return engine::director().getIsExitRequested() ? FrameResult::gameEnded : FrameResult::drawn;
 }
 
 float JniHost::takeFrameTime() {
@@ -148,30 +199,38 @@ float JniHost::takeFrameTime() {
 }
 
 void JniHost::touch(int pointerId, int phase, float x, float y) {
-    if (!canPlay("touch")) return;
+    if (!isTouchValid(pointerId, phase, x, y)) return;
+    runOrQueue([this, pointerId, phase, x, y] { touchNow(pointerId, static_cast<Phase>(phase), x, y); });
+}
+
+bool JniHost::isTouchValid(int pointerId, int phase, float x, float y) {
     if (pointerId < 0 || pointerId >= kMostPointers) {
         engine::logError("A touch came with the pointer id {}, which is not from 0 to {}", pointerId,
                          kMostPointers - 1);
-        return;
+        return false;
     }
     if (phase < 0 || phase > static_cast<int>(Phase::cancel)) {
         engine::logError("A touch came with the phase {}, which is not from 0 to 3", phase);
-        return;
+        return false;
     }
     if (!std::isfinite(x) || !std::isfinite(y)) {
         engine::logError("A touch came at ({}, {}), which is not on the surface", x, y);
-        return;
+        return false;
     }
-    const auto kind = static_cast<Phase>(phase);
-    if (kind != Phase::down && !downPointers.test(pointerId)) {
+    return true;
+}
+
+void JniHost::touchNow(int pointerId, Phase phase, float x, float y) {
+    if (!canPlay("touch")) return;
+    if (phase != Phase::down && !downPointers.test(pointerId)) {
         engine::logError("Pointer {} moved, lifted or was cancelled without going down", pointerId);
         return;
     }
 
     engine::Input& input = engine::input();
     const engine::Vec2 location = toDesign(x, y);
-    downPointers.set(pointerId, kind == Phase::down || kind == Phase::move);
-    switch (kind) {
+    downPointers.set(pointerId, phase == Phase::down || phase == Phase::move);
+    switch (phase) {
         case Phase::down: input.beginTouch(pointerId, location); break;
         case Phase::move: input.moveTouch(pointerId, location); break;
         case Phase::up: input.endTouch(pointerId, location); break;
@@ -186,12 +245,20 @@ engine::Vec2 JniHost::toDesign(float x, float y) const {
 }
 
 void JniHost::pressBack() {
+    runOrQueue([this] { pressBackNow(); });
+}
+
+void JniHost::pressBackNow() {
     if (!canPlay("back key")) return;
     engine::input().releaseKey(engine::Key::escape);
     renderer->keepDrawing();
 }
 
 void JniHost::pause() {
+    runOrQueue([this] { pauseNow(); });
+}
+
+void JniHost::pauseNow() {
     if (!isLaunched) {
         engine::logError("The app paused before the game launched");
     } else if (isPaused) {
@@ -204,6 +271,10 @@ void JniHost::pause() {
 }
 
 void JniHost::resume() {
+    runOrQueue([this] { resumeNow(); });
+}
+
+void JniHost::resumeNow() {
     if (!isPaused) {
         engine::logError("The app resumed without a pause");
         return;
@@ -214,37 +285,78 @@ void JniHost::resume() {
     renderer->keepDrawing();
 }
 
-// The game's services last as long as the process, so a new activity goes on with the same game.
 void JniHost::destroy() {
+    runOrQueue([this] { destroyNow(); });
+}
+
+// The game's services last as long as the process, so a new activity goes on with the same game.
+void JniHost::destroyNow() {
     if (!isLaunched || isDestroyed) {
         engine::logError("The app was destroyed {}", isDestroyed ? "twice" : "before the game launched");
         return;
     }
     isDestroyed = true;
-    if (hasSurface) destroySurface();
+    if (hasSurface) destroySurfaceNow();
     engine::preferences().flush();
 }
 
 void JniHost::deliver(std::string_view what, std::function<void()> answer) {
-    const std::thread::id thread = gameThread;
-    if (thread == std::thread::id()) {
-        engine::logError("The {} callback came before the game launched", what);
-    } else if (thread == std::this_thread::get_id()) {
+    runOrQueue([this, what, answer = std::move(answer)] {
+        if (!takesAnswers) {
+            engine::logError("The {} callback came before the game launched", what);
+            return;
+        }
         answer();
         if (renderer) renderer->keepDrawing();
-    } else {
-        const std::scoped_lock lock(answersLock);
-        answers.push_back(std::move(answer));
-    }
+    });
 }
 
-void JniHost::takeAnswers() {
-    std::vector<std::function<void()>> taken;
-    {
-        const std::scoped_lock lock(answersLock);
-        taken.swap(answers);
+void JniHost::runOrQueue(std::function<void()> call) {
+    if (isInTurn) {
+        call();
+        return;
     }
-    for (const auto& answer : taken) answer();
+    {
+        const std::scoped_lock lock(queueLock);
+        if (drawingThread != std::thread::id() && drawingThread != std::this_thread::get_id()) {
+            queued.push_back(std::move(call));
+            return;
+        }
+    }
+    const Turn turn(*this);
+    call();
+}
+
+bool JniHost::isOnDrawingThread(std::string_view what) {
+    const std::scoped_lock lock(queueLock);
+    if (drawingThread == std::thread::id() || drawingThread == std::this_thread::get_id()) return true;
+    engine::logError("A {} came on a thread other than the one that created the surface", what);
+    return false;
+}
+
+void JniHost::setDrawingThread(std::thread::id thread) {
+    const std::scoped_lock lock(queueLock);
+    drawingThread = thread;
+}
+
+// Only what was queued when it began, so that a thread that posts without pause cannot hold up the frame;
+// a call that it runs may take in what is queued after it, in order.
+void JniHost::takeQueued() {
+    std::size_t count = 0;
+    {
+        const std::scoped_lock lock(queueLock);
+        count = queued.size();
+    }
+    for (; count > 0; --count) {
+        std::function<void()> call;
+        {
+            const std::scoped_lock lock(queueLock);
+            if (queued.empty()) return;
+            call = std::move(queued.front());
+            queued.pop_front();
+        }
+        call();
+    }
 }
 
 bool JniHost::canPlay(std::string_view what) const {

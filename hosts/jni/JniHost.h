@@ -1,12 +1,17 @@
 // Runs the game for the app's Java part: the GL surface, frames, touches, the back key and the app's life
-// come in through the engine's Java class, on the thread that draws. Whatever arrives out of turn or out
-// of range is logged in one line and changes nothing. The surface may go before the next frame, so each
-// call that runs the game keeps at once what it drew into textures.
+// come in through the engine's Java class. Whatever arrives out of turn or out of range is logged in one
+// line and changes nothing. The surface may go before the next frame, so each call that runs the game
+// keeps at once what it drew into textures.
+//
+// Any thread may call. The thread that created the surface draws; the surface's calls and frames are
+// refused on any other. Input, the app's life and its answers that come on another thread while there
+// is a surface wait, in order, for the drawing thread's next call; with no surface nothing draws, and
+// they run at once. Only one thread at a time runs the game.
 #pragma once
 
-#include <atomic>
 #include <bitset>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -27,6 +32,8 @@ class JniHost {
 public:
     // Touch phases, as the engine's Java class numbers them.
     enum class Phase { down, move, up, cancel };
+    // What a frame did, as the engine's Java class numbers it.
+    enum class FrameResult { drawn, notDrawn, gameEnded };
 
     static JniHost& get();
 
@@ -38,8 +45,8 @@ public:
     void changeSurface(int width, int height);
     void destroySurface();
 
-    // One tick and one draw. False once the game has asked to end.
-    bool frame();
+    // One tick and one draw.
+    FrameResult frame();
 
     // Surface pixels, from the top left.
     void touch(int pointerId, int phase, float x, float y);
@@ -49,37 +56,58 @@ public:
     void resume();
     void destroy();
 
-    // For the app's answers: on the game's thread at once, from any other thread at the next frame.
-    // Before the launch it is logged and dropped.
+    // For the app's answers. Before the launch it is logged and dropped.
     void deliver(std::string_view what, std::function<void()> answer);
 
-    // The calling thread becomes the game's, whose frames take in the answers from other threads.
+    // For a test that runs the game itself: the calling thread becomes the drawing one, and answers are
+    // taken in from now on, when it asks.
     void takeGameThread();
+    void takeAnswers();
 
 private:
+    class Turn;
+
     static constexpr int kLargestSide = 8192;  // Pixels.
     static constexpr int kMostPointers = 32;   // Pointer ids are below this.
     // A longer stall is dropped: the game slows down rather than leaps ahead. Seconds.
     static constexpr float kLongestFrame = 4.0F / 60;
 
+    // Runs the call now where the game may run on this thread, or queues it for the drawing thread.
+    void runOrQueue(std::function<void()> call);
+    // False, with a line of the log, on a thread that is not the drawing one while there is a surface.
+    bool isOnDrawingThread(std::string_view what);
+    void setDrawingThread(std::thread::id thread);
+    void takeQueued();
+
+    void createSurfaceNow(int width, int height);
     bool launch(int width, int height);
-    bool openFolders();
+    void changeSurfaceNow(int width, int height);
+    void destroySurfaceNow();
+    void touchNow(int pointerId, Phase phase, float x, float y);
+    void pressBackNow();
+    void pauseNow();
+    void resumeNow();
+    void destroyNow();
+
     bool canPlay(std::string_view what) const;
     static bool isSideInRange(int width, int height, std::string_view what);
-    void takeAnswers();
+    static bool isTouchValid(int pointerId, int phase, float x, float y);
     float takeFrameTime();
     engine::Vec2 toDesign(float x, float y) const;
 
+    // Only the thread that holds gameLock reads or writes these.
     std::optional<JniBridge> bridge;
     engine::GlRenderer* renderer = nullptr;  // Owned by the engine.
     bool isLaunched = false;
+    bool takesAnswers = false;
     bool hasSurface = false;
     bool isPaused = false;
     bool isDestroyed = false;
     std::bitset<kMostPointers> downPointers;
     std::optional<std::chrono::steady_clock::time_point> lastFrame;
 
-    std::atomic<std::thread::id> gameThread;
-    std::mutex answersLock;
-    std::vector<std::function<void()>> answers;
+    std::mutex gameLock;
+    std::mutex queueLock;                  // Guards the two below.
+    std::thread::id drawingThread;         // None while there is no surface.
+    std::deque<std::function<void()>> queued;
 };

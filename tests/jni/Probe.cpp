@@ -75,6 +75,7 @@ JNIEXPORT void JNICALL Java_JniTest_launch(JNIEnv*, jclass) {
 }
 
 JNIEXPORT void JNICALL Java_JniTest_runFor(JNIEnv*, jclass, jfloat seconds) {
+    JniHost::get().takeAnswers();
     runFor(seconds);
 }
 
@@ -96,6 +97,11 @@ JNIEXPORT void JNICALL Java_JniTest_callEveryMethod(JNIEnv*, jclass) {
 JNIEXPORT void JNICALL Java_JniTest_showAlert(JNIEnv*, jclass) {
     XQSystemUtils::showAlert("🏹 Ünï", "نعم", "否", "是", [](int answer) { report("answer: {}", answer); });
     report("path is intact: {}", XQSystemUtils::getAppDocumentPath() == "/données/사냥/🦣");
+}
+
+JNIEXPORT void JNICALL Java_JniTest_showCountingAlert(JNIEnv*, jclass) {
+    static int answers = 0;
+    XQSystemUtils::showAlert("title", "message", [](int) { report("answers: {}", ++answers); });
 }
 
 JNIEXPORT void JNICALL Java_JniTest_showRewardedAd(JNIEnv*, jclass) {

@@ -91,6 +91,14 @@ JNIEXPORT void JNICALL Java_TestSurface_close(JNIEnv*, jclass) {
     context = EGL_NO_CONTEXT;
 }
 
+JNIEXPORT void JNICALL Java_TestSurface_detach(JNIEnv*, jclass) {
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+JNIEXPORT void JNICALL Java_TestSurface_attach(JNIEnv*, jclass) {
+    eglMakeCurrent(display, surface, surface, context);
+}
+
 // Each pixel as 0xRRGGBB, the top row first.
 JNIEXPORT jintArray JNICALL Java_TestSurface_read(JNIEnv* env, jclass) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(surfaceWidth) * surfaceHeight * 4);

@@ -80,6 +80,12 @@ GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+// What every drawing takes for granted, and the end of a frame or the app may have changed since.
+void assumeDrawingState() {
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {kPosition, kTexel, kColour}) glEnableVertexAttribArray(attribute);
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
@@ -106,8 +112,6 @@ void GlRenderer::makePrograms() {
 
     // Bare ES 2 has mipmaps only for sides that are powers of two.
     canMipmap = driverSays(GL_EXTENSIONS, "GL_OES_texture_npot") || driverSays(GL_VERSION, "OpenGL ES 3");
-    glDisable(GL_DITHER);
-    for (const GLuint attribute : {kPosition, kTexel, kColour}) glEnableVertexAttribArray(attribute);
 }
 
 void GlRenderer::loseContext() {
@@ -260,6 +264,7 @@ void GlRenderer::destroyTexture(TextureId texture) {
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
+        assumeDrawingState();
         if (texture == kNoTexture) startMipmapShare();
         bindTarget(texture, pixels, clearColour);
         return;
@@ -288,6 +293,7 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.nameOf(texture),
                                0);
     glViewport(0, 0, nearestPixel(pixels.width), nearestPixel(pixels.height));
+    assumeDrawingState();
     for (const GLuint program : {texturedProgram, plainProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "targetSize"), pixels.width, pixels.height);
@@ -297,6 +303,21 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
     glClearColor(clearColour.r / 255.0F, clearColour.g / 255.0F, clearColour.b / 255.0F,
                  clearColour.a / 255.0F);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::endFrame() {
+    keepDrawnPixels();
+    if (isContextLost) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glUseProgram(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DITHER);
+    for (const GLuint attribute : {kPosition, kTexel, kColour}) glDisableVertexAttribArray(attribute);
+    glClearColor(0, 0, 0, 0);
+    target = kNoTexture;
 }
 
 void GlRenderer::setClip(const Rect& pixels) {

@@ -53,6 +53,11 @@ public:
     // host whose context may go before its next frame.
     void keepDrawing() { keepDrawnPixels(); }
 
+    // Leaves what a frame changed as a new context has it, for a host whose app draws in the same
+    // context: no program, texture, blending, scissor or vertex arrays, dithering on, framebuffer 0.
+    // The viewport stays the surface's.
+    void endFrame();
+
 private:
     using Record = TextureRecords::Record;
 

@@ -4,7 +4,11 @@ import java.io.InputStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
+import java.util.Random;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.locks.LockSupport;
 import spearfall.engine.Engine;
 import velmoraJavaLibs.Calls;
 import velmoraJavaLibs.data.XQJAdsAdmob;
@@ -64,7 +68,26 @@ public final class JavaHostTest {
             require(after.startsWith("bad: ") || after.startsWith("fine: "), step[1] + " got a second line: " + after);
             ++count;
         }
-        require(count == 30, count + " bad inputs");
+        require(count == 35, count + " bad inputs");
+    }
+
+    // Touches and the app's life come on the UI thread at full speed while the GL thread draws.
+    static void TouchesFromAnotherThreadWaitForTheFrame() throws Exception {
+        runApp("touchesFromAnotherThread", Files.createTempDirectory("documents"));
+    }
+
+    // Each size is followed by one frame, which shows no more black than the frames after it.
+    static void EveryFrameAfterANewSizeIsDrawnAtIt() throws Exception {
+        runApp("newSizes", Files.createTempDirectory("documents"));
+    }
+
+    static void TheLogAndTheVersionGoToTheApp() throws Exception {
+        System.load(given[1]);
+        String version = System.getProperty("spearfall.version");
+        require(Engine.getVersion().equals(version), Engine.getVersion() + " is not " + version);
+        String printed = runApp("logToApp", Files.createTempDirectory("documents"));
+        require(!printed.contains("before the first surface"), "a line went to standard error");
+        require(printed.contains("The app resumed without a pause"), "standard error did not come back");
     }
 
     // The apps, each in a JVM of its own.
@@ -82,7 +105,7 @@ public final class JavaHostTest {
         expectCall("XQJSystemUtils.showAlertWithNativeCallback(, Exit the game?, No, Yes, )");
         XQJSystemUtils.showAlertNativeCallback(-2);
         screen.run(0.5);
-        require(screen.frame(), "the game ended after no");
+        require(screen.frame() == Engine.FRAME_DRAWN, "the game ended after no");
         screen.expect(20, 300, SKY, "the title after no");
 
         // Tap to begin; today's gift, doubled by an ad whose reward comes on another thread.
@@ -148,6 +171,74 @@ public final class JavaHostTest {
         Engine.destroy();
     }
 
+    static void touchesFromAnotherThread() throws Exception {
+        Screen screen = new Screen();
+        screen.create(Screen.WIDTH, Screen.HEIGHT);
+        require(screen.waitFor(20, 300, SKY, 120), "no title");
+        AtomicBoolean isDrawing = new AtomicBoolean(true);
+        Thread ui = new Thread(() -> {
+            Random random = new Random(7);
+            for (int count = 1; isDrawing.get(); ++count) {
+                int pointer = random.nextInt(3);
+                float x = random.nextFloat() * Screen.WIDTH;
+                float y = random.nextFloat() * Screen.HEIGHT;
+                Engine.touch(pointer, Engine.TOUCH_DOWN, x, y);
+                for (int step = 1; step <= 3; ++step) Engine.touch(pointer, Engine.TOUCH_MOVE, x + 9 * step, y - 5 * step);
+                Engine.touch(pointer, random.nextInt(5) == 0 ? Engine.TOUCH_CANCEL : Engine.TOUCH_UP, x, y);
+                if (count % 300 == 0) {
+                    Engine.pause();
+                    Engine.resume();
+                }
+                LockSupport.parkNanos(3_000_000);  // Some 1,500 events a second.
+            }
+        });
+        ui.start();
+        screen.run(10);
+        isDrawing.set(false);
+        ui.join();
+        screen.run(1);
+        require(screen.countColours() > 30, "a blank screen after the touches");
+        Engine.pause();
+        Engine.destroy();
+    }
+
+    static void newSizes() throws Exception {
+        // Small, so that frames come quickly one after the other, as on a fast phone.
+        final int[][] sizes = {{90, 160}, {200, 112}, {320, 180}, {160, 90}, {180, 320}, {160, 90}};
+        Screen screen = new Screen();
+        screen.create(Screen.WIDTH, Screen.HEIGHT);
+        require(screen.waitFor(20, 300, SKY, 120), "no title");
+        screen.run(1);
+        for (int pass = 0; pass < 4; ++pass) {
+            for (int[] size : sizes) {
+                screen.resize(size[0], size[1]);
+                screen.frame();
+                double first = screen.blackShare();
+                screen.run(0.5);
+                require(first <= screen.blackShare() + 0.01, String.format(
+                        "the first frame at %d x %d is %.0f%% black, a later one %.0f%%", size[0], size[1],
+                        100 * first, 100 * screen.blackShare()));
+            }
+        }
+        Engine.pause();
+        Engine.destroy();
+    }
+
+    static void logToApp() throws Exception {
+        List<String> heard = Collections.synchronizedList(new ArrayList<>());
+        Engine.setLogHandler((level, line) -> heard.add(level + " " + line));
+        Engine.backKey();
+        require(heard.contains(Engine.LOG_ERROR + " A back key came before the first surface"), "heard " + heard);
+        Screen screen = new Screen();
+        screen.create(Screen.WIDTH, Screen.HEIGHT);
+        require(screen.waitFor(20, 300, SKY, 120), "no title");
+        require(heard.contains(Engine.LOG_DEBUG + " main: initApplication"), "no debug line in " + heard);
+        Engine.setLogHandler(null);
+        Engine.resume();
+        Engine.pause();
+        Engine.destroy();
+    }
+
     private static void expectPauseScreen(Screen screen, String when) {
         screen.expect(20, 200, DIMMED_SKY, "the dimmed round " + when);
         screen.expect(284, 160, RED, "the play button " + when);
@@ -198,11 +289,14 @@ public final class JavaHostTest {
         screen.run(1);
         expectCall("XQJSystemUtils.showAlertWithNativeCallback(, Exit the game?, No, Yes, )");
         XQJSystemUtils.showAlertNativeCallback(-1);
-        boolean goesOn = true;
-        for (int frames = 0; goesOn && frames < 300; ++frames) goesOn = screen.frame();
-        require(!goesOn, "the game did not end after yes");
+        int result = Engine.FRAME_DRAWN;
+        for (int frames = 0; result == Engine.FRAME_DRAWN && frames < 300; ++frames) result = screen.frame();
+        require(result == Engine.FRAME_GAME_ENDED, "the game did not end after yes: " + result);
+        require(screen.frame() == Engine.FRAME_GAME_ENDED, "the end did not last");
         Engine.pause();
+        screen.destroy();
         Engine.destroy();
+        require(Engine.frame() == Engine.FRAME_NOT_DRAWN, "a frame after destroy was drawn");
     }
 
     static void badInput() throws Exception {
@@ -217,6 +311,7 @@ public final class JavaHostTest {
         bad("before the game launched", "an ad's reward before the launch", XQJAdsAdmob::rewardCallback);
         bad("before the game launched", "an alert's answer before the launch",
                 () -> XQJSystemUtils.showAlertNativeCallback(-1));
+        bad("no current GL context", "a surface with no context", () -> Engine.surfaceCreated(852, 480));
         require(TestSurface.open(Screen.WIDTH, Screen.HEIGHT), "no EGL context");
         bad("0 x 480", "a surface of no width", () -> Engine.surfaceCreated(0, 480));
         bad("852 x -1", "a surface of negative height", () -> Engine.surfaceCreated(852, -1));
@@ -242,6 +337,15 @@ public final class JavaHostTest {
         bad("without going down", "an up with no down", () -> Engine.touch(3, Engine.TOUCH_UP, 10, 10));
         bad("without going down", "a cancel with no down", () -> Engine.touch(3, Engine.TOUCH_CANCEL, 10, 10));
         bad("resumed without a pause", "a resume with no pause", Engine::resume);
+        bad("other than the one", "a frame on another thread", () -> onAnotherThread(Engine::frame));
+        bad("other than the one", "a change on another thread",
+                () -> onAnotherThread(() -> Engine.surfaceChanged(1136, 640)));
+        bad("other than the one", "an end on another thread", () -> onAnotherThread(Engine::surfaceDestroyed));
+        bad("no current GL context", "a frame with no context", () -> {
+            TestSurface.detach();
+            require(Engine.frame() == Engine.FRAME_NOT_DRAWN, "a frame with no context was drawn");
+            TestSurface.attach();
+        });
         bad("null", "a null text from Java",
                 () -> XQJGameServiceGoogle.loadAchievementCallback(null, 50f));
         bad("not UTF-16", "half of a surrogate pair",
@@ -285,6 +389,16 @@ public final class JavaHostTest {
         System.err.flush();
     }
 
+    private static void onAnotherThread(Runnable call) {
+        Thread other = new Thread(call);
+        other.start();
+        try {
+            other.join();
+        } catch (InterruptedException stopped) {
+            throw new AssertionError(stopped);
+        }
+    }
+
     private static void fine(String what) {
         System.err.println("fine: " + what);
     }
@@ -293,7 +407,8 @@ public final class JavaHostTest {
 
     private static String runApp(String name, Path documents) throws Exception {
         List<String> command = new ArrayList<>(List.of(
-                Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni", "-cp",
+                Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni",
+                "-Dspearfall.version=" + System.getProperty("spearfall.version"), "-cp",
                 System.getProperty("java.class.path"), "JavaHostTest", name, given[1], given[2], given[3],
                 documents.toString()));
         Process app = new ProcessBuilder(command).redirectErrorStream(true).start();

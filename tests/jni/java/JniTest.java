@@ -17,6 +17,7 @@ public final class JniTest {
     private static native void runFor(float seconds);
     private static native void callEveryMethod();
     private static native void showAlert();
+    private static native void showCountingAlert();
     private static native void showRewardedAd();
     private static native void loadFromService();
     private static native void openLink();
@@ -63,6 +64,21 @@ public final class JniTest {
         XQJSystemUtils.showAlertNativeCallback(-1);
         runFor(0.2f);
         expect("JniTest.heard(answer: 1)");
+    }
+
+    // Each answer is a timer of the game's, and a network thread may queue tens of thousands at once.
+    static void ManyAnswersFromAnotherThreadAreAllTaken() throws Exception {
+        final int count = 40_000;
+        launch();
+        showCountingAlert();
+        Thread network = new Thread(() -> {
+            for (int i = 0; i < count; ++i) XQJSystemUtils.showAlertNativeCallback(-1);
+        });
+        network.start();
+        network.join();
+        runFor(0.2f);
+        expect("JniTest.heard(answers: " + count + ")");
+        require(!Calls.all.contains("JniTest.heard(answers: " + (count + 1) + ")"), "an answer came twice");
     }
 
     static void ARewardedAdGoesThereAndBack() {

@@ -42,15 +42,24 @@ final class Screen {
         scale = surfaceWidth / DESIGN_WIDTH;
     }
 
-    /** False once the game has asked to end. */
-    boolean frame() {
+    /** The share of the surface that is pure black, as the bars around a frame of another size are. */
+    double blackShare() {
+        int black = 0;
+        for (int pixel : pixels) {
+            if (pixel == 0) ++black;
+        }
+        return (double) black / pixels.length;
+    }
+
+    /** What the frame did, as Engine numbers it. */
+    int frame() {
         long now = System.nanoTime();
         gameTime += Math.min((now - lastFrame) / 1e9, LONGEST_FRAME);
         lastFrame = now;
-        boolean goesOn = Engine.frame();
+        int result = Engine.frame();
         pixels = TestSurface.read();
         width = TestSurface.width();
-        return goesOn;
+        return result;
     }
 
     /** Frames for that long in the game's time, which on a busy machine runs slower than real time. */

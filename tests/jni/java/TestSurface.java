@@ -7,6 +7,9 @@ final class TestSurface {
     /** The same context on a surface of another size. */
     static native boolean resize(int width, int height);
     static native void close();
+    /** The context stops being current on the calling thread, and becomes current there again. */
+    static native void detach();
+    static native void attach();
 
     /** Each pixel as 0xRRGGBB, the top row first. */
     static native int[] read();
