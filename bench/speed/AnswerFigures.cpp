@@ -25,7 +25,8 @@ void measureAnswers() {
     const std::size_t before = getHeapBytes();
     std::size_t held = 0;
     const Microseconds taken = timeOf([&] {
-        for (int answer = 0; answer < kAnswers; ++answer) XQSystemUtils::showAlertNativeCallback(kAlertAnswer);
+        for (int answer = 0; answer < kAnswers; ++answer)
+            XQSystemUtils::showAlertNativeCallback(kAlertAnswer);
         held = getHeapBytes() - before;
         runTicks(1);
     });

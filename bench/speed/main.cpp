@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     parser.add_subcommand("growth", "The memory that 200 rounds add")->callback([&java] {
         measureGrowth(java);
     });
-    parser.add_subcommand("answers", "A frame that takes in 40,000 answers of the app")->callback(measureAnswers);
+    parser.add_subcommand("answers", "A frame that takes in 40,000 answers of the app")
+        ->callback(measureAnswers);
     CLI11_PARSE(parser, argc, argv);
     engine::director().shutDown();
 }

@@ -107,7 +107,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastFrame;
 
     std::mutex gameLock;
-    std::mutex queueLock;                  // Guards the two below.
-    std::thread::id drawingThread;         // None while there is no surface.
+    std::mutex queueLock;           // Guards the two below.
+    std::thread::id drawingThread;  // None while there is no surface.
     std::deque<std::function<void()>> queued;
 };

@@ -13,6 +13,7 @@ enum { SPEARFALL_LOG_DEBUG = 0, SPEARFALL_LOG_INFO = 1, SPEARFALL_LOG_ERROR = 2 
 
 /* Gets each line in UTF-8, without its line end, valid only during the call, on the thread that writes it.
    Lines come one at a time. The sink must not wait for the game. */
+/* NOLINTNEXTLINE(modernize-use-using): C reads this too. */
 typedef void (*SpearfallLogSink)(int level, const char* line, void* context);
 
 /* Replaces the sink, or a Java handler; a null sink gives the log back to standard error. */

@@ -1,7 +1,11 @@
 // The game's side of JniTest.java. It is linked with the library's own objects, and stands in for the
 // screens and for the app's frame loop.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <jni.h>
+
+#include <string>
+#include <vector>
 
 #include "app/Launch.h"
 #include "app/SceneDirector.h"
@@ -10,6 +14,7 @@
 #include "engine/java/Java.h"
 #include "engine/scene/Director.h"
 #include "hosts/jni/JniHost.h"
+#include "hosts/jni/SpearfallLog.h"
 #include "services/AdsDirector.h"
 #include "support/Driving.h"
 #include "support/EmptyScenes.h"
@@ -102,6 +107,20 @@ JNIEXPORT void JNICALL Java_JniTest_showAlert(JNIEnv*, jclass) {
 JNIEXPORT void JNICALL Java_JniTest_showCountingAlert(JNIEnv*, jclass) {
     static int answers = 0;
     XQSystemUtils::showAlert("title", "message", [](int) { report("answers: {}", ++answers); });
+}
+
+JNIEXPORT void JNICALL Java_JniTest_logThroughASink(JNIEnv*, jclass) {
+    static std::vector<std::string> heard;
+    spearfall_set_log_sink(
+        [](int level, const char* line, void* context) {
+            static_cast<std::vector<std::string>*>(context)->push_back(fmt::format("{} {}", level, line));
+        },
+        &heard);
+    engine::logError("an error at {}", "été");
+    engine::logDebug("a debug line");
+    spearfall_set_log_sink(nullptr, nullptr);
+    engine::logError("A line for standard error");
+    report("heard: {}", fmt::join(heard, " | "));
 }
 
 JNIEXPORT void JNICALL Java_JniTest_showRewardedAd(JNIEnv*, jclass) {

@@ -19,6 +19,7 @@ public final class JniTest {
     private static native void showAlert();
     private static native void showCountingAlert();
     private static native void showRewardedAd();
+    private static native void logThroughASink();
     private static native void loadFromService();
     private static native void openLink();
 
@@ -110,6 +111,11 @@ public final class JniTest {
         XQJGameServiceGoogle.loadRankCallback(12);
         runFor(0.2f);
         expect("JniTest.heard(score: 6988)", "JniTest.heard(rank: 12)");
+    }
+
+    static void ALogSinkGetsEachLineWithItsLevel() {
+        logThroughASink();
+        expect("JniTest.heard(heard: 2 an error at été | 0 a debug line)");
     }
 
     static void ALinkGoesToTheApp() {
