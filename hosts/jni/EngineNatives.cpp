@@ -43,4 +43,8 @@ JNIEXPORT void JNICALL Java_spearfall_engine_Engine_destroy(JNIEnv*, jclass) {
     JniHost::get().destroy();
 }
 
+JNIEXPORT jstring JNICALL Java_spearfall_engine_Engine_getVersion(JNIEnv* env, jclass) {
+    return env->NewStringUTF(SPEARFALL_VERSION);
+}
+
 }  // extern "C"
