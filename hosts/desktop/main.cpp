@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/ResourceFolder.h"
 #include "hosts/desktop/SaveFolderLock.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::string takePath(char* path) {
 
 bool findResources(const Options& options) {
     const fs::path folder =
-        options.resourceFolder.empty() ? takePath(SDL_GetBasePath()) + "resources" : options.resourceFolder;
+        options.resourceFolder.empty() ? findResourceFolder(takePath(SDL_GetBasePath()))
+                                       : fs::path(options.resourceFolder);
     std::error_code ignored;
     if (!fs::is_directory(folder / "app_skin", ignored)) {
         engine::logError("No resources in {}. Run scripts/play to bake them, or give --resources.",
