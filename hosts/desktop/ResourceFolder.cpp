@@ -3,7 +3,7 @@
 namespace fs = std::filesystem;
 
 std::filesystem::path findResourceFolder(const fs::path& programFolder) {
-    const fs::path built = programFolder / "resources";
+    fs::path built = programFolder / "resources";
     std::error_code ignored;
     if (fs::is_directory(built, ignored)) return built;
     // From the program's folder to the installed data, as "../share/spearfall".

@@ -27,9 +27,8 @@ std::string takePath(char* path) {
 }
 
 bool findResources(const Options& options) {
-    const fs::path folder =
-        options.resourceFolder.empty() ? findResourceFolder(takePath(SDL_GetBasePath()))
-                                       : fs::path(options.resourceFolder);
+    const fs::path folder = options.resourceFolder.empty() ? findResourceFolder(takePath(SDL_GetBasePath()))
+                                                           : fs::path(options.resourceFolder);
     std::error_code ignored;
     if (!fs::is_directory(folder / "app_skin", ignored)) {
         engine::logError("No resources in {}. Run scripts/play to bake them, or give --resources.",

@@ -58,8 +58,10 @@ CLI::App* addSheetCommand(CLI::App& app, bake::SheetRequest& request) {
 }
 
 CLI::App* addIconCommand(CLI::App& app, std::string& folder) {
-    CLI::App* command = app.add_subcommand("icons", "Draw the program's icon at each usual size in place of baking");
-    command->add_option("--to", folder, "The folder to write, which gets a hicolor/ theme folder")->required();
+    CLI::App* command =
+        app.add_subcommand("icons", "Draw the program's icon at each usual size in place of baking");
+    command->add_option("--to", folder, "The folder to write, which gets a hicolor/ theme folder")
+        ->required();
     return command;
 }
 

@@ -1,6 +1,6 @@
 // The release build as `cmake --install` puts it into a scratch root, where a desktop would find it.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
@@ -26,8 +26,9 @@ protected:
     // Of the release build, whose resources the tests read; as a package would, into /usr.
     bool install(const std::string& component) const {
         const std::string build = fs::path(resourceFolder()).parent_path();
-        return Process(fmt::format("DESTDIR='{}' exec cmake --install '{}' --prefix /usr --component {} >'{}' 2>&1",
-                                   folder.pathOf("root"), build, component, folder.pathOf("installing")))
+        return Process(fmt::format(
+                           "DESTDIR='{}' exec cmake --install '{}' --prefix /usr --component {} >'{}' 2>&1",
+                           folder.pathOf("root"), build, component, folder.pathOf("installing")))
                    .wait() == 0;
     }
 
@@ -38,7 +39,8 @@ protected:
     fs::path findOnlyFile(const std::string& path) const {
         std::vector<fs::path> found;
         std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(installed(path), ignored)) found.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(installed(path), ignored))
+            found.push_back(entry.path());
         return found.size() == 1 ? found[0] : fs::path();
     }
 
@@ -86,11 +88,13 @@ TEST_F(InstallTest, TheInstalledProgramTellsItsVersionAndStartsOnItsInstalledRes
     EXPECT_EQ(folder.read("output"), fmt::format("spearfall {}\n", version));
 
     folder.write("saves/progress.txt", "damaged");
-    Process game(fmt::format("cd / && exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --size 480x320 "
-                             "--save-dir '{}' >'{}' 2>&1",
-                             program.string(), folder.pathOf("saves"), folder.pathOf("output")));
-    EXPECT_TRUE(waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }))
-        << folder.read("output");
+    Process game(
+        fmt::format("cd / && exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --size 480x320 "
+                    "--save-dir '{}' >'{}' 2>&1",
+                    program.string(), folder.pathOf("saves"), folder.pathOf("output")));
+    EXPECT_TRUE(waitUntil([this] {
+        return folder.read("output").find("it is kept as") != std::string::npos;
+    })) << folder.read("output");
     game.send(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << folder.read("output");
 }
@@ -103,7 +107,8 @@ TEST_F(InstallTest, ItsDesktopEntryAndMetainfoPassTheirChecksAndNameWhatIsInstal
 
     EXPECT_EQ(run(fmt::format("desktop-file-validate '{}'", entry.string())), 0);
     EXPECT_EQ(folder.read("output"), "");
-    EXPECT_EQ(run(fmt::format("appstreamcli validate --no-net '{}'", metainfo.string())), 0) << folder.read("output");
+    EXPECT_EQ(run(fmt::format("appstreamcli validate --no-net '{}'", metainfo.string())), 0)
+        << folder.read("output");
 
     // The metainfo launches the entry by its name, which launches the program and shows its icon.
     const std::string text = read(entry);
@@ -111,7 +116,8 @@ TEST_F(InstallTest, ItsDesktopEntryAndMetainfoPassTheirChecksAndNameWhatIsInstal
     EXPECT_TRUE(fs::is_regular_file(installed("bin/" + findValue(text, "\nExec=(\\S+)"))));
     const std::string icon = findValue(text, "\nIcon=(\\S+)");
     for (const int side : kIconSides) {
-        const fs::path picture = installed(fmt::format("share/icons/hicolor/{0}x{0}/apps/{1}.png", side, icon));
+        const fs::path picture =
+            installed(fmt::format("share/icons/hicolor/{0}x{0}/apps/{1}.png", side, icon));
         EXPECT_EQ(readPictureSize(read(picture)), std::pair(side, side)) << picture;
     }
 }
@@ -119,8 +125,9 @@ TEST_F(InstallTest, ItsDesktopEntryAndMetainfoPassTheirChecksAndNameWhatIsInstal
 TEST_F(InstallTest, TheDevelopersComponentHoldsTheLibraryTheJarsTheKeepRulesAndTheGuide) {
     ASSERT_TRUE(install("development")) << folder.read("installing");
     const std::string listed = folder.read("installing");
-    for (const char* file : {"/libspearfall.so", "/share/java/spearfall-engine.jar", "/share/java/spearfall-bridges.jar",
-                             "/share/spearfall-dev/spearfall-rules.pro", "/share/doc/spearfall-dev/architecture.md"}) {
+    for (const char* file :
+         {"/libspearfall.so", "/share/java/spearfall-engine.jar", "/share/java/spearfall-bridges.jar",
+          "/share/spearfall-dev/spearfall-rules.pro", "/share/doc/spearfall-dev/architecture.md"}) {
         EXPECT_THAT(listed, HasSubstr(file));
     }
     EXPECT_THAT(listed, testing::Not(HasSubstr("bin/spearfall")));

@@ -14,7 +14,8 @@ std::optional<Image> renderSquare(const Picture& picture, int side) {
     Image image(side, side);
     bool isPainted = false;
     image.draw([&](cairo_t* context) {
-        cairo_scale(context, static_cast<double>(side) / picture.width, static_cast<double>(side) / picture.height);
+        cairo_scale(context, static_cast<double>(side) / picture.width,
+                    static_cast<double>(side) / picture.height);
         isPainted = picture.paint(context);
     });
     if (!isPainted) return std::nullopt;

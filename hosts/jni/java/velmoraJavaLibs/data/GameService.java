@@ -27,7 +27,7 @@ public interface GameService {
     default void showLeaderboard() {}
     default void showAchievement() {}
 
-    /** Only while signed in: a best score after a round, and an achievement's percent (above 0, at most 100). */
+    /** While signed in: a best score after a round; an achievement's percent, above 0 and at most 100. */
     default void saveScore(int score, String leaderboard) {}
     default void saveAchievement(float percent, String achievement) {}
 

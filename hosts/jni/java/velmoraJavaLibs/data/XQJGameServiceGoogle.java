@@ -39,7 +39,9 @@ public final class XQJGameServiceGoogle {
     static void showLeaderboard() { service.showLeaderboard(); }
     static void showAchievement() { service.showAchievement(); }
     static void saveScore(int score, String leaderboard) { service.saveScore(score, leaderboard); }
-    static void saveAchievement(float percent, String achievement) { service.saveAchievement(percent, achievement); }
+    static void saveAchievement(float percent, String achievement) {
+        service.saveAchievement(percent, achievement);
+    }
     static void loadScore(String leaderboard) { service.loadScore(leaderboard); }
     static void loadRank(String leaderboard) { service.loadRank(leaderboard); }
     static void loadAchievement() { service.loadAchievement(); }

@@ -42,6 +42,8 @@ public final class XQJSystemUtils {
     static String getBuildVersion() { return device.getBuildVersion(); }
     static String getSystemLanguageCode() { return device.getSystemLanguageCode(); }
     static void setSystemLanguageCode(String code) { device.setSystemLanguageCode(code); }
-    static void linkFacebookPage(String identifier, String name) { device.linkFacebookPage(identifier, name); }
+    static void linkFacebookPage(String identifier, String name) {
+        device.linkFacebookPage(identifier, name);
+    }
     static void sharePost(String text, String link) { device.sharePost(text, link); }
 }
