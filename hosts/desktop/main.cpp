@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/ResourceFolder.h"
 #include "hosts/desktop/SaveFolderLock.h"
 
 namespace {
@@ -28,8 +29,8 @@ std::string takePath(char* path) {
 }
 
 fs::path findResources(const Options& options) {
-    return options.resourceFolder.empty() ? takePath(SDL_GetBasePath()) + "resources"
-                                          : options.resourceFolder;
+    return options.resourceFolder.empty() ? findResourceFolder(takePath(SDL_GetBasePath()))
+                                          : fs::path(options.resourceFolder);
 }
 
 // What keeps the game from starting, told on the terminal and, for a player who started it from an

@@ -129,6 +129,10 @@ JNIEXPORT void JNICALL Java_JniTest_showRewardedAd(JNIEnv*, jclass) {
         [] { report("rewarded, overlay: {}", SceneDirector::getInstance()->getIsProcessing()); });
 }
 
+JNIEXPORT void JNICALL Java_JniTest_readVersion(JNIEnv*, jclass) {
+    report("version: {}", XQSystemUtils::getBuildVersion());
+}
+
 JNIEXPORT void JNICALL Java_JniTest_openLink(JNIEnv*, jclass) {
     engine::openUrl("https://example.org/spearfall?day=1&theme=2");
 }

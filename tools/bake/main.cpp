@@ -10,6 +10,7 @@
 #include "bake/Content.h"
 #include "bake/core/Files.h"
 #include "bake/creatures/ContactSheet.h"
+#include "bake/pictures/Icons.h"
 #include "bake/pictures/Overview.h"
 
 namespace {
@@ -56,6 +57,14 @@ CLI::App* addSheetCommand(CLI::App& app, bake::SheetRequest& request) {
     return command;
 }
 
+CLI::App* addIconCommand(CLI::App& app, std::string& folder) {
+    CLI::App* command =
+        app.add_subcommand("icons", "Draw the program's icon at each usual size in place of baking");
+    command->add_option("--to", folder, "The folder to write, which gets a hicolor/ theme folder")
+        ->required();
+    return command;
+}
+
 // A line for each tenth, which reads well both on a terminal and in a log.
 void showProgress(size_t done, size_t total) {
     constexpr size_t kSteps = 10;
@@ -71,6 +80,7 @@ int main(int argc, char** argv) {
         .contentFolder = CONTENT_FOLDER, .resourceFolder = RESOURCE_FOLDER, .onProgress = showProgress};
     OverviewRequest overview;
     bake::SheetRequest sheet;
+    std::string iconFolder;
 
     CLI::App app("Compiles Spearfall's content into the resource folders.");
     app.option_defaults()->always_capture_default();
@@ -81,13 +91,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 256));
     const CLI::App* overviewCommand = addOverviewCommand(app, overview);
     const CLI::App* sheetCommand = addSheetCommand(app, sheet);
+    const CLI::App* iconCommand = addIconCommand(app, iconFolder);
     CLI11_PARSE(app, argc, argv);
 
     const auto start = std::chrono::steady_clock::now();
     bake::Bakery bakery(options);
     bake::Content content(bakery);
-    if (!sheetCommand->parsed()) content.read();
-    if (sheetCommand->parsed()) {
+    if (!sheetCommand->parsed() && !iconCommand->parsed()) content.read();
+    if (iconCommand->parsed()) {
+        bake::writeIcons(content.drawings, bakery.getContentFolder(), iconFolder, bakery.getProblems());
+    } else if (sheetCommand->parsed()) {
         bake::writeContactSheets(sheet, content);
     } else if (overviewCommand->parsed()) {
         writeOverview(content, overview);

@@ -1,17 +1,12 @@
 // The real program of the release build, in a real window. These tests alone run in real time.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <optional>
-#include <thread>
 
 #include <fmt/core.h>
 
 #include "engine/io/Preferences.h"
+#include "hosts/desktop/Process.h"
 #include "hosts/desktop/WindowManager.h"
 #include "support/GameTest.h"
 #include "support/Paths.h"
@@ -20,44 +15,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 namespace {
-
-// A shell command that runs beside the test, and is stopped at the latest when it ends.
-class Process {
-public:
-    explicit Process(const std::string& command) {
-        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
-        posix_spawnp(&id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    ~Process() {
-        send(SIGTERM);
-        wait();
-    }
-
-    void send(int signal) const {
-        if (id > 0) kill(id, signal);
-    }
-
-    // The exit code; -1 when a signal ended it.
-    int wait() {
-        if (id > 0) waitpid(std::exchange(id, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t id = 0;
-    int status = 0;
-};
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds patience = 60s) {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 // The game in this process only writes and reads the program's save.
 class ProgramTest : public GameTest {

@@ -11,6 +11,7 @@ import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.locks.LockSupport;
 import spearfall.engine.Engine;
 import velmoraJavaLibs.Calls;
+import velmoraJavaLibs.StandIns;
 import velmoraJavaLibs.data.XQJAdsAdmob;
 import velmoraJavaLibs.data.XQJAdsAppLovin;
 import velmoraJavaLibs.data.XQJGameServiceGoogle;
@@ -37,7 +38,8 @@ public final class JavaHostTest {
             System.load(arguments[1]);
             System.load(arguments[2]);
             Engine.setResourceFolder(arguments[3]);
-            XQJSystemUtils.documentFolder = arguments[4];
+            StandIns.install();
+            StandIns.device.documentFolder = arguments[4];
         }
         try {
             JavaHostTest.class.getDeclaredMethod(name).invoke(null);
@@ -116,7 +118,7 @@ public final class JavaHostTest {
         }
         require(screen.shows(207, 120, CARD_PAPER), "no gift");
         screen.run(1.5);  // Its buttons come on once it is in place.
-        XQJAdsAppLovin.hasRewardedAd = true;
+        StandIns.appLovin.hasRewardedAd = true;
         screen.tap(318, 82);
         screen.run(0.5);
         expectCall("XQJAdsAppLovin.showWithReward()");

@@ -3,6 +3,7 @@ import java.lang.reflect.Modifier;
 import java.util.List;
 import spearfall.engine.Engine;
 import velmoraJavaLibs.Calls;
+import velmoraJavaLibs.StandIns;
 import velmoraJavaLibs.data.*;
 import velmoraJavaLibs.utils.XQJSystemUtils;
 
@@ -22,11 +23,13 @@ public final class JniTest {
     private static native void logThroughASink();
     private static native void loadFromService();
     private static native void openLink();
+    private static native void readVersion();
 
-    static void heard(String report) { Calls.note(report); }
+    static void heard(String report) { Calls.note("JniTest", report); }
 
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
+        if (!arguments[1].equals("TheShippedClassesAnswerForAnAppWithoutItsParts")) StandIns.install();
         JniTest.class.getDeclaredMethod(arguments[1]).invoke(null);
     }
 
@@ -48,7 +51,7 @@ public final class JniTest {
         callEveryMethod();
         for (Class<?> bridge : BRIDGES) {
             for (Method method : bridge.getDeclaredMethods()) {
-                if (Modifier.isNative(method.getModifiers())) continue;
+                if (!isCalledByTheLibrary(method)) continue;
                 String name = bridge.getSimpleName() + "." + method.getName() + "(";
                 require(Calls.all.stream().anyMatch(call -> call.startsWith(name)), name + " was not called");
             }
@@ -84,7 +87,7 @@ public final class JniTest {
 
     static void ARewardedAdGoesThereAndBack() {
         launch();
-        XQJAdsAppLovin.hasRewardedAd = true;
+        StandIns.appLovin.hasRewardedAd = true;
         showRewardedAd();
         expect("XQJAdsAppLovin.showWithReward()");
         XQJAdsAppLovin.startProcess();
@@ -124,6 +127,31 @@ public final class JniTest {
         Engine.setLinkOpener(links::add);
         openLink();
         require(links.equals(List.of("https://example.org/spearfall?day=1&theme=2")), "links: " + links);
+    }
+
+    // Without the app's device, ad networks and service, each query is answered as by an app that has
+    // none, and each request that wants an answer gets one at once.
+    static void TheShippedClassesAnswerForAnAppWithoutItsParts() {
+        launch();
+        showAlert();
+        showRewardedAd();
+        loadFromService();
+        readVersion();
+        runFor(0.3f);
+        expect("JniTest.heard(answer: 2)", "JniTest.heard(connected: false, h100: 0)", "JniTest.heard(score: 0)",
+               "JniTest.heard(rank: 0)", "JniTest.heard(version: " + Engine.getVersion() + ")");
+        require(Calls.all.stream().noneMatch(call -> call.startsWith("JniTest.heard(rewarded")), "a reward");
+
+        // Each show of an ad that is not there ends at once, and no request goes unanswered.
+        callEveryMethod();
+        runFor(0.6f);
+    }
+
+    // The library calls the package-private statics; the public ones are the app's.
+    private static boolean isCalledByTheLibrary(Method method) {
+        int modifiers = method.getModifiers();
+        return !Modifier.isNative(modifiers) && !Modifier.isPublic(modifiers) && Modifier.isStatic(modifiers)
+                && !method.isSynthetic();
     }
 
     private static void expect(String... calls) {

@@ -5,15 +5,14 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.StringJoiner;
 
-/** What the stand-in classes have been asked, as in "XQJAdsUnity.setup(42)". */
+/** What the stand-ins have been asked, as in "XQJAdsUnity.setup(42)". */
 public final class Calls {
     public static final List<String> all = new ArrayList<>();
     private static final List<WeakReference<Object>> texts = new ArrayList<>();
 
-    /** Notes a call of the method that calls this. */
-    public static void note(Object... arguments) {
+    /** Notes a call of the method that calls this, as a call of the bridge class named `owner`. */
+    public static void note(String owner, Object... arguments) {
         StackTraceElement caller = new Throwable().getStackTrace()[1];
-        String owner = caller.getClassName().substring(caller.getClassName().lastIndexOf('.') + 1);
         StringJoiner call = new StringJoiner(", ", owner + "." + caller.getMethodName() + "(", ")");
         for (Object argument : arguments) {
             call.add(String.valueOf(argument));

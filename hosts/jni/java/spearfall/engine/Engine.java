@@ -85,6 +85,9 @@ public final class Engine {
     /** The activity ends: the save is written out. A later surface goes on with the same game. */
     public static native void destroy();
 
+    /** The library's version, as "2.0.0"; safe on any thread, at any time. */
+    public static native String getVersion();
+
     // The library calls these.
 
     static String getResourceFolder() { return resourceFolder; }
