@@ -56,7 +56,7 @@ public final class Engine {
         sendLogToJava(handler != null);
     }
 
-    /** The library's version, such as "2.0.0". */
+    /** The library's version, such as "2.0.0", as the desktop's --version prints it; safe on any thread. */
     public static native String getVersion();
 
     /** Runs the task on the game's thread before the next frame. Safe on any thread. */
@@ -84,9 +84,6 @@ public final class Engine {
     public static native void resume();
     /** The activity ends: the save is written out. A later surface goes on with the same game. */
     public static native void destroy();
-
-    /** The library's version, as "2.0.0"; safe on any thread, at any time. */
-    public static native String getVersion();
 
     // The library calls these.
 
