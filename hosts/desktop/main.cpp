@@ -50,7 +50,6 @@ Saves openSaves(const Options& options, SaveFolderLock& lock) {
         options.saveFolder.empty() ? takePath(SDL_GetPrefPath("", "spearfall")) : options.saveFolder;
     if (folder.empty()) {
         engine::logError("Cannot save ({}). Give a folder with --save-dir.", SDL_GetError());
-        engine::preferences().openWithoutFile(make_error_code(std::errc::no_such_file_or_directory));
         return {};
     }
     switch (lock.take(folder)) {
@@ -70,8 +69,15 @@ Saves openSaves(const Options& options, SaveFolderLock& lock) {
         case SaveFolderLock::Outcome::taken:
         case SaveFolderLock::Outcome::unsaveable: break;
     }
-    engine::preferences().open(fs::path(folder) / "progress.txt");
     return {folder};
+}
+
+// Once the window is open, so that what the save's reading says comes after signals are caught.
+void readSave(const Saves& saves) {
+    if (saves.folder.empty())
+        engine::preferences().openWithoutFile(make_error_code(std::errc::no_such_file_or_directory));
+    else
+        engine::preferences().open(fs::path(saves.folder) / "progress.txt");
 }
 
 int play(const Options& options) {
@@ -89,12 +95,15 @@ int play(const Options& options) {
                                         problem);
         if (!engine::check(window != nullptr, problem)) return std::nullopt;
         host.emplace(*window, saves.folder);
-        if (!saves.refusal) return window->getPixelSize();
+        if (!saves.refusal) {
+            readSave(saves);
+            return window->getPixelSize();
+        }
         engine::director().openView("Spearfall", window->getPixelSize());
         host->tell(saves.refusal->title, saves.refusal->message);
         return std::nullopt;
     };
-    // The save is open already, or is refused.
+    // The save is read with the window, or is refused.
     if (!startGame({.resources = findResources(options), .viewName = "Spearfall", .openDevices = openWindow}))
         return EXIT_FAILURE;
     host->run();

@@ -102,7 +102,7 @@ TEST_F(ProgramTest, BadInputGetsOneLineOrTheUsageAndItsExitCode) {
         {"", "--speed 2", 2, "Usage: spearfall"},
         {"", "--size 800", 2, "Usage: spearfall"},
         {"", "--size 0x600", 2, "Usage: spearfall"},
-        {"", "--resources /nowhere", 1, "Run scripts/play"},
+        {"", "--resources /nowhere", 1, "the game cannot start"},
         {"DISPLAY= XDG_RUNTIME_DIR=", "", 1, "No display was found"},
         {"SDL_VIDEODRIVER=dummy", "", 1, "OpenGL ES 2 is not available"},
     };
