@@ -77,6 +77,8 @@ TEST_F(StartUpLoadingTest, ExitingWithoutAShutdownIsSafeToo) {
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileLoading(), testing::ExitedWithCode(5), "");
+    // Here too the start-up takes the sheet that the launch reads ahead, and its thread is joined.
+    finishLoading();
 }
 
 }  // namespace
