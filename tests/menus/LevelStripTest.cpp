@@ -55,7 +55,7 @@ TEST_F(LevelStripTest, ADragMovesADayEveryFiftyPointsAndTheRowClosesUpAroundIt) 
         const LevelContainer* left = strip().getDay(day - 1);
         return strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
     };
-    for (const auto& [day, gap] : {std::pair{5, 14}, {6, 14}, {7, 40}, {8, 110}, {9, 14}}) {
+    for (const auto& [day, gap] : {std::pair{5, 20}, {6, 20}, {7, 40}, {8, 110}, {9, 20}}) {
         EXPECT_NEAR(gapBefore(day), gap, 0.01F) << day;
     }
     EXPECT_FLOAT_EQ(strip().getDay(5)->getLevelScale(), 0.35F);
@@ -77,7 +77,7 @@ TEST_F(LevelStripTest, NeighbouringDaysStandFurtherApartThanTheFiguresOfADay) {
     for (int day = 5; day <= 11; ++day) {
         const LevelContainer* left = strip().getDay(day - 1);
         const float between = strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
-        EXPECT_GT(between, 1.4F * std::max(widestGapWithin(day - 1), widestGapWithin(day))) << day;
+        EXPECT_GE(between, 2 * std::max(widestGapWithin(day - 1), widestGapWithin(day))) << day;
     }
 }
 
