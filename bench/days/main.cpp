@@ -100,7 +100,8 @@ void playAsNewcomer(const Options& options) {
         for (int seed = 0; seed < options.rounds; ++seed) {
             wins += playDay(options.theme, day, seed, Player::newcomer) == RoundEnd::won ? 1 : 0;
         }
-        fmt::print("newcomer {} day {} won {} %\n", options.theme, day, (100 * wins + options.rounds / 2) / options.rounds);
+        fmt::print("newcomer {} day {} won {} %\n", options.theme, day,
+                   (100 * wins + options.rounds / 2) / options.rounds);
     }
 }
 
@@ -113,9 +114,11 @@ int main(int argc, char** argv) {
     parser.add_option("--rounds", options.rounds, "Rounds of each day; 10 by default")
         ->check(CLI::Range(1, kMostSeeds));
     parser.add_flag("--each-day", options.showsEachDay, "Print a line for each day");
-    parser.add_flag("--newcomer", options.isNewcomer, "One who plays for the first time plays the first days");
+    parser.add_flag("--newcomer", options.isNewcomer,
+                    "One who plays for the first time plays the first days");
     parser.add_option("--last-day", options.lastDay, "The last day played")->check(CLI::Range(1, kLastLevel));
-    parser.add_option("--resources", options.resources, "The baked resources; the release build's by default");
+    parser.add_option("--resources", options.resources,
+                      "The baked resources; the release build's by default");
     CLI11_PARSE(parser, argc, argv);
     if (options.isNewcomer) {
         if (parser.count("--rounds") == 0) options.rounds = kNewcomerRounds;

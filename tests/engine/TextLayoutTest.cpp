@@ -27,8 +27,7 @@ std::string fillIn(std::string text, const std::string& mark, const std::string&
 }
 
 TEST(TextLayoutTest, EveryLineOfARightToLeftParagraphRunsRightToLeft) {
-    const std::string question =
-        fillIn(readAlertText("ar", "textRestoreMessage"), "%s", "Google Play Game");
+    const std::string question = fillIn(readAlertText("ar", "textRestoreMessage"), "%s", "Google Play Game");
     const engine::TextLayout layout(question, kMessage);
     const std::vector<engine::TextLayout::Line> lines = layout.getLines();
     ASSERT_GT(lines.size(), 1U) << "The question should wrap";
@@ -37,8 +36,7 @@ TEST(TextLayoutTest, EveryLineOfARightToLeftParagraphRunsRightToLeft) {
     // The question mark ends the sentence, on the left of the name it follows.
     const std::size_t mark = question.rfind("؟");
     ASSERT_NE(mark, std::string::npos);
-    EXPECT_LE(layout.getCharacterBox(mark).right(),
-              layout.getCharacterBox(question.find("Google")).left());
+    EXPECT_LE(layout.getCharacterBox(mark).right(), layout.getCharacterBox(question.find("Google")).left());
 }
 
 TEST(TextLayoutTest, JapaneseAndKoreanBreakOnlyBetweenWords) {
@@ -56,7 +54,8 @@ TEST(TextLayoutTest, JapaneseAndKoreanBreakOnlyBetweenWords) {
     const engine::TextLayout layout(korean, kMessage);
     const auto lines = layout.getLines();
     ASSERT_GT(lines.size(), 1U);
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].text.ends_with(" ")) << lines[i].text;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].text.ends_with(" ")) << lines[i].text;
 }
 
 TEST(TextLayoutTest, ChineseStillBreaksBetweenCharacters) {

@@ -76,7 +76,8 @@ TEST_F(LevelStripTest, NeighbouringDaysStandFurtherApartThanTheFiguresOfADay) {
     };
     for (int day = 5; day <= 11; ++day) {
         const LevelContainer* left = strip().getDay(day - 1);
-        const float between = strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
+        const float between =
+            strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
         EXPECT_GE(between, 2 * std::max(widestGapWithin(day - 1), widestGapWithin(day))) << day;
     }
 }

@@ -10,12 +10,12 @@
 
 struct PlayerStyle {
     std::uint32_t seed = 1;
-    float aimError = 0;     // The usual error of a throw, in degrees.
-    float hesitation = 0;   // The most that each release comes late, in seconds.
-    float powerError = 0;   // The usual error of a throw's power, of 8.
-    float firstWait = 0;    // Seconds from the start of the round before the first throw; steps back are taken.
-    float throwSeconds = 0; // The least time from the finger on the hunter to the release.
-    bool stepsBack = true;  // From the animal's attacks.
+    float aimError = 0;    // The usual error of a throw, in degrees.
+    float hesitation = 0;  // The most that each release comes late, in seconds.
+    float powerError = 0;  // The usual error of a throw's power, of 8.
+    float firstWait = 0;  // Seconds from the start of the round before the first throw; steps back are taken.
+    float throwSeconds = 0;  // The least time from the finger on the hunter to the release.
+    bool stepsBack = true;   // From the animal's attacks.
 };
 
 class TestPlayer {
@@ -66,8 +66,8 @@ private:
     Doing doing = Doing::nothing;
     int ticksDoing = 0;
     int ticksLate = 0;
-    int ticksStarted = 0;  // Since the round started.
-    int ticksThrowing = 0; // Since the finger went down on the hunter.
+    int ticksStarted = 0;   // Since the round started.
+    int ticksThrowing = 0;  // Since the finger went down on the hunter.
     Throw aim;
     engine::Vec2 finger;
     float animalX = 0;

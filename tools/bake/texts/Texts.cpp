@@ -46,7 +46,7 @@ constexpr std::u32string_view kClosingMarks = U"、。，．！？）」』】�
 
 // A placeholder is measured at the longest that it stands for.
 constexpr std::pair<std::string_view, std::string_view> kFilledIn[] = {{"%s", "Google Play Game"},
-                                                                        {"%i", "99999"}};
+                                                                       {"%i", "99999"}};
 
 // "name{A,B}{1,2}" gives nameA1, nameA2, nameB1 and nameB2.
 void addNames(const std::string& pattern, const TextBox& box, Boxes& boxes) {
@@ -145,8 +145,8 @@ Boxes readBoxes(const Fields& layout, const Widths& widths) {
 AlertBox readAlertBox(const Fields& layout) {
     if (!layout.find("alertBox")) return {};
     const Fields fields = layout.getTable("alertBox");
-    fields.allowOnly({"buttons", "buttonWidth", "buttonSize", "buttonMargin", "messageWidth", "messageSize",
-                      "titleSize"});
+    fields.allowOnly(
+        {"buttons", "buttonWidth", "buttonSize", "buttonMargin", "messageWidth", "messageSize", "titleSize"});
     const std::vector<std::string> buttons = fields.getTexts("buttons");
     return {.buttons = {buttons.begin(), buttons.end()},
             .buttonWidth = fields.getNumber("buttonWidth"),
@@ -288,15 +288,17 @@ void measureAlert(const std::string& name, std::string text, const Place& place,
     if (box.buttons.contains(name)) {
         const double room = box.buttonWidth - 2 * box.buttonMargin;
         if (measureLine(text, box.buttonSize, true, language) > room) {
-            output.fail(place, fmt::format("\"{}\" keeps less than {} points clear on either side of its button",
-                                           name, box.buttonMargin));
+            output.fail(place,
+                        fmt::format("\"{}\" keeps less than {} points clear on either side of its button",
+                                    name, box.buttonMargin));
         }
         return;
     }
     if (std::ranges::find(kWholeWordLanguages, language.code) == std::end(kWholeWordLanguages)) return;
     const bool isTitle = name.find("Title") != std::string::npos;
     for (const std::string& word : splitIntoWords(text)) {
-        if (measureLine(word, isTitle ? box.titleSize : box.messageSize, isTitle, language) > box.messageWidth) {
+        if (measureLine(word, isTitle ? box.titleSize : box.messageSize, isTitle, language) >
+            box.messageWidth) {
             output.fail(place, fmt::format("\"{}\" has a word too wide for a line: \"{}\"", name, word));
         }
     }
@@ -391,11 +393,12 @@ void readTexts(Bakery& bakery, const Gallery& gallery) {
     for (const std::string& code : fonts.getKeys()) {
         const Language language{code, fonts.getText(code)};
         const std::string path = folder + code + ".tsv";
-        bakery.add({.name = "texts/" + code,
-                    .source = {path},
-                    .inputs = *layoutText + describe(boxes) + readFile(path).value_or("") +
-                              readFile(glossaryPath).value_or("") + readFile(folder + "en.tsv").value_or(""),
-                    .run = [=](Output& output) { bakeLanguage(path, boxes, alerts, checks, language, output); }});
+        bakery.add(
+            {.name = "texts/" + code,
+             .source = {path},
+             .inputs = *layoutText + describe(boxes) + readFile(path).value_or("") +
+                       readFile(glossaryPath).value_or("") + readFile(folder + "en.tsv").value_or(""),
+             .run = [=](Output& output) { bakeLanguage(path, boxes, alerts, checks, language, output); }});
     }
 }
 
