@@ -42,6 +42,10 @@ RoundEnd getRoundEnd() {
 
 }  // namespace
 
+PlayerStyle getNewcomerStyle() {
+    return kNewcomer;
+}
+
 int getEarnedWeapon(int theme, int day) {
     InventoryData& inventory = *AppData::getInstance()->getInventoryData();
     const std::vector<kWeaponData>& weapons = inventory.getWeaponDataVec();

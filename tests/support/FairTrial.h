@@ -12,6 +12,11 @@ int getEarnedWeapon(int theme, int day);
 // The fair player, or one who plays for the first time and has not yet learnt the animal's ways.
 enum class Player { fair, newcomer };
 
+struct PlayerStyle;
+
+// How one who plays for the first time aims and takes his time.
+PlayerStyle getNewcomerStyle();
+
 // The same seed gives the same round.
 RoundEnd playDay(int theme, int day, std::uint32_t seed, Player player = Player::fair);
 
