@@ -9,7 +9,7 @@
 namespace {
 
 // The width and type size of an alert's message on the desktop, at one pixel a point.
-constexpr engine::TextStyle kMessage{.size = 14, .wrapWidth = 264};
+const engine::TextStyle kMessage{.size = 14, .wrapWidth = 264};
 
 // The text of a system alert, as the game hands it over.
 std::string readAlertText(const std::string& language, const std::string& key) {
