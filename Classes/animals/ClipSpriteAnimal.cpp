@@ -1,5 +1,6 @@
 #include "animals/ClipSpriteAnimal.h"
 
+#include "actors/PartKind.h"
 #include "animals/ClipSpriteAnimalT0.h"
 #include "animals/ClipSpriteAnimalTheme.h"
 #include "data/AppData.h"
@@ -51,6 +52,8 @@ void ClipSpriteAnimal::assembleItems(const std::string& recordName, const std::s
     if (!record) return engine::logError("There is no assemble record \"{}\"", recordName);
 
     for (const auto& item : record->getDisplayDataVec()) {
+        // A number of the round, such as the room that a camp gives, is no part of the figure.
+        if (getPartKind(item->getBodyID()) == PartKind::rule) continue;
         if (item->getBodyID().starts_with(kBubble)) {
             addBubble(*item, z);
         } else if (const XQBodyData* body = appData->getBodyDataMp().find(item->getBodyID())) {

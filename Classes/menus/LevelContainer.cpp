@@ -62,6 +62,10 @@ void LevelContainer::createNumber(const std::string& text) {
     setFace(levelFont, levelFont->getBoundingRect().size);
 }
 
+float LevelContainer::getFontSpacing() const {
+    return levelFont->getFontSpacing();
+}
+
 void LevelContainer::createDayLabel(const std::string& text) {
     labelOffset = getLabelOffset(text.back());
     dayLabel = XQSprite::createOrEmpty("level_LabelDay.png");

@@ -18,6 +18,8 @@ public:
 
     void initEnabled() override;
     bool getIsActive() const { return isActive; }
+    // Between the figures of the number, at full size.
+    float getFontSpacing() const;
 
     // On a strip that runs by itself, a card is seen only while it is selected.
     void enterAutoMode();

@@ -62,8 +62,9 @@ void LevelLayer::createLevels() {
     const int current = data->getCurrentLevel();
     const int furthest = data->getCurrentThemeData()->getEnableLevel();
 
-    // The wide gap after the selected day holds its label.
-    createStrip({.nearGap = 40, .nextGap = 110, .farGap = 7}, getStripPosition(current), current);
+    // The wide gap after the selected day holds its label. The others must stand twice as wide as the gaps
+    // within a small number, of which "11" has the widest, or neighbouring days read as one number.
+    createStrip({.nearGap = 40, .nextGap = 110, .farGap = 20}, getStripPosition(current), current);
     for (int day = 1; day <= kEndingLevel; ++day) {
         LevelContainer* card = LevelContainer::create(day, day <= furthest);
         if (getIsAutoMode()) {

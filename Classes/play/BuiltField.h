@@ -13,6 +13,7 @@ struct RoundTotals {
     int weaponCount = 0;
     int gauge = 0;
     int weakCount = 0;
+    int room = 0;  // Pixels that the animal starts the round further off than where it usually stands.
 };
 
 struct BuiltField {

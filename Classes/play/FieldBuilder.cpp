@@ -140,6 +140,7 @@ void FieldBuilder::readRule(const std::string& bodyID) {
     read("ruleTimer", field.totals.time);
     read("ruleSpear", field.totals.weaponCount);
     read("ruleGauge", field.totals.gauge);
+    read("ruleRoom", field.totals.room);
 }
 
 void FieldBuilder::placeItem(const XQDisplayData& item, PartKind kind) {

@@ -130,6 +130,8 @@ bool MapLayer::buildField() {
 
     builder.prepare({clipHunter, clipAnimal, animalScale, weaponData.weaponID});
     createActor(level);
+    // The day's data may give a newcomer more time before the animal can reach him.
+    clipAnimal->addPosition({static_cast<float>(builder.getField().totals.room), 0});
     animalTrunk = findTrunk(*clipAnimal, rules.animal);
     if (!animalTrunk) return false;
     createJoint(level);

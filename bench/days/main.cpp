@@ -1,6 +1,8 @@
 // Plays every day of one theme many times, and prints how the rounds ended for each run of ten days.
 // It fails when a day is never won, is won by doing nothing, or has a round that does not end.
+// With --newcomer, one who plays for the first time plays the first days instead, and each day is printed.
 #include <map>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,16 +14,22 @@
 #include "support/FairTrial.h"
 #include "support/FakeJava.h"
 #include "support/HeadlessGame.h"
+#include "support/Paths.h"
 
 namespace {
 
 constexpr int kDaysInRun = 10;
 constexpr int kMostSeeds = 200;  // That a day is given to be won once.
+constexpr int kNewcomerDays = 10;
+constexpr int kNewcomerRounds = 100;
 
 struct Options {
     int theme = 1;
     int rounds = 10;
     bool showsEachDay = false;
+    bool isNewcomer = false;
+    int lastDay = kLastLevel;
+    std::string resources = resourceFolder();
 };
 
 class Tally {
@@ -65,7 +73,7 @@ const char* findFault(const Options& options, int day, Tally& rounds) {
 bool playTheme(const Options& options) {
     bool isSound = true;
     Tally run;
-    for (int day = 1; day <= kLastLevel; ++day) {
+    for (int day = 1; day <= options.lastDay; ++day) {
         Tally rounds;
         for (int seed = 0; seed < options.rounds; ++seed) {
             const RoundEnd end = playDay(options.theme, day, seed);
@@ -86,6 +94,17 @@ bool playTheme(const Options& options) {
     return isSound;
 }
 
+void playAsNewcomer(const Options& options) {
+    for (int day = 1; day <= options.lastDay; ++day) {
+        int wins = 0;
+        for (int seed = 0; seed < options.rounds; ++seed) {
+            wins += playDay(options.theme, day, seed, Player::newcomer) == RoundEnd::won ? 1 : 0;
+        }
+        fmt::print("newcomer {} day {} won {} %\n", options.theme, day,
+                   (100 * wins + options.rounds / 2) / options.rounds);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,12 +114,26 @@ int main(int argc, char** argv) {
     parser.add_option("--rounds", options.rounds, "Rounds of each day; 10 by default")
         ->check(CLI::Range(1, kMostSeeds));
     parser.add_flag("--each-day", options.showsEachDay, "Print a line for each day");
+    parser.add_flag("--newcomer", options.isNewcomer,
+                    "One who plays for the first time plays the first days");
+    parser.add_option("--last-day", options.lastDay, "The last day played")->check(CLI::Range(1, kLastLevel));
+    parser.add_option("--resources", options.resources,
+                      "The baked resources; the release build's by default");
     CLI11_PARSE(parser, argc, argv);
+    if (options.isNewcomer) {
+        if (parser.count("--rounds") == 0) options.rounds = kNewcomerRounds;
+        if (parser.count("--last-day") == 0) options.lastDay = kNewcomerDays;
+    }
 
     const FakeJava java;
-    launchGame();
+    launchGame(kDesktopFrame, options.resources);
     finishLoading();
-    const bool isSound = playTheme(options);
+    bool isSound = true;
+    if (options.isNewcomer) {
+        playAsNewcomer(options);
+    } else {
+        isSound = playTheme(options);
+    }
     engine::director().shutDown();
     return isSound ? 0 : 1;
 }

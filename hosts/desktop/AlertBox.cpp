@@ -12,7 +12,8 @@
 namespace {
 
 // Design points.
-constexpr float kCardWidth = 300;
+// Two buttons of 137 points share a row: content/texts/layout.toml measures their captions by it.
+constexpr float kCardWidth = 320;
 constexpr float kPadding = 18;
 constexpr float kTextWidth = kCardWidth - 2 * kPadding;
 constexpr float kGap = 10;

@@ -131,3 +131,53 @@ TEST(TextsTest, ALabelKeepsItsMarginInTheButtonItIsDrawnIn) {
         EXPECT_GT(label->findVisibleArea().width, room * 0.8) << within;
     }
 }
+
+// An alert's button 100 wide with a margin of 8, and messages wrapped at 120, in Japanese, which breaks
+// only between words.
+TEST(TextsTest, AlertTextsFitTheButtonsAndLinesThatTheGameDrawsThemIn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ok\tはい\nmessage\tあと%i個\u200b必要です。\n", ""},
+        {"ok\tアンロックするには\nmessage\tあと\n",
+         "\"ok\" keeps less than 8 points clear on either side of its button"},
+        {"ok\tはい\nmessage\tこの武器をアンロックするには象牙があと必要です。\n",
+         "\"message\" has a word too wide for a line"},
+    };
+    for (const auto& [table, complaint] : cases) {
+        const TemporaryFolder folder;
+        folder.write("texts/layout.toml",
+                     "alerts = ['ok', 'message']\nfonts.ja = 'Noto Sans CJK JP'\n"
+                     "alertBox = { buttons = ['ok'], buttonWidth = 100, buttonSize = 13, buttonMargin = 8, "
+                     "messageWidth = 120, messageSize = 14, titleSize = 17 }");
+        folder.write("texts/ja.tsv", table);
+        bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
+        bake::readTexts(bakery, {});
+        EXPECT_EQ(bakery.run(), complaint.empty()) << table;
+        if (!complaint.empty()) {
+            EXPECT_THAT(bakery.getProblems().getMessages(), ElementsAre(HasSubstr(complaint))) << table;
+        }
+    }
+}
+
+TEST(TextsTest, EveryTextNamesTheGlossarysTermsAsTheGlossaryDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"title\tÜbungslager\nhint\tIm Übungslager gibt es mehr.\n", ""},
+        {"title\tÜbungslager\nhint\tIm Trainingslager gibt es mehr.\n",
+         "de.tsv:2: \"hint\" should call Training Camp \"Übungslager\""},
+        {"title\tÜbungslager\nhint\tMehr im ÜBUNGSLAGER und am Tag danach.\n", ""},
+    };
+    for (const auto& [table, complaint] : cases) {
+        const TemporaryFolder folder;
+        folder.write("texts/layout.toml",
+                     "fonts.en = 'Noto Sans'\nfonts.de = 'Noto Sans'\n"
+                     "box = [{ names = ['title', 'hint'], width = 300, height = 20, size = 12 }]");
+        folder.write("texts/glossary.tsv", "# Terms\nterm\ten\tde\ncamp\tTraining Camp\tÜbungslager\n");
+        folder.write("texts/en.tsv", "title\tTraining Camp\nhint\tMore in the training camp.\n");
+        folder.write("texts/de.tsv", table);
+        bake::Bakery bakery({.contentFolder = folder.getPath(), .resourceFolder = folder.pathOf("baked")});
+        bake::readTexts(bakery, {});
+        EXPECT_EQ(bakery.run(), complaint.empty()) << table;
+        if (!complaint.empty()) {
+            EXPECT_THAT(bakery.getProblems().getMessages(), ElementsAre(HasSubstr(complaint))) << table;
+        }
+    }
+}

@@ -55,7 +55,7 @@ TEST_F(LevelStripTest, ADragMovesADayEveryFiftyPointsAndTheRowClosesUpAroundIt) 
         const LevelContainer* left = strip().getDay(day - 1);
         return strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
     };
-    for (const auto& [day, gap] : {std::pair{5, 7}, {6, 7}, {7, 40}, {8, 110}, {9, 7}}) {
+    for (const auto& [day, gap] : {std::pair{5, 20}, {6, 20}, {7, 40}, {8, 110}, {9, 20}}) {
         EXPECT_NEAR(gapBefore(day), gap, 0.01F) << day;
     }
     EXPECT_FLOAT_EQ(strip().getDay(5)->getLevelScale(), 0.35F);
@@ -65,6 +65,21 @@ TEST_F(LevelStripTest, ADragMovesADayEveryFiftyPointsAndTheRowClosesUpAroundIt) 
 
     dragSlowly({20, 200}, {500, 0});
     EXPECT_EQ(strip().getSelected(), 1);
+}
+
+// "8 9 10 11 12" must not read as "8 9101112": a small number's own gaps are its spacing at its scale.
+TEST_F(LevelStripTest, NeighbouringDaysStandFurtherApartThanTheFiguresOfADay) {
+    arrive(3, 20);
+    const auto widestGapWithin = [](int day) {
+        const LevelContainer* card = strip().getDay(day);
+        return card->getFontSpacing() * card->getLevelScale();
+    };
+    for (int day = 5; day <= 11; ++day) {
+        const LevelContainer* left = strip().getDay(day - 1);
+        const float between =
+            strip().getDay(day)->getPosition().x - left->getPosition().x - left->getCardWidth();
+        EXPECT_GE(between, 2 * std::max(widestGapWithin(day - 1), widestGapWithin(day))) << day;
+    }
 }
 
 TEST_F(LevelStripTest, AFlingCarriesOnForTenDaysAtMostAndATouchStopsIt) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "play/PlayTest.h"
+#include "support/FairTrial.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
 
@@ -80,6 +81,33 @@ TEST_P(CampTest, AStandingHunterIsRunOverButNeverBeforeTheStart) {
         runUntil([] { return hunter().getIsDeath() || animal().getPosition().x < hunter().getPosition().x; },
                  90);
         EXPECT_TRUE(hunter().getIsDeath());
+    }
+}
+
+// The first camp is the one a newcomer meets first: the barrow gives him time to land two throws before it
+// can reach him, even if he never steps back.
+TEST_F(PlayTest, TheFirstCampLetsANewcomerLandTwoThrowsBeforeTheBarrowComes) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        showRound(kTrainingTheme, 1);
+        PlayerStyle newcomer = getNewcomerStyle();
+        newcomer.seed = seed;
+        newcomer.stepsBack = false;
+        TestPlayer player(newcomer);
+        int landed = 0;
+        bool wasFlying = false;
+        runUntil(
+            [&] {
+                player.act();
+                const bool isFlying = map().getThrowWeapon() > 0;
+                if (wasFlying && !isFlying) ++landed;
+                wasFlying = isFlying;
+                return landed == 2 || hunter().getIsDeath();
+            },
+            30);
+        EXPECT_EQ(landed, 2);
+        EXPECT_FALSE(hunter().getIsDeath());
     }
 }
 

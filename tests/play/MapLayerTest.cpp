@@ -1,6 +1,7 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "play/PlayTest.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -117,6 +118,17 @@ TEST_F(MapLayerTest, AJointThatCannotBeMadeRefusesTheRound) {
                     testing::IsSupersetOf({HasSubstr(named), HasSubstr("The round cannot start")}))
             << named;
     }
+}
+
+TEST_F(MapLayerTest, TheDaysRoomStartsTheAnimalThatMuchFurtherOff) {
+    const auto getStart = [](const std::vector<std::string>& rules) {
+        engine::seedRandom(1);
+        showDay({.rules = rules});
+        TestPlayer().waitForStart();
+        return animal().getPosition().x - hunter().getPosition().x;
+    };
+    const float usual = getStart({"ruleGauge20"});
+    EXPECT_NEAR(getStart({"ruleGauge20", "ruleRoom100", "ruleRoom20"}) - usual, 120, 0.01F);
 }
 
 TEST_F(MapLayerTest, ADayWithoutTheAnimalsTrunkLeadsBackToTheLevelStrip) {

@@ -21,6 +21,13 @@ constexpr float kAimError = 3;        // Degrees.
 constexpr float kHesitation = 0.25F;  // Seconds.
 constexpr float kLongestRound = 600;  // Seconds.
 
+// One who plays for the first time: he watches the field for a while, takes his time over each throw and
+// lines the dots up by eye. A finger or a mouse lands some 5 points from where it is meant to; at a full
+// pull of 90 points that turns the throw by about 3 degrees and changes its power by 0.5, and the animal
+// moves while he lets go, so his usual error is put at 5 degrees, with 0.5 of power.
+constexpr PlayerStyle kNewcomer = {
+    .aimError = 5, .powerError = 0.5F, .firstWait = 2.5F, .throwSeconds = 1, .stepsBack = true};
+
 void showDay(int theme, int day, std::uint32_t seed) {
     engine::seedRandom(seed);
     showRound(theme, day, getEarnedWeapon(theme, day));
@@ -34,6 +41,10 @@ RoundEnd getRoundEnd() {
 }
 
 }  // namespace
+
+PlayerStyle getNewcomerStyle() {
+    return kNewcomer;
+}
 
 int getEarnedWeapon(int theme, int day) {
     InventoryData& inventory = *AppData::getInstance()->getInventoryData();
@@ -51,11 +62,14 @@ int getEarnedWeapon(int theme, int day) {
     return static_cast<int>(held - weapons.begin()) + 1;
 }
 
-RoundEnd playDay(int theme, int day, std::uint32_t seed) {
+RoundEnd playDay(int theme, int day, std::uint32_t seed, Player player) {
     // Each day has seeds of its own, or neighbouring days would share their luck.
     const std::uint32_t luck = (seed * 10 + theme) * 1000 + day;
     showDay(theme, day, luck);
-    TestPlayer({.seed = luck, .aimError = kAimError, .hesitation = kHesitation}).playRound(kLongestRound);
+    PlayerStyle style = {.aimError = kAimError, .hesitation = kHesitation};
+    if (player == Player::newcomer) style = kNewcomer;
+    style.seed = luck;
+    TestPlayer(style).playRound(kLongestRound);
     return getRoundEnd();
 }
 

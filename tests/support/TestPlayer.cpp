@@ -24,6 +24,10 @@ constexpr int kFinger = 7;  // Not one that tap and drag use.
 constexpr int kSettlingTicks = 6;  // That the weapon takes to follow the finger.
 constexpr int kLookingTicks = 6;   // Between looks for a throw.
 
+int toTicks(float seconds) {
+    return static_cast<int>(std::lround(seconds / engine::kTickSeconds));
+}
+
 // How far an animal of scale 1 stands out ahead, and the room wanted beyond that, in pixels. Any further
 // off, and the animal comes running. With less than the least room, a throw is not worth finishing.
 constexpr float kReach = 50;
@@ -62,6 +66,7 @@ void TestPlayer::act() {
     }
     // The field takes no touch until a tick after the card has gone.
     if (map->getIsPaused()) return;
+    ++ticksStarted;
     if (findActors(*map, "sensorHunterDrag").empty()) {
         liftFinger();
         return;
@@ -71,10 +76,16 @@ void TestPlayer::act() {
     if (isThrowing && needsRoom(kLeastRoom)) callOffThrow();
 
     ++ticksDoing;
+    ++ticksThrowing;
     switch (doing) {
         case Doing::nothing: chooseMove(); break;
         case Doing::steppingBack:
-            if (!needsRoom(kSafeRoom)) startDrawing();
+            if (needsRoom(kSafeRoom)) break;
+            if (isThrowDue()) {
+                startDrawing();
+            } else {
+                liftFinger();
+            }
             break;
         case Doing::drawing: keepDrawing(); break;
         case Doing::aiming: keepAiming(); break;
@@ -96,7 +107,7 @@ void TestPlayer::chooseMove() {
     const std::string& label = map->getClipHunter()->getCurrentLabel();
     if (label.starts_with("throw") && label != "throwup") return;
     if (!needsRoom(kSafeRoom)) {
-        startDrawing();
+        if (isThrowDue()) startDrawing();
         return;
     }
     finger = {engine::windowSize().width - 60, 40};
@@ -109,6 +120,7 @@ void TestPlayer::startDrawing() {
     finger = map->getPosition() + map->getClipHunter()->getPosition() + engine::Vec2{0, 60};
     engine::input().beginTouch(kFinger, finger);
     begin(Doing::drawing);
+    ticksThrowing = 0;
 }
 
 void TestPlayer::keepDrawing() {
@@ -118,13 +130,15 @@ void TestPlayer::keepDrawing() {
         return;
     }
     if (ticksDoing % kLookingTicks != 0) return;
+    // The aim is chosen when the throw is nearly due, and then it settles.
+    if (ticksThrowing < toTicks(style.throwSeconds) - kSettlingTicks) return;
 
     const ThrowPlanner planner(*map, animalSpeed, kSettlingTicks / 2);
     const std::optional<Throw> best = isCharged() ? planner.findQuickest() : planner.findBest();
     if (best) {
-        // The sum of three even draws is close enough to a bell curve.
-        const float error = 2 * (drawUnit() + drawUnit() + drawUnit() - 1.5F) * style.aimError;
-        aim = {std::clamp(best->angle + error, 10.0F, 110.0F), best->power};
+        aim = {std::clamp(best->angle + drawError(style.aimError), 10.0F, 110.0F), best->power};
+        // A player without a power error draws no dice for it, and so plays as before it was thought of.
+        if (style.powerError > 0) aim.power = std::clamp(aim.power + drawError(style.powerError), 1.0F, 8.0F);
         ticksLate = static_cast<int>(drawUnit() * style.hesitation / engine::kTickSeconds);
         pointAt(aim);
         begin(Doing::aiming);
@@ -135,7 +149,8 @@ void TestPlayer::keepDrawing() {
 
 void TestPlayer::keepAiming() {
     pointAt(aim);
-    if ((isOnAim() || ticksDoing >= 2 * kSettlingTicks) && ticksLate-- <= 0) liftFinger();
+    const bool isDue = ticksThrowing >= toTicks(style.throwSeconds);
+    if ((isOnAim() || ticksDoing >= 2 * kSettlingTicks) && isDue && ticksLate-- <= 0) liftFinger();
 }
 
 // The hunter throws away from the finger, and the harder the further it is from his weapon.
@@ -160,6 +175,10 @@ void TestPlayer::liftFinger() {
 void TestPlayer::begin(Doing next) {
     doing = next;
     ticksDoing = 0;
+}
+
+bool TestPlayer::isThrowDue() const {
+    return ticksStarted > toTicks(style.firstWait);
 }
 
 bool TestPlayer::isFullyDrawn() const {
@@ -194,6 +213,11 @@ float TestPlayer::getRoom() const {
 
 float TestPlayer::drawUnit() {
     return static_cast<float>(dice() / 4294967296.0);
+}
+
+// The sum of three even draws is close enough to a bell curve.
+float TestPlayer::drawError(float usual) {
+    return 2 * (drawUnit() + drawUnit() + drawUnit() - 1.5F) * usual;
 }
 
 void TestPlayer::waitForStart() {

@@ -10,9 +10,12 @@
 
 struct PlayerStyle {
     std::uint32_t seed = 1;
-    float aimError = 0;     // The usual error of a throw, in degrees.
-    float hesitation = 0;   // The most that each release comes late, in seconds.
-    bool stepsBack = true;  // From the animal's attacks.
+    float aimError = 0;    // The usual error of a throw, in degrees.
+    float hesitation = 0;  // The most that each release comes late, in seconds.
+    float powerError = 0;  // The usual error of a throw's power, of 8.
+    float firstWait = 0;  // Seconds from the start of the round before the first throw; steps back are taken.
+    float throwSeconds = 0;  // The least time from the finger on the hunter to the release.
+    bool stepsBack = true;   // From the animal's attacks.
 };
 
 class TestPlayer {
@@ -45,6 +48,7 @@ private:
     void callOffThrow();
     void liftFinger();
     void begin(Doing next);
+    bool isThrowDue() const;
     bool isFullyDrawn() const;
     bool isOnAim() const;
     // A charge cannot be outrun, but a hit breaks it off.
@@ -53,6 +57,8 @@ private:
     // Pixels between the hunter and where the animal's planned moves will reach.
     float getRoom() const;
     float drawUnit();
+    // Close to a bell curve of that usual size.
+    float drawError(float usual);
 
     PlayerStyle style;
     std::mt19937 dice;
@@ -60,6 +66,8 @@ private:
     Doing doing = Doing::nothing;
     int ticksDoing = 0;
     int ticksLate = 0;
+    int ticksStarted = 0;   // Since the round started.
+    int ticksThrowing = 0;  // Since the finger went down on the hunter.
     Throw aim;
     engine::Vec2 finger;
     float animalX = 0;

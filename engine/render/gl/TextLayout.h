@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 
@@ -12,6 +13,9 @@ using PangoLayout = struct _PangoLayout;
 
 namespace engine {
 
+// A wrapped paragraph runs the way of its first letter that has one, on every line. Japanese and Korean keep
+// their words whole: a line breaks at a space, at a zero-width space (U+200B), which a Japanese text puts
+// between its phrases, or after closing punctuation. Chinese breaks between any two characters, as it may.
 struct TextStyle {
     float size = 16;
     bool isBold = false;
@@ -28,6 +32,15 @@ public:
 
     Size getSize() const;
     void paint(cairo_t* context, Vec2 topLeft, Rgb colour) const;
+
+    // How the text was laid out: each line's own text, whether it runs right to left, and where the
+    // character that starts at a byte of the text stands, in pixels from the top left.
+    struct Line {
+        std::string text;
+        bool isRightToLeft = false;
+    };
+    std::vector<Line> getLines() const;
+    Rect getCharacterBox(std::size_t byte) const;
 
 private:
     PangoLayout* layout;

@@ -70,7 +70,8 @@ gait = { stance = 0.5, lift = 4, phase = { leg = 0 } }
 reverse = "attack"
 )";
 
-constexpr const char* kDays = "day\tgauge\tseconds\tthrows\tweak\n1\t100\t60\t-\t-\n2\t150\t-\t20\tback\n";
+constexpr const char* kDays =
+    "day\tgauge\tseconds\tthrows\tweak\troom\n1\t100\t60\t-\t-\t-\n2\t150\t-\t20\tback\t40\n";
 
 class CreaturesTest : public testing::Test {
 protected:
@@ -166,8 +167,8 @@ TEST_F(CreaturesTest, FilesUseTheGamesUnitsAndJoinTheHeadFirst) {
                       HasSubstr(R"("distance" startID="HeadA1.)"),
                       HasSubstr(R"(startID="BodyA1.LegA1" endID="LegA1.)"), HasSubstr(R"(bodyID="bubble")")));
     EXPECT_THAT(folder.read("out/app_xml/m9_002.xml"),
-                AllOf(HasSubstr("ruleGauge150"), HasSubstr("ruleSpear20"), Not(HasSubstr("ruleTimer")),
-                      HasSubstr(R"(startID="BodyA1.pivot" endID="weak_back.)")));
+                AllOf(HasSubstr("ruleGauge150"), HasSubstr("ruleSpear20"), HasSubstr("ruleRoom40"),
+                      Not(HasSubstr("ruleTimer")), HasSubstr(R"(startID="BodyA1.pivot" endID="weak_back.)")));
 }
 
 TEST_F(CreaturesTest, PicturesAreTrimmedAroundTheAnchorAndCopiesAreShaded) {
@@ -209,6 +210,7 @@ TEST_F(CreaturesTest, FaultsAreReportedWithFileLineAndReason) {
         {"clip.toml", "travel = -10", "travle = -10", "clip.toml:5: \"travle\" means nothing"},
         {"days.tsv", "-\t20", "60\t20", "days.tsv:3: a day needs a gauge, and either"},
         {"days.tsv", "back", "rump", "days.tsv:3: the weak place \"rump\""},
+        {"days.tsv", "\t40", "\tfar", "days.tsv:3: the room is a number of pixels, or -"},
     };
     for (const auto& fault : cases) {
         Sources files = sources;

@@ -29,13 +29,15 @@ std::vector<Look> readLooks(const Fields& rig, const std::string& folder, Conten
     const std::vector<Fields> entries = rig.getTables("look");
     if (entries.empty()) rig.fail("look", "a creature needs a [[look]]");
     for (const Fields& entry : entries) {
-        entry.allowOnly({"drawing", "suffix", "pictures", "picturesOnly"});
+        entry.allowOnly({"drawing", "suffix", "pictures", "picturesOnly", "room"});
         std::optional<Figure> figure = readFigure(folder + "/" + entry.getText("drawing"),
                                                   looks.empty() ? nullptr : &looks[0].figure, content);
         if (!figure) return {};
         Look look{.figure = std::move(*figure),
                   .suffix = entry.getText("suffix"),
-                  .isPicturesOnly = entry.getFlag("picturesOnly")};
+                  .isPicturesOnly = entry.getFlag("picturesOnly"),
+                  .room = static_cast<int>(entry.getNumber("room"))};
+        if (look.room < 0) entry.fail("room", "the room cannot be negative");
         const Fields pictures = entry.getTable("pictures");
         for (const std::string& prefix : pictures.getKeys())
             look.scalesByPrefix[prefix] = pictures.getNumber(prefix);

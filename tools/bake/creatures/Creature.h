@@ -16,6 +16,7 @@ struct Look {
     std::string suffix;
     std::map<std::string, double> scalesByPrefix;  // A picture of each part for each.
     bool isPicturesOnly = false;
+    int room = 0;  // Pixels that a round with this look starts it further off.
 };
 
 struct Label {

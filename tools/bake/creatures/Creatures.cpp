@@ -91,6 +91,7 @@ void addLook(const Creature& creature, const Look& look, Content& content) {
         if (part.bubble) assembly.addItem("bubble", "bubble", kBubblePicture, *part.bubble);
     }
     if (look.isPicturesOnly) return;
+    if (look.room > 0) assembly.addItem("ruleRoom", "ruleRoom" + std::to_string(look.room));
     content.bakery.addFile(fmt::format("app_xml/assemble_{}{}.xml", creature.id, look.suffix),
                            assembly.getText());
 }

@@ -11,12 +11,12 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kHeading = "day\tgauge\tseconds\tthrows\tweak";
+constexpr std::string_view kHeading = "day\tgauge\tseconds\tthrows\tweak\troom";
 constexpr std::string_view kNone = "-";
 constexpr const char* kWeakPointBody = "guideWeak";
 constexpr const char* kWeakPointPicture = "game_guideWeakPoint.png";
 
-enum Column { kDay, kGauge, kSeconds, kThrows, kWeak, kColumnCount };
+enum Column { kDay, kGauge, kSeconds, kThrows, kWeak, kRoom, kColumnCount };
 
 void addRule(MapFile& level, const std::string& rule, int count) {
     if (count > 0) level.addItem(rule, rule + std::to_string(count));
@@ -37,12 +37,15 @@ bool addDay(int day, std::string_view row, const Place& place, const Creature& c
     Problems& problems = bakery.getProblems();
     const std::vector<std::string_view> cells = split(row, '\t');
     if (cells.size() != kColumnCount || parseCount(cells[kDay]) != day) {
-        return problems.report(place, fmt::format("expected the five cells of day {}", day));
+        return problems.report(place, fmt::format("expected the six cells of day {}", day));
     }
     const bool isTimed = parseCount(cells[kSeconds]) > 0 && cells[kThrows] == kNone;
     const bool isCounted = parseCount(cells[kThrows]) > 0 && cells[kSeconds] == kNone;
     if (parseCount(cells[kGauge]) == 0 || !(isTimed || isCounted)) {
         return problems.report(place, "a day needs a gauge, and either seconds or throws");
+    }
+    if (cells[kRoom] != kNone && parseCount(cells[kRoom]) == 0) {
+        return problems.report(place, "the room is a number of pixels, or -");
     }
 
     const Look& look = creature.looks.front();
@@ -50,6 +53,7 @@ bool addDay(int day, std::string_view row, const Place& place, const Creature& c
     addRule(level, "ruleGauge", parseCount(cells[kGauge]));
     addRule(level, "ruleTimer", parseCount(cells[kSeconds]));
     addRule(level, "ruleSpear", parseCount(cells[kThrows]));
+    addRule(level, "ruleRoom", parseCount(cells[kRoom]));
     const std::vector<std::string_view> weakPlaces = split(cells[kWeak] == kNone ? "" : cells[kWeak], ',');
     for (const std::string_view name : weakPlaces) {
         if (std::ranges::count(weakPlaces, name) > 1 ||

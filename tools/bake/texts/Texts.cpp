@@ -1,12 +1,17 @@
 #include "bake/texts/Texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
+#include <glib.h>
 
 #include "bake/core/Bakery.h"
 #include "bake/core/Fields.h"
@@ -22,6 +27,26 @@ namespace {
 using Boxes = std::map<std::string, TextBox>;
 using Alerts = std::set<std::string>;                    // The names of the system alerts' texts.
 using Widths = std::map<std::string, int, std::less<>>;  // Of the pictures, by name without ".png".
+
+// How the game draws its alerts, in points. Without one, their texts are not measured.
+struct AlertBox {
+    Alerts buttons;
+    double buttonWidth = 0;
+    double buttonSize = 0;
+    double buttonMargin = 0;
+    double messageWidth = 0;
+    double messageSize = 0;
+    double titleSize = 0;
+};
+
+// The languages whose lines break only between words (a zero-width space parts the phrases of Japanese), as
+// the game breaks an alert's lines. Chinese breaks between any two characters.
+constexpr std::string_view kWholeWordLanguages[] = {"ja", "ko"};
+constexpr std::u32string_view kClosingMarks = U"、。，．！？）」』】〕・,.!?:;)";
+
+// A placeholder is measured at the longest that it stands for.
+constexpr std::pair<std::string_view, std::string_view> kFilledIn[] = {{"%s", "Google Play Game"},
+                                                                       {"%i", "99999"}};
 
 // "name{A,B}{1,2}" gives nameA1, nameA2, nameB1 and nameB2.
 void addNames(const std::string& pattern, const TextBox& box, Boxes& boxes) {
@@ -117,6 +142,21 @@ Boxes readBoxes(const Fields& layout, const Widths& widths) {
     return boxes;
 }
 
+AlertBox readAlertBox(const Fields& layout) {
+    if (!layout.find("alertBox")) return {};
+    const Fields fields = layout.getTable("alertBox");
+    fields.allowOnly(
+        {"buttons", "buttonWidth", "buttonSize", "buttonMargin", "messageWidth", "messageSize", "titleSize"});
+    const std::vector<std::string> buttons = fields.getTexts("buttons");
+    return {.buttons = {buttons.begin(), buttons.end()},
+            .buttonWidth = fields.getNumber("buttonWidth"),
+            .buttonSize = fields.getNumber("buttonSize"),
+            .buttonMargin = fields.getNumber("buttonMargin"),
+            .messageWidth = fields.getNumber("messageWidth"),
+            .messageSize = fields.getNumber("messageSize"),
+            .titleSize = fields.getNumber("titleSize")};
+}
+
 // What a language's pictures depend on, apart from its own table.
 std::string describe(const Boxes& boxes) {
     std::string description;
@@ -149,6 +189,121 @@ void bakeText(const std::string& name, const std::string& text, const Place& pla
     }
 }
 
+// A term of the glossary: its English name and its name in each language.
+struct Term {
+    std::string name;
+    std::map<std::string, std::string> names;
+};
+using Glossary = std::vector<Term>;
+
+std::string foldCase(const std::string& text) {
+    gchar* folded = g_utf8_casefold(text.c_str(), static_cast<gssize>(text.size()));
+    std::string result(folded);
+    g_free(folded);
+    return result;
+}
+
+// "*" stands for the letters of a word that changes its ending; a whole word has no letter on either side.
+std::regex toPattern(const std::string& name, bool isWholeWord) {
+    std::string pattern;
+    for (const char letter : foldCase(name)) {
+        if (letter == '*') {
+            pattern += "[^\\s.,;:!?]*";
+        } else if (std::string_view("\\^$.|?+()[]{}").find(letter) != std::string_view::npos) {
+            pattern += std::string("\\") + letter;
+        } else {
+            pattern += letter;
+        }
+    }
+    return std::regex(isWholeWord ? "(^|[^a-z])" + pattern + "([^a-z]|$)" : pattern);
+}
+
+Glossary readGlossary(const std::string& path, Problems& problems) {
+    std::istringstream rows(readFile(path).value_or(""));
+    std::vector<std::string> languages;
+    Glossary glossary;
+    Place place{path};
+    for (std::string row; std::getline(rows, row);) {
+        ++place.line;
+        if (row.empty() || row.starts_with('#')) continue;
+        const std::vector<std::string_view> cells = split(row, '\t');
+        if (languages.empty()) {
+            languages.assign(cells.begin() + 1, cells.end());
+            continue;
+        }
+        if (cells.size() != languages.size() + 1) {
+            problems.report(place, "a term needs a name in every language");
+            continue;
+        }
+        Term& term = glossary.emplace_back();
+        for (std::size_t i = 0; i < languages.size(); ++i) term.names[languages[i]] = cells[i + 1];
+        term.name = term.names["en"];
+    }
+    return glossary;
+}
+
+// A text names each term that its English names as the glossary does.
+void checkTerms(const std::string& name, const std::string& text, const std::string& english,
+                const Place& place, const Glossary& glossary, const Language& language, Output& output) {
+    const std::string folded = foldCase(text);
+    for (const Term& term : glossary) {
+        const auto wanted = term.names.find(language.code);
+        if (wanted == term.names.end() || !std::regex_search(foldCase(english), toPattern(term.name, true))) {
+            continue;
+        }
+        if (!std::regex_search(folded, toPattern(wanted->second, false))) {
+            output.fail(place, fmt::format("\"{}\" should call {} \"{}\", as the glossary does", name,
+                                           term.name, wanted->second));
+        }
+    }
+}
+
+// The stretches between the places where a line may break: spaces, zero-width spaces and closing marks.
+std::vector<std::string> splitIntoWords(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string letter = text.substr(at, length);
+        char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t i = 1; i < letter.size(); ++i) code = code << 6 | (letter[i] & 0x3F);
+        at += length;
+        if (letter == " " || code == 0x200B) {
+            words.emplace_back();
+            continue;
+        }
+        words.back() += letter;
+        if (kClosingMarks.find(code) != std::u32string_view::npos) words.emplace_back();
+    }
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    return words;
+}
+
+// A button's caption keeps its margin on either side; a message, which the game wraps, has no word wider
+// than its lines.
+void measureAlert(const std::string& name, std::string text, const Place& place, const AlertBox& box,
+                  const Language& language, Output& output) {
+    if (box.messageWidth <= 0) return;
+    for (const auto& [mark, longest] : kFilledIn) text = replaceAll(text, mark, longest);
+    if (box.buttons.contains(name)) {
+        const double room = box.buttonWidth - 2 * box.buttonMargin;
+        if (measureLine(text, box.buttonSize, true, language) > room) {
+            output.fail(place,
+                        fmt::format("\"{}\" keeps less than {} points clear on either side of its button",
+                                    name, box.buttonMargin));
+        }
+        return;
+    }
+    if (std::ranges::find(kWholeWordLanguages, language.code) == std::end(kWholeWordLanguages)) return;
+    const bool isTitle = name.find("Title") != std::string::npos;
+    for (const std::string& word : splitIntoWords(text)) {
+        if (measureLine(word, isTitle ? box.titleSize : box.messageSize, isTitle, language) >
+            box.messageWidth) {
+            output.fail(place, fmt::format("\"{}\" has a word too wide for a line: \"{}\"", name, word));
+        }
+    }
+}
+
 // The alerts are the system's own, so their texts go to the game as they stand, not as pictures.
 std::string listAlerts(const std::map<std::string, std::string>& texts) {
     std::string list = "<alertTexts>\n";
@@ -157,8 +312,27 @@ std::string listAlerts(const std::map<std::string, std::string>& texts) {
     return list + "</alertTexts>\n";
 }
 
-void bakeLanguage(const std::string& path, Boxes waiting, Alerts waitingAlerts, const Language& language,
-                  Output& output) {
+// The English of every text, by name.
+using English = std::map<std::string, std::string>;
+
+English readEnglish(const std::string& path) {
+    English english;
+    std::istringstream rows(readFile(path).value_or(""));
+    for (std::string row; std::getline(rows, row);) {
+        const std::vector<std::string_view> cells = split(row, '\t');
+        if (cells.size() == 2) english[std::string(cells[0])] = cells[1];
+    }
+    return english;
+}
+
+struct Checks {
+    AlertBox alertBox;
+    Glossary glossary;
+    English english;
+};
+
+void bakeLanguage(const std::string& path, Boxes waiting, Alerts waitingAlerts, const Checks& checks,
+                  const Language& language, Output& output) {
     output.write(fmt::format("app_xml/alignTextImage_{}.xml", language.code), listLowered(waiting, language));
 
     std::istringstream rows(readFile(path).value_or(""));
@@ -175,10 +349,16 @@ void bakeLanguage(const std::string& path, Boxes waiting, Alerts waitingAlerts, 
             output.fail(place, fmt::format("\"{}\" is unknown or given twice", cells[0]));
         } else if (cells.size() != 2 || split(cells[1], '|').empty()) {
             output.fail(place, "expected a name, a tab and a text");
-        } else if (isAlert) {
-            alerts[name] = cells[1];
         } else {
-            bakeText(box.key(), std::string(cells[1]), place, box.mapped(), language, output);
+            const std::string text(cells[1]);
+            if (const auto english = checks.english.find(name); english != checks.english.end())
+                checkTerms(name, text, english->second, place, checks.glossary, language, output);
+            if (isAlert) {
+                alerts[name] = text;
+                measureAlert(name, text, place, checks.alertBox, language, output);
+            } else {
+                bakeText(box.key(), text, place, box.mapped(), language, output);
+            }
         }
     }
     for (const auto& [name, box] : waiting) output.fail({path}, fmt::format("\"{}\" is missing", name));
@@ -199,8 +379,12 @@ void readTexts(Bakery& bakery, const Gallery& gallery) {
 
     bool hasFailed = false;
     const Fields layout(*table, bakery.getProblems(), hasFailed);
-    layout.allowOnly({"fonts", "box", "alerts"});
+    layout.allowOnly({"fonts", "box", "alerts", "alertBox"});
     const Boxes boxes = readBoxes(layout, measurePictures(gallery));
+    const std::string glossaryPath = folder + "glossary.tsv";
+    const Checks checks{.alertBox = readAlertBox(layout),
+                        .glossary = readGlossary(glossaryPath, bakery.getProblems()),
+                        .english = readEnglish(folder + "en.tsv")};
     const std::vector<std::string> alertNames = layout.getTexts("alerts");
     const Alerts alerts(alertNames.begin(), alertNames.end());
     const Fields fonts = layout.getTable("fonts");
@@ -209,10 +393,12 @@ void readTexts(Bakery& bakery, const Gallery& gallery) {
     for (const std::string& code : fonts.getKeys()) {
         const Language language{code, fonts.getText(code)};
         const std::string path = folder + code + ".tsv";
-        bakery.add({.name = "texts/" + code,
-                    .source = {path},
-                    .inputs = *layoutText + describe(boxes) + readFile(path).value_or(""),
-                    .run = [=](Output& output) { bakeLanguage(path, boxes, alerts, language, output); }});
+        bakery.add(
+            {.name = "texts/" + code,
+             .source = {path},
+             .inputs = *layoutText + describe(boxes) + readFile(path).value_or("") +
+                       readFile(glossaryPath).value_or("") + readFile(folder + "en.tsv").value_or(""),
+             .run = [=](Output& output) { bakeLanguage(path, boxes, alerts, checks, language, output); }});
     }
 }
 

@@ -35,18 +35,23 @@ Canvas createScratchCanvas() {
     return canvas;
 }
 
-// Adds the line's outlines, centred on x = 0. False when the fonts lack a glyph.
-bool traceLine(cairo_t* canvas, std::string_view line, double baseline, const Language& language) {
+PangoLayout* createLayout(cairo_t* canvas, std::string_view line, bool isBold, const Language& language) {
     PangoLayout* layout = pango_cairo_create_layout(canvas);
     pango_context_set_language(pango_layout_get_context(layout),
                                pango_language_from_string(language.code.c_str()));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, language.font.c_str());
-    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_weight(font, isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, kShapingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, line.data(), static_cast<int>(line.size()));
+    return layout;
+}
+
+// Adds the line's outlines, centred on x = 0. False when the fonts lack a glyph.
+bool traceLine(cairo_t* canvas, std::string_view line, double baseline, const Language& language) {
+    PangoLayout* layout = createLayout(canvas, line, true, language);
 
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout, &ink, nullptr);
@@ -95,6 +100,15 @@ void fill(cairo_t* context, const TextBox& box) {
 }
 
 }  // namespace
+
+double measureLine(const std::string& text, double size, bool isBold, const Language& language) {
+    const Canvas canvas = createScratchCanvas();
+    PangoLayout* layout = createLayout(canvas.get(), text, isBold, language);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return pango_units_to_double(logical.width) * size / kShapingSize;
+}
 
 std::variant<Picture, Complaint> typeset(const std::string& text, const TextBox& box,
                                          const Language& language) {

@@ -29,6 +29,9 @@ struct Complaint {
     std::string reason;
 };
 
+// The width in points of one line, as the game's own text drawing lays it out: the system alerts' texts.
+double measureLine(const std::string& text, double size, bool isBold, const Language& language);
+
 // "|" breaks the line. The picture has its size and painter, but no name.
 std::variant<Picture, Complaint> typeset(const std::string& text, const TextBox& box,
                                          const Language& language);
