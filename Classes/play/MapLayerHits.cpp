@@ -11,6 +11,7 @@
 #include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "hunter/ClipActorHunter.h"
+#include "play/HitRules.h"
 #include "play/MapLayer.h"
 #include "play/MapRules.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
@@ -31,7 +32,6 @@ struct MapLayer::Hit {
 
 namespace {
 
-constexpr int kHeadshotFactor = 3;
 constexpr float kWeaponSoundCooldown = 0.05F;
 constexpr std::string_view kThrown = "throwWeapon";
 
@@ -161,7 +161,7 @@ void MapLayer::takeWeakPoint(const Hit& hit) {
     ActorWeakPoint* weakPoint = hit.weapon.getNearWeakPointActor(hit.point);
     if (!weakPoint || counters.weakPoints.left == 0) return;
     const engine::Vec2 position = toPixels(weakPoint->getBody()->GetPosition());
-    if ((position - hit.point).length() > animalScale * 5 + 25) return;
+    if (!getIsWithinReach(position, hit.point, animalScale)) return;
 
     effectWeakTwinkle(position);
     removeWorldActor(weakPoint);

@@ -23,20 +23,6 @@ int lookUp(const std::vector<MapRules::PartRow>& rows, std::string_view bodyID, 
 
 }  // namespace
 
-engine::Vec2 getKnockVelocity(Knock knock, float growFactor) {
-    const float might = growFactor * 0.4F + 1;
-    switch (knock) {
-        case Knock::clipping: return {-5, 5 * might};
-        case Knock::lifting: return {-5, 10 * might};
-        case Knock::strong: return {-5, 17 * might};
-        case Knock::nudge: return {-1, 2 * might};
-        case Knock::toss: return {2, 10 * might};
-        case Knock::low:
-        case Knock::seize: break;
-    }
-    return {-8, -5 * might};
-}
-
 float getAnimalScaleOfDay(int day) {
     for (const ScaleStep& step : kScaleSteps) {
         if (day <= step.lastDay) return step.scale;

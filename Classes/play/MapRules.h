@@ -44,9 +44,6 @@ struct StrikeWindow {
     PlayDirection direction = PlayDirection::either;
 };
 
-// In metres a second. `growFactor` runs from 0 for the smallest animal to 1 for the largest.
-engine::Vec2 getKnockVelocity(Knock knock, float growFactor);
-
 // The scale at which the animal is played on a day from 1 to 100.
 float getAnimalScaleOfDay(int day);
 

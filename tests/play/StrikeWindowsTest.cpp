@@ -1,6 +1,7 @@
 #include "play/StrikeWindows.h"
 
 #include <map>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -98,6 +99,96 @@ TEST_P(StrikeWindowsTest, EachWindowLiesWithinALabelThatTheAnimalsCodeNames) {
         if (window.frames.last != kEveryFrame.last) {
             EXPECT_LE(window.frames.last, frameCount);
         }
+    }
+}
+
+// The rigs mark only the frames in which a label played forwards strikes the hunter. These hold the rest:
+// where one knock gives way to another, the windows for weapons in the ground, and those played backwards.
+TEST(StrikeWindowsEdgesTest, EachWindowBeginsAndEndsOnItsFrames) {
+    constexpr std::optional<Knock> kNone;
+    const Victim hunter = Victim::hunter;
+    const Victim weapon = Victim::weapon;
+    const struct {
+        int theme;
+        const char* label;
+        int frame;
+        Victim victim;
+        bool isReversed;
+        std::optional<Knock> knock;
+    } cases[] = {
+        {0, AnimalLabel::attack2, 19, hunter, false, Knock::low},
+        {0, AnimalLabel::attack2, 20, hunter, false, Knock::strong},
+        {0, AnimalLabel::attack2, 50, hunter, false, Knock::strong},
+        {0, AnimalLabel::attack2, 51, hunter, false, Knock::low},
+        {0, AnimalLabel::defense2, 30, hunter, false, Knock::lifting},
+        {0, AnimalLabel::defense2, 31, hunter, false, Knock::low},
+        {0, AnimalLabel::defense3, 20, hunter, false, Knock::lifting},
+        {0, AnimalLabel::defense3, 21, hunter, false, Knock::low},
+        {0, AnimalLabel::shakeBody, 8, hunter, false, Knock::lifting},
+        {0, AnimalLabel::shakeBody, 9, hunter, false, Knock::low},
+        {0, AnimalLabel::walking, 1, hunter, false, Knock::nudge},
+        {0, AnimalLabel::walking, 1, weapon, false, Knock::low},
+        {2, AnimalLabel::attack1, 14, hunter, false, Knock::low},
+        {2, AnimalLabel::attack1, 15, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack1, 45, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack1, 46, hunter, false, Knock::low},
+        {2, AnimalLabel::attack2, 1, weapon, false, Knock::low},
+        {2, AnimalLabel::attack2, 14, weapon, false, Knock::low},
+        {2, AnimalLabel::attack2, 14, hunter, false, kNone},
+        {2, AnimalLabel::attack2, 15, weapon, false, Knock::strong},
+        {2, AnimalLabel::attack2, 29, hunter, false, Knock::strong},
+        {2, AnimalLabel::attack2, 30, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack2, 42, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack2, 43, hunter, false, Knock::low},
+        {2, AnimalLabel::attack3Ready, 15, hunter, false, Knock::low},
+        {2, AnimalLabel::attack3Ready, 16, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack3Ready, 31, hunter, false, Knock::lifting},
+        {2, AnimalLabel::attack3Ready, 46, hunter, false, Knock::low},
+        {3, AnimalLabel::attack1KickEnd, 13, hunter, false, Knock::strong},
+        {3, AnimalLabel::attack1KickEnd, 14, hunter, false, Knock::low},
+        {3, AnimalLabel::attack1KickEnd, 12, hunter, true, kNone},
+        {3, AnimalLabel::attack1KickEnd, 13, hunter, true, Knock::strong},
+        {3, AnimalLabel::attack1KickEnd, 40, weapon, true, Knock::strong},
+        {3, AnimalLabel::attack2, 17, hunter, false, Knock::seize},
+        {3, AnimalLabel::attack2, 18, weapon, false, kNone},
+        {3, AnimalLabel::attack2, 19, weapon, false, Knock::toss},
+        {3, AnimalLabel::attack2, 31, weapon, false, Knock::toss},
+        {3, AnimalLabel::attack2, 32, weapon, false, kNone},
+        {3, AnimalLabel::attack3Catch, 24, weapon, false, kNone},
+        {3, AnimalLabel::attack3Catch, 25, weapon, false, Knock::toss},
+        {3, AnimalLabel::attack3Catch, 43, weapon, false, Knock::toss},
+        {3, AnimalLabel::attack3Catch, 44, weapon, false, kNone},
+        {3, AnimalLabel::shakeHead, 7, hunter, false, Knock::low},
+        {3, AnimalLabel::shakeHead, 8, hunter, false, Knock::clipping},
+        {4, AnimalLabel::attack1KickEnd, 9, hunter, true, kNone},
+        {4, AnimalLabel::attack1KickEnd, 10, hunter, true, Knock::strong},
+        {4, AnimalLabel::attack1KickEnd, 22, weapon, true, Knock::strong},
+        {4, AnimalLabel::attack1KickEnd, 23, hunter, true, kNone},
+        {4, AnimalLabel::attack2, 21, weapon, false, kNone},
+        {4, AnimalLabel::attack2, 22, weapon, false, Knock::toss},
+        {4, AnimalLabel::attack2, 31, weapon, false, Knock::toss},
+        {4, AnimalLabel::attack2, 32, weapon, false, kNone},
+        {4, AnimalLabel::attack2, 25, weapon, true, kNone},
+        {4, AnimalLabel::attack2, 25, hunter, true, kNone},
+        {4, AnimalLabel::attack3CatchEnd, 22, weapon, false, kNone},
+        {4, AnimalLabel::attack3CatchEnd, 23, weapon, false, Knock::toss},
+        {4, AnimalLabel::attack3CatchEnd, 31, weapon, false, Knock::toss},
+        {4, AnimalLabel::attack3CatchEnd, 32, weapon, false, kNone},
+        {4, AnimalLabel::defense2, 1, hunter, true, Knock::strong},
+        {4, AnimalLabel::defense2, 23, weapon, true, Knock::strong},
+        {4, AnimalLabel::defense2, 24, hunter, true, kNone},
+        {4, AnimalLabel::defense2, 42, hunter, true, Knock::low},
+        {4, AnimalLabel::shakeHead, 7, hunter, false, Knock::low},
+        {4, AnimalLabel::shakeHead, 8, hunter, false, Knock::clipping},
+    };
+    for (const auto& [theme, label, frame, victim, isReversed, knock] : cases) {
+        MapRules rules;
+        rules.windows = getStrikeWindows(theme);
+        const StrikeWindow* window = rules.findWindow(victim, label, frame, isReversed);
+        const std::optional<Knock> found = window ? std::optional(window->knock) : kNone;
+        EXPECT_TRUE(found == knock) << "theme " << theme << ", " << label << " frame " << frame
+                                    << (victim == weapon ? " on a weapon" : "")
+                                    << (isReversed ? " backwards" : "");
     }
 }
 
