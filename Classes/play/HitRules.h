@@ -2,8 +2,8 @@
 // can hold it.
 #pragma once
 
+#include "animals/Species.h"
 #include "engine/core/Geometry.h"
-#include "play/MapRules.h"
 
 // A hit on a part whose roles make it a headshot deals this many times the weapon's power.
 inline constexpr int kHeadshotFactor = 3;

@@ -1,4 +1,4 @@
-#include "play/StrikeWindows.h"
+#include "animals/Species.h"
 
 #include <map>
 #include <optional>
@@ -63,11 +63,10 @@ protected:
         AppData::getInstance()->loadClipData(fmt::format("clipData_animalT{}.xml", GetParam()));
         clip = AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", GetParam()));
         ASSERT_TRUE(clip);
-        rules.windows = getStrikeWindows(GetParam());
     }
 
     const XQClipData* clip = nullptr;
-    MapRules rules;
+    const Species& species = getSpeciesOfTheme(GetParam());
 };
 
 INSTANTIATE_TEST_SUITE_P(Themes, StrikeWindowsTest, testing::Range(0, kThemeCount));
@@ -82,7 +81,7 @@ TEST_P(StrikeWindowsTest, TheRigMarksTheFramesInWhichTheAnimalStrikesTheHunter) 
         const int frameCount = static_cast<int>(frames.size());
         Frames striking;
         for (int frame = 1; frame <= frameCount; ++frame) {
-            if (rules.findWindow(Victim::hunter, label, frame, false)) striking.insert(frame);
+            if (species.findWindow(Victim::hunter, label, frame, false)) striking.insert(frame);
         }
         const auto mark = marks.find(label);
         EXPECT_EQ(striking, mark == marks.end() ? Frames{} : readMarks(mark->second, frameCount));
@@ -91,7 +90,7 @@ TEST_P(StrikeWindowsTest, TheRigMarksTheFramesInWhichTheAnimalStrikesTheHunter) 
 
 TEST_P(StrikeWindowsTest, EachWindowLiesWithinALabelThatTheAnimalsCodeNames) {
     const std::vector<const char*>& labels = getTraitsOfTheme(GetParam()).labels;
-    for (const StrikeWindow& window : rules.windows) {
+    for (const StrikeWindow& window : species.windows) {
         SCOPED_TRACE(window.label);
         EXPECT_THAT(labels, testing::Contains(testing::StrEq(window.label)));
         const auto frameCount = static_cast<int>(clip->getFrames(window.label).size());
@@ -182,9 +181,7 @@ TEST(StrikeWindowsEdgesTest, EachWindowBeginsAndEndsOnItsFrames) {
         {4, AnimalLabel::shakeHead, 8, hunter, false, Knock::clipping},
     };
     for (const auto& [theme, label, frame, victim, isReversed, knock] : cases) {
-        MapRules rules;
-        rules.windows = getStrikeWindows(theme);
-        const StrikeWindow* window = rules.findWindow(victim, label, frame, isReversed);
+        const StrikeWindow* window = getSpeciesOfTheme(theme).findWindow(victim, label, frame, isReversed);
         const std::optional<Knock> found = window ? std::optional(window->knock) : kNone;
         EXPECT_TRUE(found == knock) << "theme " << theme << ", " << label << " frame " << frame
                                     << (victim == weapon ? " on a weapon" : "")

@@ -1,5 +1,9 @@
-// The fanged cat's tables.
+// The fanged cat: the tables of its own code, and how a round sees it.
 #include "animals/AnimalLabels.h"
+#include "animals/ClipActorAnimal.h"
+#include "animals/Dice.h"
+#include "animals/Opening.h"
+#include "animals/Species.h"
 
 namespace {
 
@@ -54,6 +58,51 @@ std::vector<cue::LabelCues> listCues() {
     };
 }
 
+void queueOpening(ClipActorAnimal& animal) {
+    Opening opening(animal);
+    opening.advance(AnimalLabel::attack1Run);
+    switch (engine::randomBelow(6)) {
+        case 0:
+            opening.advance(AnimalLabel::attack1End);
+            if (roll(50)) opening.advance(AnimalLabel::attack2);
+            opening.play(AnimalLabel::defense1).playReversed(AnimalLabel::defense3);
+            break;
+        case 1: opening.advance(AnimalLabel::attack1End).play(AnimalLabel::defense2); break;
+        case 2:
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .stepBack(AnimalLabel::attack3Run)
+                .play(AnimalLabel::attack3End);
+            break;
+        case 3: opening.kickOnTheRun(); break;
+        case 4:
+            opening.advance(AnimalLabel::attack1End)
+                .play(AnimalLabel::attack3Start)
+                .advance(AnimalLabel::attack3CatchEnd)
+                .play(AnimalLabel::defense1);
+            break;
+        default:
+            opening.advance(AnimalLabel::attack1KickEnd)
+                .stepBack(AnimalLabel::walking)
+                .play(AnimalLabel::defense2);
+            break;
+    }
+}
+
+void queueCarryingOff(ClipActorAnimal& cat, const std::string& /*label*/) {
+    if (roll(40)) {
+        cat.addLabel(AnimalLabel::finish1Start);
+        cat.addLabel(AnimalLabel::finish1Act, engine::randomBelow(3) + 2);
+        cat.addLabel(AnimalLabel::finish1End);
+    }
+    if (roll(50)) {
+        cat.addLabel(AnimalLabel::walking, XQSpriteClip::kForever);
+    } else {
+        cat.addLabel(AnimalLabel::attack1Start);
+        cat.addLabel(AnimalLabel::attack1Run, XQSpriteClip::kForever);
+    }
+}
+
 }  // namespace
 
 const AnimalTraits& getTraitsT4() {
@@ -91,4 +140,60 @@ const AnimalTraits& getTraitsT4() {
                    AnimalLabel::finish1Start, AnimalLabel::finish1Act,   AnimalLabel::finish1End},
     };
     return traits;
+}
+
+const Species& getSpeciesT4() {
+    static const Species species{
+        .animal = "animalT4",
+        .masks =
+            {
+                {{"ArmB", "LegB", "HeadA2"}, solidOn(Category::farLane)},
+                {{"ArmA", "LegA", "TeethA1"}, solidOn(Category::nearLane)},
+                {{"EarA", "EarB", "TailA"}, untouchableOn(Category::middleLane)},
+            },
+        .depths =
+            {
+                {{"ArmA", "LegA"}, Depth::nearLimb},
+                {{"EarA1"}, Depth::nearLimb + 10},
+                {{"ArmB", "LegB"}, Depth::farLimb},
+                {{"BodyA", "NeckA", "TailA1"}, Depth::trunk},
+                {{"HeadA2", "TeethA2"}, Depth::trunk + 10},
+            },
+        .stuckInFront = {"animalT4HeadA1", "animalT4ArmA", "animalT4LegA"},
+        .stuckInFrontDepth = Depth::nearLimb + 10,
+        .hardParts = {"Teeth"},
+        .clawedParts = {"animalT4ArmA4", "animalT4ArmB4", "animalT4LegA4", "animalT4LegB4"},
+        .headParts = {"animalT4HeadA", "animalT4Neck"},
+        .headshotParts = {"animalT4HeadA", "animalT4Neck"},
+        .limbs = {"animalT4Arm", "animalT4Leg"},
+        .landingParts = {"animalT4Head", "animalT4Teeth"},
+        .bellyPoint = "weak4",
+        .jaws = "animalT4Teeth",
+        .windows =
+            {
+                {AnimalLabel::attack1Start, kEveryFrame, Knock::low},
+                {AnimalLabel::attack1Run, from(18), Knock::clipping},
+                {AnimalLabel::attack1KickEnd, from(16), Knock::low, Victim::both, PlayDirection::forward},
+                {AnimalLabel::attack1KickEnd, {10, 22}, Knock::strong, Victim::both, PlayDirection::reversed},
+                {AnimalLabel::attack2, {22, 31}, Knock::seize, Victim::hunter, PlayDirection::forward},
+                {AnimalLabel::attack2, {22, 31}, Knock::toss, Victim::weapon, PlayDirection::forward},
+                {AnimalLabel::attack3Jump, from(35), Knock::low},
+                {AnimalLabel::attack3CatchEnd,
+                 {23, 31},
+                 Knock::seize,
+                 Victim::hunter,
+                 PlayDirection::forward},
+                {AnimalLabel::attack3CatchEnd, {23, 31}, Knock::toss, Victim::weapon, PlayDirection::forward},
+                {AnimalLabel::defense1, {17, 40}, Knock::low},
+                {AnimalLabel::defense2, {8, 23}, Knock::strong, Victim::both, PlayDirection::forward},
+                {AnimalLabel::defense2, {1, 23}, Knock::strong, Victim::both, PlayDirection::reversed},
+                {AnimalLabel::defense2, from(42), Knock::low},
+                {AnimalLabel::defense3, from(56), Knock::low},
+                {AnimalLabel::shakeHead, {3, 7}, Knock::low},
+                {AnimalLabel::shakeHead, {8, 12}, Knock::clipping},
+            },
+        .queueOpening = queueOpening,
+        .queueCarryingOff = queueCarryingOff,
+    };
+    return species;
 }
