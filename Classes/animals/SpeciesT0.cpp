@@ -49,7 +49,6 @@ const AnimalTraits& getTraitsT0() {
                   .spinUpTime = 0.2F,
                   .collapseDelay = 0.7F},
         .rates = {{"walking", 180}},
-        .moves = {{"walking", {-20}}, {"attack1", {-90}}, {"attack2", {-60}}},
         .labelCues = listCues(),
         .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1, AnimalLabel::attack2,
                    AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,

@@ -59,9 +59,9 @@ const AnimalTraits& getTraitsT1() {
                   .collapseDelay = 0.6F},
         .moves =
             {
-                {"walking|defense3_step", {-15, -20}, VictoryPace::largestScale},
-                {"attack1", {-80, -40}},
-                {"attack2", {-30, -30}},
+                {"walking|defense3_step", -20, VictoryPace::largestScale},
+                {"attack1", -40},
+                {"attack2", -30},
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),

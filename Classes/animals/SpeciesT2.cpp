@@ -68,10 +68,10 @@ const AnimalTraits& getTraitsT2() {
         .rates = {{"attack3_run", 120, 0.2}, {"attack3_ready", 70}, {"*", 60, 0.1}},
         .moves =
             {
-                {"walking|defense3*", {-20, -15}, VictoryPace::ownScale},
-                {"attack1", {-70, -30}},
-                {"attack2", {-50, -20}},
-                {"attack3_run", {-40, -35}},
+                {"walking|defense3*", -15, VictoryPace::ownScale},
+                {"attack1", -30},
+                {"attack2", -20},
+                {"attack3_run", -35},
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),

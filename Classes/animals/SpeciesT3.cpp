@@ -109,11 +109,11 @@ const AnimalTraits& getTraitsT3() {
                   {"walking|defense3|attack3_run", 80}},
         .moves =
             {
-                {"walking|defense3", {-45, -20}, VictoryPace::ownScale},
-                {"attack1_start|attack1_end", {-15, -20}},
-                {"attack1_run|attack1_kickEnd", {-80, -20}},
-                {"attack2", {-40, -20}},
-                {"attack3_run|attack3_catch", {-70, -30}},
+                {"walking|defense3", -20, VictoryPace::ownScale},
+                {"attack1_start|attack1_end", -20},
+                {"attack1_run|attack1_kickEnd", -20},
+                {"attack2", -20},
+                {"attack3_run|attack3_catch", -30},
             },
         .joints = {.springs = {{"*Leg*", 3, 3}, {"*", 4, 4}}},
         .labelCues = listCues(),

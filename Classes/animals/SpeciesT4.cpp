@@ -122,12 +122,12 @@ const AnimalTraits& getTraitsT4() {
         .rates = {{"walking|defense1|defense2|defense3", 65}, {"attack1_run", 90}, {"attack3_run", 110}},
         .moves =
             {
-                {"walking|defense3", {-42, -25}, VictoryPace::ownScale},
-                {"attack1_start", {-15, -10}, VictoryPace::ownScale},
-                {"attack1_run", {-90, -20}, VictoryPace::ownScale},
-                {"attack1_end", {-40, -20}, VictoryPace::ownScale},
-                {"attack1_kickEnd|attack2|attack3_catchEnd", {-60, -20}},
-                {"attack3_run|attack3_jump", {-55, -45}},
+                {"walking|defense3", -25, VictoryPace::ownScale},
+                {"attack1_start", -10, VictoryPace::ownScale},
+                {"attack1_run", -20, VictoryPace::ownScale},
+                {"attack1_end", -20, VictoryPace::ownScale},
+                {"attack1_kickEnd|attack2|attack3_catchEnd", -20},
+                {"attack3_run|attack3_jump", -45},
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
