@@ -293,7 +293,7 @@ void MapLayer::countDown() {
     updateGameUI();
     if (counters.time.left > 0) return;
     getWorldScheduler()->unschedule(kCountdownKey);
-    finishHunting(0.1F);
+    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::timeUp));
 }
 
 void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay) {
@@ -332,7 +332,7 @@ void MapLayer::completeLevel(bool isWon) {
     GameLayer* game = getGameLayer();
     if (!game) return;
     game->finishGame();
-    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, 2.5F);
+    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, RoundEnding::kResultCardDelay);
 }
 
 GameLayer* MapLayer::getGameLayer() const {

@@ -50,5 +50,6 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
 
 void MapLayerT0::updateGameUI() {
     MapLayer::updateGameUI();
-    if (getPlayedLiveCount() == 0) finishHunting(0.3F);
+    if (getPlayedLiveCount() == 0)
+        finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::livesSpent));
 }
