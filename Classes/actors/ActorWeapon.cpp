@@ -18,7 +18,6 @@ constexpr float kFlightStep = 1.0F / 60;
 constexpr int kContactTestsPerStep = 5;     // So that a fast tip cannot skip a thin part.
 constexpr float kLimitDepth = 50;           // Pixels below the hunter's feet.
 constexpr float kLeaveHandSeconds = 0.05F;  // Until then it is drawn at the hand's depth.
-constexpr float kKnifeTurnSeconds = 0.3F;   // A knife leaves handle first.
 
 }  // namespace
 
@@ -85,9 +84,8 @@ void ActorWeapon::startThrow(float power, float angle) {
     weaponData.ThrowInit(skin->getPosition(), power, -angle);
 
     if (weaponData.isSnapable && weaponData.bluntPower == 0) {
-        if (weaponData.getFamily() == 'C') {
-            XQScheduler::getInstance(skin)->scheduleOnce([this] { isDisableHandleHit = true; },
-                                                         kKnifeTurnSeconds);
+        if (const float turn = weaponData.getFamily().handleTurnSeconds; turn > 0) {
+            XQScheduler::getInstance(skin)->scheduleOnce([this] { isDisableHandleHit = true; }, turn);
         } else {
             isDisableHandleHit = true;
         }
@@ -123,7 +121,7 @@ void ActorWeapon::renderThrow() {
 
     weaponData.ThrowNext();
     getActorSkin()->setRotation(weaponData.displayRotation);
-    if (weaponData.getIsBoomerang()) {
+    if (weaponData.getFamily().followsPath) {
         followPath();
     } else {
         followArc();
@@ -142,7 +140,7 @@ void ActorWeapon::followPath() {
 
 void ActorWeapon::followArc() {
     // A star meets things along its path, however far it has spun, and sticks a little askew.
-    const bool isStar = weaponData.getFamily() == 'G';
+    const bool isStar = weaponData.getFamily().meetsAlongHeading;
     const engine::Retained<XQSprite> skin = getActorSkin();
     if (isStar) skin->setRotation(weaponData.heading);
 

@@ -22,36 +22,13 @@ namespace act = engine::actions;
 
 namespace {
 
-// A long weapon quivers about its tip, on a spring.
-struct Hinge {
-    float frequencyHz;
-    float dampingRatio;
-    float limitDegrees;
-};
-
-constexpr Hinge kShaftHinge{.frequencyHz = 30, .dampingRatio = 10, .limitDegrees = 15};
-constexpr Hinge kArrowHinge{.frequencyHz = 40, .dampingRatio = 1, .limitDegrees = 2.2F};
-constexpr Hinge kWoodFactors{.frequencyHz = 1.65F, .dampingRatio = 1.5F, .limitDegrees = 0.67F};
+// Wood holds a weapon's hinge tighter than flesh.
+constexpr WeaponHinge kWoodFactors{.frequencyHz = 1.65F, .dampingRatio = 1.5F, .limitDegrees = 0.67F};
 constexpr float kTendonPixels = 12;
 constexpr float kImpactFrameSeconds = 1.0F / 60;
 // Seconds before a weapon that has stuck can be torn loose.
 constexpr float kSettleInAnimal = 0.1F;
 constexpr float kSettleInGround = 0.3F;
-
-bool sticksRigidly(char family) {
-    return std::string_view("CEGI").find(family) != std::string_view::npos;
-}
-
-// Radians a second.
-float getDropSpin(char family) {
-    switch (family) {
-        case 'B': return -20;
-        case 'C': return -30;
-        case 'E': return -5;
-        case 'F': return -15;
-        default: return -1;
-    }
-}
 
 // How many pixels the joint may be pulled apart before the weapon tears out.
 float getTearingGap(PartHold hold) {
@@ -101,7 +78,7 @@ void ActorWeapon::snapBody() {
     playImpact(getActorSkin(),
                XQActionUtils::getSpriteFramesFromCache(getImpactFrameFormat(), isInAnimal ? 4 : 3));
 
-    if (sticksRigidly(weaponData.getFamily())) {
+    if (weaponData.getFamily().sticksRigidly) {
         createPivot(getBody(), connectedBody, getBody()->GetWorldCenter(), 0);
     } else {
         createHinge(isInAnimal);
@@ -111,7 +88,7 @@ void ActorWeapon::snapBody() {
 }
 
 void ActorWeapon::createHinge(bool isInAnimal) {
-    Hinge hinge = weaponData.getFamily() == 'H' ? kArrowHinge : kShaftHinge;
+    WeaponHinge hinge = weaponData.getFamily().hinge;
     if (isInAnimal && AppData::getInstance()->getCurrentTheme() == kTrainingTheme) {
         hinge.frequencyHz *= kWoodFactors.frequencyHz;
         hinge.dampingRatio *= kWoodFactors.dampingRatio;
@@ -154,7 +131,7 @@ void ActorWeapon::dropBody() {
 void ActorWeapon::tumbleOff() {
     b2Body* body = getBody();
     body->SetAwake(true);
-    body->SetAngularVelocity(getDropSpin(weaponData.getFamily()));
+    body->SetAngularVelocity(weaponData.getFamily().dropSpin);
     if (hitSuccessCnt > 0) {
         getActorSkin()->setPosition(weaponData.position);
         getActorSkin()->setRotation(weaponData.displayRotation);

@@ -16,10 +16,12 @@ struct LabelRate {
 // What a move grows with once the hunt has failed, in place of the growth factor.
 enum class VictoryPace { unchanged, ownScale, largestScale };
 
-// Pixels along x for one pass; negative is towards the hunter.
+// A label moves the smallest animal as far as its clip travels in one pass (negative is towards the
+// hunter), so that its feet stay where they stand. A row gives what the move grows by up to the largest,
+// and what it grows with once the hunt has failed.
 struct LabelMove {
     std::string_view pattern;
-    Scaled pixels;
+    int growth = 0;  // Pixels.
     VictoryPace victoryPace = VictoryPace::unchanged;
 };
 

@@ -84,11 +84,12 @@ float ClipActorAnimal::getLabelRate(const std::string& label) const {
 }
 
 float ClipActorAnimal::getMoveValue(std::string_view label) const {
+    const float travel = getClipData()->getTravel(label);
     const LabelMove* row = findRow(traits.moves, label);
-    if (!row) return 0;
+    if (!row) return travel;
     if (row->victoryPace == VictoryPace::unchanged || !getHunter().isFailHunting)
-        return row->pixels.base + row->pixels.span * growFactor;
-    return row->pixels.base *
+        return travel + row->growth * growFactor;
+    return travel *
            (row->victoryPace == VictoryPace::ownScale ? field->getAnimalScale() : field->getAnimalMaxScale());
 }
 

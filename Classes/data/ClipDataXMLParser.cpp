@@ -15,6 +15,8 @@ constexpr float kPointsPerUnit = 0.25F;
 // clip slower than a frame a second would hold a round up; a faster one than 240 spends a tick's time on
 // frames that are never shown.
 constexpr XQNumberField kClipNumbers[] = {{"labelCount", 0, 100000}, {"rate", 1, 240}};
+// In pixels. A pass that moved the creature further than a screen's width is a fault of the file.
+constexpr XQNumberField kLabelNumbers[] = {{"travel", -1000, 1000}};
 constexpr XQNumberField kPropNumbers[] = {{"x", -4000, 4000}, {"y", -4000, 4000}, {"r", -3600, 3600}};
 
 }  // namespace
@@ -59,6 +61,8 @@ void ClipDataXMLParser::nodeStart(const std::string& name, const Attributes& att
     } else if (name == "frames") {
         currentFramesLabel = getText(attributes, "label");
         currentFrameDataVec.clear();
+        const float travel = getNumber(attributes, "travel", kLabelNumbers);
+        if (currentClipData && travel != 0) currentClipData->setTravel(currentFramesLabel, travel);
     }
 }
 

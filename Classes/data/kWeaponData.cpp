@@ -45,16 +45,10 @@ void followPath(kWeaponData& weapon) {
     faceAlongFlight(weapon);
 }
 
-float getNextSpin(char family, float spin) {
-    switch (family) {
-        case 'B':
-        case 'D':
-        case 'F': return spin + 33;
-        case 'C': return spin * 0.8F;  // A knife settles point first.
-        case 'E': return spin + 64;
-        case 'G': return spin + 22;
-        default: return spin;
-    }
+float getNextSpin(const WeaponFamily& family, float spin) {
+    if (family.spinStep != 0) spin += family.spinStep;
+    if (family.spinFactor != 1) spin *= family.spinFactor;
+    return spin;
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ kWeaponData kWeaponData::Clone() const {
 
 void kWeaponData::ThrowInit(engine::Vec2 start, float force, float angle) {
     position = start;
-    if (getIsBoomerang()) {
+    if (getFamily().followsPath) {
         bezierIndex = 0;
         bezierPoints = planBoomerangPath(start, force, angle);
     } else {
@@ -79,7 +73,7 @@ void kWeaponData::ThrowInit(engine::Vec2 start, float force, float angle) {
 }
 
 void kWeaponData::ThrowNext() {
-    if (getIsBoomerang()) {
+    if (getFamily().followsPath) {
         followPath(*this);
     } else {
         followArc(*this);

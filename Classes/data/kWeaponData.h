@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/WeaponFamily.h"
 #include "engine/core/Geometry.h"
 
 // Positions in kWeaponData::soundNames. The two landing sounds are patterns whose "%i" takes 1 or 2.
@@ -23,8 +24,7 @@ struct kWeaponData {
     void ThrowNext();
 
     // 'A' spear, 'B' axe, 'C' knife, 'D' stones, 'E' sickle, 'F' boomerang, 'G' star, 'H' bow, 'I' blowgun.
-    char getFamily() const { return weaponID.empty() ? '\0' : weaponID.front(); }
-    bool getIsBoomerang() const { return getFamily() == 'F'; }
+    const WeaponFamily& getFamily() const { return getWeaponFamily(weaponID); }
     // The most damage that one throw can do, as the menus show it.
     int getTotalPower() const { return power * chainShootCount * hitableCount; }
 

@@ -46,7 +46,7 @@ void ThrowGuide::fadeIn(XQScheduler* scheduler) {
 void ThrowGuide::trace(const kWeaponData& weapon, float power, float angle, float groundY) {
     kWeaponData flight = weapon.Clone();
     flight.ThrowInit({}, power, -angle);
-    const float lowest = groundY + (weapon.getIsBoomerang() ? kBoomerangClearance : kClearance);
+    const float lowest = groundY + (weapon.getFamily().followsPath ? kBoomerangClearance : kClearance);
 
     bool hasLanded = false;
     auto dotsLeft = static_cast<float>(getChildren().size());

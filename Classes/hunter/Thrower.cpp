@@ -36,10 +36,10 @@ void Thrower::setWeapon(const kWeaponData& record) {
 AdapterWeaponBow* Thrower::takeUpWeapon() {
     weaponSprite = clip.getSprite(HunterPart::weapon);
     AdapterWeaponBow* bow = nullptr;
-    switch (weaponData.getFamily()) {
-        case 'H': adapter = bow = AdapterWeaponBow::create(&clip, &weaponData); break;
-        case 'I': adapter = AdapterWeaponBlowgun::create(&clip, &weaponData); break;
-        default: adapter = AdapterWeapon::create(&clip, &weaponData);
+    switch (weaponData.getFamily().adapter) {
+        case WeaponAdapterKind::bow: adapter = bow = AdapterWeaponBow::create(&clip, &weaponData); break;
+        case WeaponAdapterKind::blowgun: adapter = AdapterWeaponBlowgun::create(&clip, &weaponData); break;
+        case WeaponAdapterKind::plain: adapter = AdapterWeapon::create(&clip, &weaponData); break;
     }
     return bow;
 }

@@ -10,12 +10,12 @@
 #include "animals/ActorAnimalHead.h"
 #include "animals/AnimalShadow.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterArt.h"
-#include "play/MapRules.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/box2d/XQMapData.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
@@ -83,7 +83,7 @@ int getCategoryOf(PartKind kind) {
     return Category::plain;
 }
 
-// The map's rules choose the masks of the animal's parts alone.
+// The species chooses the masks of the animal's parts alone.
 int getMaskOf(PartKind kind) {
     if (kind == PartKind::weakPoint) return Category::plain | Category::weapon;
     if (isHunterPart(kind)) return Mask::groundOnly;
@@ -104,7 +104,7 @@ bool canMove(const b2Body& body) {
 
 }  // namespace
 
-FieldBuilder::FieldBuilder(XQWorldLayer& world, const MapRules& rules) : world(world), rules(rules) {}
+FieldBuilder::FieldBuilder(XQWorldLayer& world, const Species& species) : world(world), species(species) {}
 
 void FieldBuilder::prepare(Cast creatures) {
     cast = std::move(creatures);
@@ -177,7 +177,7 @@ void FieldBuilder::placeItem(const XQDisplayData& item, PartKind kind) {
 }
 
 PartRoles FieldBuilder::getRolesOf(PartKind kind, const std::string& bodyID) {
-    PartRoles roles = rules.getRoles(bodyID);
+    PartRoles roles = species.getRoles(bodyID);
     if (!isAnimalPart(kind)) roles.mask = getMaskOf(kind);
     if (isHunterPart(kind)) roles.depth = getSafeZOrder(Depth::hunter);
     return roles;

@@ -23,7 +23,7 @@ class XQDisplayData;
 class XQJointData;
 class XQMapData;
 class XQWorldLayer;
-struct MapRules;
+struct Species;
 
 class FieldBuilder {
 public:
@@ -35,7 +35,7 @@ public:
         std::string weaponID;  // Of the weapon in the hunter's hand.
     };
 
-    FieldBuilder(XQWorldLayer& world, const MapRules& rules);
+    FieldBuilder(XQWorldLayer& world, const Species& species);
 
     // Before the first record, which may join a part to the world anchor that this makes.
     void prepare(Cast creatures);
@@ -71,7 +71,7 @@ private:
     bool createDistanceJoint(XQJointData& joint, const JointEnd& start, const JointEnd& end);
 
     XQWorldLayer& world;
-    const MapRules& rules;
+    const Species& species;
     Cast cast;
     BuiltField field;
 

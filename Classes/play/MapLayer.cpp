@@ -7,13 +7,13 @@
 
 #include "actors/ActorWeapon.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterLabels.h"
 #include "play/GameLayer.h"
-#include "play/MapRules.h"
 #include "play/ScrollingStrip.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -74,9 +74,28 @@ Record* require(Record* record, std::string_view name) {
     return record;
 }
 
+struct ScaleStep {
+    int lastDay;
+    float scale;
+};
+
+constexpr ScaleStep kScaleSteps[] = {
+    {5, 1.0F},  {10, 1.2F}, {20, 1.35F}, {30, 1.5F}, {40, 1.6F}, {50, 1.7F},
+    {60, 1.8F}, {70, 1.9F}, {80, 2.0F},  {90, 2.1F}, {95, 2.2F},
+};
+
+// The scale at which the animal is played on a day from 1 to 100.
+float getAnimalScaleOfDay(int day) {
+    for (const ScaleStep& step : kScaleSteps) {
+        if (day <= step.lastDay) return step.scale;
+    }
+    return kAnimalMaxScale;
+}
+
 }  // namespace
 
-MapLayer::MapLayer(const MapRules& rules) : rules(rules), builder(*this, rules), camera(*this, grounds) {}
+MapLayer::MapLayer(const Species& species)
+    : species(species), builder(*this, species), camera(*this, grounds) {}
 
 MapLayer::~MapLayer() = default;
 
@@ -104,7 +123,8 @@ bool MapLayer::init() {
 
 bool MapLayer::initSetting() {
     AppData* data = AppData::getInstance();
-    XQClipData* animalClip = require(data->getClipDataMp().find(rules.animal), "the clip " + rules.animal);
+    XQClipData* animalClip =
+        require(data->getClipDataMp().find(species.animal), "the clip " + species.animal);
     XQClipData* hunterClip = require(data->getClipDataMp().find("hunter"), "the hunter's clip");
     if (!animalClip || !hunterClip) return false;
 
@@ -117,7 +137,7 @@ bool MapLayer::initSetting() {
 
     const float middle = engine::windowSize().width / 2;
     clipAnimal->setClipScale(animalScale);
-    clipAnimal->setPosition({middle + clipAnimal->getGrowValue(80, rules.standGrowth), getGroundLine()});
+    clipAnimal->setPosition({middle + clipAnimal->getGrowValue(80, species.standGrowth), getGroundLine()});
     clipHunter->setPosition({middle - 300, getGroundLine() + 1});
     return true;
 }
@@ -132,7 +152,7 @@ bool MapLayer::buildField() {
     createActor(level);
     // The day's data may give a newcomer more time before the animal can reach him.
     clipAnimal->addPosition({static_cast<float>(builder.getField().totals.room), 0});
-    animalTrunk = findTrunk(*clipAnimal, rules.animal);
+    animalTrunk = findTrunk(*clipAnimal, species.animal);
     if (!animalTrunk) return false;
     createJoint(level);
     clipAnimal->setupAnimal();
@@ -182,7 +202,7 @@ void MapLayer::initMotion() {
     clipHunter->addLabel(HunterLabel::runFinish);
     clipHunter->addLabel(HunterLabel::base, XQSpriteClip::kForever);
     clipHunter->playLabelList();
-    queueOpening();
+    species.queueOpening(*clipAnimal);
     clipAnimal->playLabelList();
 }
 
@@ -275,7 +295,7 @@ void MapLayer::countDown() {
     updateGameUI();
     if (counters.time.left > 0) return;
     getWorldScheduler()->unschedule(kCountdownKey);
-    finishHunting(0.1F);
+    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::timeUp));
 }
 
 void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay) {
@@ -314,7 +334,7 @@ void MapLayer::completeLevel(bool isWon) {
     GameLayer* game = getGameLayer();
     if (!game) return;
     game->finishGame();
-    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, 2.5F);
+    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, RoundEnding::kResultCardDelay);
 }
 
 GameLayer* MapLayer::getGameLayer() const {

@@ -28,11 +28,11 @@ class ScrollingStrip;
 class XQClipData;
 class XQMapData;
 class XQSprite;
-struct MapRules;
+struct Species;
 struct StrikeWindow;
 enum class Victim;
 
-// A map type supplies its rules, its animal, the animal's opening moves and its scenery; all else is shared.
+// A map type supplies its species, its animal and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
 class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
 public:
@@ -81,7 +81,7 @@ public:
     int getPlayedDamage() const override { return counters.getDamage(); }
 
     // What the creatures ask about the field.
-    const MapRules& getRules() const { return rules; }
+    const Species& getSpecies() const { return species; }
     float getAnimalScale() const override { return animalScale; }
     float getAnimalMaxScale() const override { return kAnimalMaxScale; }
     ClipActorHunter* getClipHunter() const { return clipHunter; }
@@ -131,17 +131,13 @@ public:
     static bool touchesHardPart(const xqContactData& contact);
 
 protected:
-    explicit MapLayer(const MapRules& rules);
+    explicit MapLayer(const Species& species);
 
     virtual ClipActorAnimal* createAnimal(XQClipData* clip) = 0;
-    // Queues the moves with which the animal enters, before it starts to think.
-    virtual void queueOpening() = 0;
     virtual void createScenery() {}
     // A projectile has come down without hitting the animal.
     virtual void countMiss(ActorWeapon& weapon);
     virtual void checkLanding(const xqContactData& contact);
-    // Queues what the animal does once it has the hunter in its jaws; `label` is the move that caught him.
-    virtual void queueCarryingOff(const std::string& /*label*/) {}
     virtual void updateGameUI();
 
     void addStrip(ScrollingStrip* strip, int depth);
@@ -220,7 +216,7 @@ private:
     void effectHunterSoul(engine::Vec2 position);
     void playLandingSound(bool isBladeFirst, float volume, float cooldown) const;
 
-    const MapRules& rules;
+    const Species& species;
     kThemeColorData themeColorData;
     kWeaponData weaponData;
     float animalScale = 1.0F;

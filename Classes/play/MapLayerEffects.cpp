@@ -1,10 +1,10 @@
 // The field's short-lived pictures, and the sounds of bodies striking the ground.
 #include <cmath>
 
+#include "animals/Species.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "play/MapLayer.h"
-#include "play/MapRules.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -70,7 +70,7 @@ void MapLayer::effectDamagePoint(engine::Vec2 position, int damage) {
 }
 
 void MapLayer::effectDamageParticle(engine::Vec2 position) {
-    playEffect(*this, rules.isWooden ? kSplinters : kFur, position);
+    playEffect(*this, species.isWooden ? kSplinters : kFur, position);
 }
 
 void MapLayer::effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame) {

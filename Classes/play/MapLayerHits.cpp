@@ -8,11 +8,12 @@
 #include "actors/ActorWeakPoint.h"
 #include "actors/ActorWeapon.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "hunter/ClipActorHunter.h"
+#include "play/HitRules.h"
 #include "play/MapLayer.h"
-#include "play/MapRules.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -31,7 +32,6 @@ struct MapLayer::Hit {
 
 namespace {
 
-constexpr int kHeadshotFactor = 3;
 constexpr float kWeaponSoundCooldown = 0.05F;
 constexpr std::string_view kThrown = "throwWeapon";
 
@@ -125,7 +125,7 @@ void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
     hit.isFirst = weapon.getHitSuccessCnt() == 0;
     hit.isStuck = weaponData.isSnapable && isTip;
     hit.isSharp = weaponData.isSnapable ? isTip : touchesWithBlade(contact);
-    const WeaponSound::Index sound = getHitSound(rules.isWooden, hit.isSharp);
+    const WeaponSound::Index sound = getHitSound(species.isWooden, hit.isSharp);
     if (!hit.isSharp && weaponData.bluntPower == 0) {
         turnAway(weapon, sound);
         return;
@@ -161,7 +161,7 @@ void MapLayer::takeWeakPoint(const Hit& hit) {
     ActorWeakPoint* weakPoint = hit.weapon.getNearWeakPointActor(hit.point);
     if (!weakPoint || counters.weakPoints.left == 0) return;
     const engine::Vec2 position = toPixels(weakPoint->getBody()->GetPosition());
-    if ((position - hit.point).length() > animalScale * 5 + 25) return;
+    if (!getIsWithinReach(position, hit.point, animalScale)) return;
 
     effectWeakTwinkle(position);
     removeWorldActor(weakPoint);
@@ -170,7 +170,7 @@ void MapLayer::takeWeakPoint(const Hit& hit) {
 }
 
 int MapLayer::dealDamage(const Hit& hit) {
-    if (counters.gauge.left == 0 && !rules.isWooden) return 0;
+    if (counters.gauge.left == 0 && !species.isWooden) return 0;
     int power = hit.isSharp ? weaponData.power : weaponData.bluntPower;
     if (ActorBase::getRolesOf(hit.part.getBody()).isHeadshot) {
         power *= kHeadshotFactor;
@@ -187,10 +187,10 @@ void MapLayer::wound(engine::Vec2 position, int damage) {
 }
 
 bool MapLayer::killIfSpent(engine::Vec2 position) {
-    if (rules.isWooden || !counters.getIsSpent()) return false;
+    if (species.isWooden || !counters.getIsSpent()) return false;
     clipAnimal->animateDeath(position);
     activeAnimalGroundBody(true);
-    finishHunting(2.8F);
+    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::animalKilled));
     return true;
 }
 
@@ -257,14 +257,14 @@ void MapLayer::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
 }
 
 const StrikeWindow* MapLayer::findOpenWindow(Victim victim) const {
-    return rules.findWindow(victim, clipAnimal->getCurrentLabel(), clipAnimal->getCurrentFrame(),
-                            clipAnimal->getIsReversePlay());
+    return species.findWindow(victim, clipAnimal->getCurrentLabel(), clipAnimal->getCurrentFrame(),
+                              clipAnimal->getIsReversePlay());
 }
 
 // An attacking animal's head and limbs kick weapons out of the ground.
 void MapLayer::kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon) {
     if (!weapon.getIsGroundSnaped() || !weapon.getIsPullable()) return;
-    if (!contact.GetAnyFixtureByBodyID("animal") || contact.GetAnyFixtureByBodyID(rules.animal + "Body"))
+    if (!contact.GetAnyFixtureByBodyID("animal") || contact.GetAnyFixtureByBodyID(species.animal + "Body"))
         return;
     const StrikeWindow* window = findOpenWindow(Victim::weapon);
     if (!window) return;
@@ -302,7 +302,7 @@ void MapLayer::strikeHunter(const xqContactData& contact) {
     const bool isInJaws = isSeized && touchesPartThat(contact, &PartRoles::isJaw);
     clipHunter->animateDeath(isInJaws ? engine::Vec2{}
                                       : getKnockVelocity(window->knock, clipAnimal->getGrowFactor()));
-    finishHunting(1.2F);
+    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::hunterStruck));
     if (isSeized) applyPhysicalAfterFunc([this] { carryOffHunter(); });
 }
 
@@ -313,13 +313,13 @@ void MapLayer::checkLanding(const xqContactData& contact) {
 
 void MapLayer::landAnimal(const xqContactData& contact) {
     if (isAnimalHowlDrop || !clipAnimal->getIsDeath() || clipAnimal->getIsPlayed()) return;
-    const auto* belly = getActorOf<XQActor>(contact.GetSensorFixtureByBodyID(rules.animal + "Body"));
+    const auto* belly = getActorOf<XQActor>(contact.GetSensorFixtureByBodyID(species.animal + "Body"));
     if (!belly && !touchesPartThat(contact, &PartRoles::isLanding)) return;
     if (std::ranges::none_of(grounds.lanes, [&](const GroundPair& lane) { return touches(contact, lane); }))
         return;
 
     isAnimalHowlDrop = true;
-    effectDamageParticle(belly ? belly->getKeepingPointInSkin(rules.bellyPoint)
+    effectDamageParticle(belly ? belly->getKeepingPointInSkin(species.bellyPoint)
                                : toPixels(contact.collidePoint));
     effectGroundQuake(clipAnimal->getClipScale() * 5 + 15);
     XQAudio::getInstance()->playFX("animal_step1.wav");

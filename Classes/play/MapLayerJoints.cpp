@@ -1,10 +1,10 @@
 // The springs by which a caught hunter hangs from the animal's jaws.
 #include "actors/ActorBase.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "engine/core/Log.h"
 #include "hunter/ClipActorHunter.h"
 #include "play/MapLayer.h"
-#include "play/MapRules.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr std::string_view kMouth = "mouth0";  // The keeping point of each jaw 
 // The bird's catch and the cat's bite: the animal stops thinking and makes off with the dead hunter.
 void MapLayer::carryOffHunter() {
     // Drawn just in front of the far jaw, he lies inside the mouth. His head hangs out of it.
-    if (const auto* farJaw = dynamic_cast<const ActorBase*>(clipAnimal->getActor(rules.jaws + "A2"))) {
+    if (const auto* farJaw = dynamic_cast<const ActorBase*>(clipAnimal->getActor(species.jaws + "A2"))) {
         const int shift = farJaw->getRoles().depth - Depth::hunter;
         for (const auto& [name, part] : clipHunter->getActorMp()) {
             XQSprite* skin = part->getActorSkin();
@@ -24,13 +24,13 @@ void MapLayer::carryOffHunter() {
                 skin->reorderFromParent(skin->getZOrder() + shift);
         }
     }
-    hangHunterFrom(rules.jaws + "A1", "hunterBodyA1", 0);
-    hangHunterFrom(rules.jaws + "A2", "hunterNeckA1", 1);
+    hangHunterFrom(species.jaws + "A1", "hunterBodyA1", 0);
+    hangHunterFrom(species.jaws + "A2", "hunterNeckA1", 1);
 
     clipAnimal->setIsAutoBrain(false);
     clipAnimal->setFrameRepeat(0);
     clipAnimal->removeLabelList();
-    queueCarryingOff(clipAnimal->getCurrentLabel());
+    if (species.queueCarryingOff) species.queueCarryingOff(*clipAnimal, clipAnimal->getCurrentLabel());
     clipAnimal->bookLabelList();
 }
 

@@ -1,13 +1,10 @@
 #include "play/MapLayerT0.h"
 
 #include "actors/ActorWeapon.h"
-#include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimalT0.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
-#include "play/MapRules.h"
-#include "play/Opening.h"
-#include "play/StrikeWindows.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -16,42 +13,14 @@ namespace {
 
 constexpr int kLives = 5;
 
-const MapRules& getCampRules() {
-    static const MapRules rules{
-        .animal = "animalT0",
-        .isWooden = true,
-        .standGrowth = 30,
-        // The lanes are never switched on here, so nothing touches the man who works the target.
-        .masks = {{{"Guy"}, untouchableOn(Category::nearLane)}},
-        .otherMask = solidOn(Category::ground),
-        .depths =
-            {
-                {{"Horn", "Head"}, Depth::nearLimb},
-                {{"Arm", "Leg"}, Depth::farLimb},
-                {{"Body", "Guy"}, Depth::trunk},
-            },
-        .hardParts = {"animalT0Horn"},
-        .headParts = {"animalT0HeadA"},
-        .headshotParts = {"animalT0HeadA"},
-        .limbs = {"animalT0Guy"},
-        .windows = getStrikeWindows(0),
-    };
-    return rules;
-}
-
 }  // namespace
 
-MapLayerT0::MapLayerT0() : MapLayer(getCampRules()) {
+MapLayerT0::MapLayerT0() : MapLayer(getSpeciesT0()) {
     getCounters().lives.setTotal(kLives);
 }
 
 ClipActorAnimal* MapLayerT0::createAnimal(XQClipData* clip) {
     return ClipActorAnimalT0::createForCamp(getCampNumber(), clip, this);
-}
-
-void MapLayerT0::queueOpening() {
-    Opening opening(*getClipAnimal());
-    opening.lumberIn([&] { opening.play(AnimalLabel::defense3); }, /*makesRoomToWalk=*/false);
 }
 
 // A throw costs a life only when every one of its projectiles has missed.
@@ -81,5 +50,6 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
 
 void MapLayerT0::updateGameUI() {
     MapLayer::updateGameUI();
-    if (getPlayedLiveCount() == 0) finishHunting(0.3F);
+    if (getPlayedLiveCount() == 0)
+        finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::livesSpent));
 }

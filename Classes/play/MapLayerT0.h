@@ -10,7 +10,6 @@ public:
 
 private:
     ClipActorAnimal* createAnimal(XQClipData* clip) override;
-    void queueOpening() override;
     void countMiss(ActorWeapon& weapon) override;
     void checkLanding(const xqContactData& contact) override;
     void updateGameUI() override;

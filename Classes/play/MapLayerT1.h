@@ -10,5 +10,4 @@ public:
 
 private:
     ClipActorAnimal* createAnimal(XQClipData* clip) override;
-    void queueOpening() override;
 };

@@ -10,6 +10,5 @@ public:
 
 private:
     ClipActorAnimal* createAnimal(XQClipData* clip) override;
-    void queueOpening() override;
     void createScenery() override;
 };

@@ -10,7 +10,5 @@ public:
 
 private:
     ClipActorAnimal* createAnimal(XQClipData* clip) override;
-    void queueOpening() override;
     void createScenery() override;
-    void queueCarryingOff(const std::string& label) override;
 };

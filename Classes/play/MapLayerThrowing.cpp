@@ -119,7 +119,9 @@ void MapLayer::spendWeapon() {
     if (counters.weapons.total == 0 || !hunterDragSensor) return;
     counters.weapons.take();
     updateGameUI();
-    if (counters.weapons.left == 0) finishHunting((weaponData.chainShootCount - 1) * 0.15F + 0.8F);
+    if (counters.weapons.left == 0)
+        finishHunting(
+            RoundEnding::getSettlingTime(RoundEnding::Cause::weaponsSpent, weaponData.chainShootCount));
 }
 
 void MapLayer::dropWeapon(ActorWeapon* weapon) {

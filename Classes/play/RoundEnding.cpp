@@ -7,7 +7,22 @@ namespace {
 constexpr float kAfterScene = 0.2F;
 constexpr float kAfterBothFall = 1.5F;
 
+// After the last throw, and for each projectile of it after the first.
+constexpr float kAfterLastThrow = 0.8F;
+constexpr float kPerFurtherProjectile = 0.15F;
+
 }  // namespace
+
+float RoundEnding::getSettlingTime(Cause cause, int projectiles) {
+    switch (cause) {
+        case Cause::animalKilled: return 2.8F;  // It falls.
+        case Cause::hunterStruck: return 1.2F;  // He is knocked flying.
+        case Cause::livesSpent: return 0.3F;
+        case Cause::weaponsSpent: return (projectiles - 1) * kPerFurtherProjectile + kAfterLastThrow;
+        case Cause::timeUp: break;
+    }
+    return 0.1F;
+}
 
 RoundEnding::Verdict RoundEnding::judge(bool isHunterDead, bool isAnimalDead) {
     if (isHunterDead) return {.delay = isAnimalDead ? kAfterBothFall : 0};

@@ -14,6 +14,15 @@ public:
         float delay = 0;  // Seconds before the result is recorded; 0 records it at once.
     };
 
+    // What ends the player's control.
+    enum class Cause { animalKilled, hunterStruck, livesSpent, weaponsSpent, timeUp };
+
+    // Seconds from the end of the player's control until the round looks for weapons still in the air, so
+    // that what has happened can be seen. A throw of several projectiles waits for the last of them.
+    static float getSettlingTime(Cause cause, int projectiles = 1);
+    // Seconds from the recorded result to its card.
+    static constexpr float kResultCardDelay = 2.5F;
+
     // A round is won when the animal is dead and the hunter alive once every weapon has come down.
     static Verdict judge(bool isHunterDead, bool isAnimalDead);
 

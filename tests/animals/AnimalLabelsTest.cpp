@@ -30,7 +30,7 @@ TEST_F(AnimalLabelsTest, EachBakedClipHasALabelForEveryNameInItsAnimalsTables) {
 TEST_F(AnimalLabelsTest, ANameThatMatchesNoLabelIsLoggedWithTheClip) {
     const AnimalTraits traits{
         .rates = {{"walking|defense3*", 60}},
-        .moves = {{"attack1", {-80, -40}}},
+        .moves = {{"attack1", -40}},
         .labelCues = {{"*_end", {cue::now(cue::SoundIfStillPlaying{.label = "attack3_start"})}}}};
     EXPECT_THAT(listLabelNames(traits),
                 testing::ElementsAre("walking", "defense3*", "attack1", "*_end", "attack3_start"));

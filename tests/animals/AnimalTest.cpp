@@ -1,5 +1,7 @@
 #include "AnimalTest.h"
 
+#include <regex>
+
 #include <fmt/core.h>
 
 #include "animals/ActorAnimalHead.h"
@@ -9,7 +11,9 @@
 #include "animals/ClipActorAnimalT3.h"
 #include "animals/ClipActorAnimalT4.h"
 #include "data/AppData.h"
+#include "engine/io/Files.h"
 #include "engine/render/FrameCache.h"
+#include "support/Paths.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -21,6 +25,16 @@ constexpr const char* kLabels =
     "attack3_jump attack3_end defense1 defense2 defense2_start defense2_act defense2_end defense3 "
     "defense3_up "
     "defense3_step defense3_step1 defense3_step2 defense3_down";
+
+// The travels of the baked clip, so that each label moves the animal as in the game.
+void copyTravels(XQClipData& clip) {
+    const auto baked =
+        engine::readWholeFile(fmt::format("{}/app_xml/clipData_{}.xml", resourceFolder(), clip.getID()));
+    static const std::regex kTravel(R"re(<frames label="(\w+)" travel="(-?[\d.]+)")re");
+    for (std::sregex_iterator match(baked->begin(), baked->end(), kTravel); match != std::sregex_iterator();
+         ++match)
+        clip.setTravel((*match)[1], std::stof((*match)[2]));
+}
 
 engine::Retained<XQPropData> makeProp(engine::Vec2 position) {
     auto prop = engine::make<XQPropData>();
@@ -63,6 +77,7 @@ engine::Retained<XQClipData> AnimalTest::makeClip(const std::string& id) {
     clip->setID(id);
     for (const auto& label : XQStringUtils::getSplitVector(kLabels, ' '))
         clip->getFramesMp()[label].assign(kLabelFrames, frame);
+    copyTravels(*clip);
     return clip;
 }
 

@@ -62,7 +62,8 @@ protected:
     // The queued labels. "<" marks a reversed one and "..." a run that something else has to end.
     std::string describeQueue() const;
 
-    // Every label of every animal, each frame placing the trunk at (0, 40) and the head at (-30, 50).
+    // Every label of every animal, each frame placing the trunk at (0, 40) and the head at (-30, 50), and
+    // each travelling as far as in the baked clip.
     static engine::Retained<XQClipData> makeClip(const std::string& id);
     void writeEffectSheet();
     void writeSounds(const std::vector<std::string>& files);

@@ -44,6 +44,7 @@ TEST_F(BodyTest, ALabelCarriesTheAnimalByItsMove) {
     };
     for (const Case& each : {Case{0, "attack2", false, 2.4F, false, -60},
                              {0, "walking", true, 1, true, 20},
+                             {1, "attack1", false, 1, false, -80},
                              {1, "attack1", false, 2.4F, false, -120},
                              {1, "attack2", false, 1, true, -30},
                              {1, "defense3_step", false, 1, true, -36},

@@ -61,7 +61,7 @@ TEST_F(DataFilesTest, FramesAreScaledAndTurnedAndMalformedPartsSkipped) {
     folder.write("clips.xml", R"(<clips>
       <frames label="stray">a=x:4</frames>
       <clip id="deer" labelCount="2" rate="30">
-        <frames label="walk">|head=x:40,y:-8,r:10@arm=y:2||a=@=x:4@b=x:4=y:4@c=x,y:,z:5,x:4:9</frames>
+        <frames label="walk" travel="-42.5">|head=x:40,y:-8,r:10@arm=y:2||a=@=x:4@b=x:4=y:4@c=x,y:,z:5,x:4:9</frames>
         <frames label="rest">|</frames>
       </clip>
     </clips>)");
@@ -70,6 +70,8 @@ TEST_F(DataFilesTest, FramesAreScaledAndTurnedAndMalformedPartsSkipped) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->getRate(), 30);
     EXPECT_THAT(clip->getFramesMp(), ElementsAre(Pair("rest", IsEmpty()), Key("walk")));
+    EXPECT_EQ(clip->getTravel("walk"), -42.5F);
+    EXPECT_EQ(clip->getTravel("rest"), 0);
 
     const XQFrameDataVec& walk = clip->getFrames("walk");
     ASSERT_EQ(walk.size(), 2);

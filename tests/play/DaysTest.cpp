@@ -1,7 +1,7 @@
 // The days of each hunt as they are baked. `scripts/bench days` measures how hard they are.
 #include <algorithm>
 
-#include "play/MapRules.h"
+#include "animals/Species.h"
 #include "play/PlayTest.h"
 #include "support/FairTrial.h"
 
@@ -30,20 +30,20 @@ TEST_P(DaysTest, EveryDayStartsWithAGaugeAndOneLimit) {
 TEST_P(DaysTest, EachNameInTheRulesGivesItsRoleToAPartOfTheAnimal) {
     struct Role {
         const char* list;
-        const MapRules::Names& names;
+        const Species::Names& names;
         bool PartRoles::* role;
         bool isAnywhere = false;  // In the identifier, rather than at its start.
     };
     showRound(GetParam(), 1);
-    const MapRules& rules = map().getRules();
+    const Species& species = map().getSpecies();
     const Role roles[] = {
-        {"hardParts", rules.hardParts, &PartRoles::isHard, true},
-        {"clawedParts", rules.clawedParts, &PartRoles::isClawed},
-        {"headParts", rules.headParts, &PartRoles::isHead},
-        {"headshotParts", rules.headshotParts, &PartRoles::isHeadshot},
-        {"limbs", rules.limbs, &PartRoles::isLimb},
-        {"landingParts", rules.landingParts, &PartRoles::isLanding},
-        {"jaws", rules.jaws.empty() ? MapRules::Names{} : MapRules::Names{rules.jaws}, &PartRoles::isJaw},
+        {"hardParts", species.hardParts, &PartRoles::isHard, true},
+        {"clawedParts", species.clawedParts, &PartRoles::isClawed},
+        {"headParts", species.headParts, &PartRoles::isHead},
+        {"headshotParts", species.headshotParts, &PartRoles::isHeadshot},
+        {"limbs", species.limbs, &PartRoles::isLimb},
+        {"landingParts", species.landingParts, &PartRoles::isLanding},
+        {"jaws", species.jaws.empty() ? Species::Names{} : Species::Names{species.jaws}, &PartRoles::isJaw},
     };
     for (const Role& role : roles) {
         for (const std::string& name : role.names) {

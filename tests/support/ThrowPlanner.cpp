@@ -8,10 +8,10 @@
 
 #include "actors/ActorWeapon.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
 #include "play/MapLayer.h"
-#include "play/MapRules.h"
 #include "support/FieldQueries.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -121,8 +121,9 @@ float ThrowPlanner::getUsualWorth(const Impact& impact) const {
     if (impact.isHard) return 0;
     float worth = 0;
     if (map.getPlayedGauge() > 0 || weakPoints.empty()) {
-        worth =
-            XQStringUtils::hasPrefixInVector(impact.part->getBodyID(), map.getRules().headshotParts) ? 2 : 1;
+        worth = XQStringUtils::hasPrefixInVector(impact.part->getBodyID(), map.getSpecies().headshotParts)
+                    ? 2
+                    : 1;
     }
     const auto isNear = [&](engine::Vec2 weakPoint) {
         return (weakPoint - impact.point).length() < kWeakPointReach;

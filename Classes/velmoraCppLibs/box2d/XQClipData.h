@@ -32,10 +32,18 @@ public:
         const auto found = framesMp.find(label);
         return found == framesMp.end() ? kNoFrames : found->second;
     }
+    // How far the creature moves in one pass of the label, in pixels at clip scale 1: the animation
+    // leaves its feet where they stand while the player moves it. 0 for a label that stays in place.
+    float getTravel(std::string_view label) const {
+        const auto found = travelMp.find(label);
+        return found == travelMp.end() ? 0 : found->second;
+    }
+    void setTravel(const std::string& label, float pixels) { travelMp[label] = pixels; }
 
 private:
     int labelCount = 0;
     float rate = 0;  // Frames a second. Players set it before they select a label.
     std::string id;
     XQFramesMp framesMp;
+    std::map<std::string, float, std::less<>> travelMp;
 };

@@ -160,7 +160,12 @@ TEST_F(CreaturesTest, AChainTrailsButStillEndsOnThePose) {
 }
 
 TEST_F(CreaturesTest, FilesUseTheGamesUnitsAndJoinTheHeadFirst) {
-    EXPECT_THAT(folder.read("out/app_xml/clipData_animalT9.xml"), HasSubstr("animalT9BodyA1=x:8,y:140,r:8@"));
+    // The game moves the creature by a label's travel, backwards for a label that plays another reversed.
+    EXPECT_THAT(folder.read("out/app_xml/clipData_animalT9.xml"),
+                AllOf(HasSubstr("animalT9BodyA1=x:8,y:140,r:8@"),
+                      HasSubstr(R"(<frames label="attack" travel="-10">)"),
+                      HasSubstr(R"(<frames label="retreat" travel="10">)"),
+                      HasSubstr(R"(<frames label="run" travel="-20">)")));
     EXPECT_THAT(folder.read("out/app_xml/bodyData.xml"), HasSubstr(R"(<point name="eye" x="-10" y="5"/>)"));
     EXPECT_THAT(folder.read("out/app_xml/assemble_animalT9.xml"),
                 AllOf(HasSubstr(R"("revolute" startID="HeadA1.pivot" endID="BodyA1.)"),

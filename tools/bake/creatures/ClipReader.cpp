@@ -263,7 +263,10 @@ std::vector<Label> readLabels(const Fields& clip, const Skeleton& skeleton) {
         if (!entries.find(source)) {
             entry.fail("reverse", fmt::format("there is no label \"{}\"", source));
         } else if (const std::optional<Motion> motion = reader.readMotion(entries.getTable(source))) {
-            labels.push_back({name, entry.getPlace(), animate(skeleton, *motion)});
+            labels.push_back({.name = name,
+                              .place = entry.getPlace(),
+                              .frames = animate(skeleton, *motion),
+                              .travel = isReversed ? -motion->travel : motion->travel});
             if (isReversed) std::ranges::reverse(labels.back().frames);
         }
     }

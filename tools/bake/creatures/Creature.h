@@ -24,6 +24,7 @@ struct Label {
     Place place;
     std::vector<Frame> frames;
     std::vector<FrameSpan> strikes;
+    double travel = 0;  // Pixels that the game moves the creature for one pass, at scale 1.
 
     bool strikesAt(int frame) const;
 };

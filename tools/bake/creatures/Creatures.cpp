@@ -114,7 +114,10 @@ std::string writeClip(const Creature& creature) {
     std::string text = fmt::format("<clips>\n<clip id=\"{}\" labelCount=\"{}\" rate=\"{}\">\n",
                                    escapeXml(creature.id), creature.labels.size(), kClipRate);
     for (const Label& label : creature.labels) {
-        text += fmt::format("<frames label=\"{}\">{}</frames>\n", escapeXml(label.name),
+        // The game moves the creature by the travel, which it reads from here.
+        const std::string travel =
+            label.travel == 0 ? "" : fmt::format(" travel=\"{}\"", formatNumber(label.travel, 1));
+        text += fmt::format("<frames label=\"{}\"{}>{}</frames>\n", escapeXml(label.name), travel,
                             escapeXml(writeFrames(creature.skeleton, label)));
     }
     return text + "</clip>\n</clips>\n";

@@ -1,4 +1,4 @@
-#include "play/Opening.h"
+#include "animals/Opening.h"
 
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"

@@ -1,5 +1,9 @@
-// The training target's tables. Its joints belong to the camps.
+// The training target: the tables of its own code, and how a round sees it. Its joints belong to the camps.
 #include "animals/AnimalLabels.h"
+#include "animals/ClipActorAnimal.h"
+#include "animals/Dice.h"
+#include "animals/Opening.h"
+#include "animals/Species.h"
 
 namespace {
 
@@ -25,6 +29,11 @@ std::vector<cue::LabelCues> listCues() {
     };
 }
 
+void queueOpening(ClipActorAnimal& animal) {
+    Opening opening(animal);
+    opening.lumberIn([&] { opening.play(AnimalLabel::defense3); }, /*makesRoomToWalk=*/false);
+}
+
 }  // namespace
 
 const AnimalTraits& getTraitsT0() {
@@ -40,11 +49,48 @@ const AnimalTraits& getTraitsT0() {
                   .spinUpTime = 0.2F,
                   .collapseDelay = 0.7F},
         .rates = {{"walking", 180}},
-        .moves = {{"walking", {-20}}, {"attack1", {-90}}, {"attack2", {-60}}},
         .labelCues = listCues(),
         .labels = {AnimalLabel::base, AnimalLabel::walking, AnimalLabel::attack1, AnimalLabel::attack2,
                    AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,
                    AnimalLabel::shakeBody},
     };
     return traits;
+}
+
+const Species& getSpeciesT0() {
+    static const Species species{
+        .animal = "animalT0",
+        .isWooden = true,
+        .standGrowth = 30,
+        // The lanes are never switched on here, so nothing touches the man who works the target.
+        .masks = {{{"Guy"}, untouchableOn(Category::nearLane)}},
+        .otherMask = solidOn(Category::ground),
+        .depths =
+            {
+                {{"Horn", "Head"}, Depth::nearLimb},
+                {{"Arm", "Leg"}, Depth::farLimb},
+                {{"Body", "Guy"}, Depth::trunk},
+            },
+        .hardParts = {"animalT0Horn"},
+        .headParts = {"animalT0HeadA"},
+        .headshotParts = {"animalT0HeadA"},
+        .limbs = {"animalT0Guy"},
+        .windows =
+            {
+                {AnimalLabel::attack1, kEveryFrame, Knock::low},
+                {AnimalLabel::attack2, {20, 50}, Knock::strong},
+                {AnimalLabel::attack2, kEveryFrame, Knock::low},
+                {AnimalLabel::defense1, kEveryFrame, Knock::lifting},
+                {AnimalLabel::defense2, {1, 30}, Knock::lifting},
+                {AnimalLabel::defense2, from(31), Knock::low},
+                {AnimalLabel::defense3, {1, 20}, Knock::lifting},
+                {AnimalLabel::defense3, from(21), Knock::low},
+                {AnimalLabel::shakeBody, {1, 8}, Knock::lifting},
+                {AnimalLabel::shakeBody, from(9), Knock::low},
+                {AnimalLabel::walking, kEveryFrame, Knock::nudge, Victim::hunter},
+                {AnimalLabel::walking, kEveryFrame, Knock::low, Victim::weapon},
+            },
+        .queueOpening = queueOpening,
+    };
+    return species;
 }

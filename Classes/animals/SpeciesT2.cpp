@@ -1,5 +1,9 @@
-// The horned charger's tables.
+// The horned charger: the tables of its own code, and how a round sees it.
 #include "animals/AnimalLabels.h"
+#include "animals/ClipActorAnimal.h"
+#include "animals/Dice.h"
+#include "animals/Opening.h"
+#include "animals/Species.h"
 
 namespace {
 
@@ -35,6 +39,16 @@ std::vector<cue::LabelCues> listCues() {
     };
 }
 
+void queueOpening(ClipActorAnimal& animal) {
+    Opening opening(animal);
+    const auto guard = [&] {
+        opening.advance(AnimalLabel::defense3Up);
+        if (roll(50)) opening.advance(AnimalLabel::defense3Step1, engine::randomBelow(3));
+        opening.advance(AnimalLabel::defense3Down);
+    };
+    opening.lumberIn(guard, /*makesRoomToWalk=*/true);
+}
+
 }  // namespace
 
 const AnimalTraits& getTraitsT2() {
@@ -54,10 +68,10 @@ const AnimalTraits& getTraitsT2() {
         .rates = {{"attack3_run", 120, 0.2}, {"attack3_ready", 70}, {"*", 60, 0.1}},
         .moves =
             {
-                {"walking|defense3*", {-20, -15}, VictoryPace::ownScale},
-                {"attack1", {-70, -30}},
-                {"attack2", {-50, -20}},
-                {"attack3_run", {-40, -35}},
+                {"walking|defense3*", -15, VictoryPace::ownScale},
+                {"attack1", -30},
+                {"attack2", -20},
+                {"attack3_run", -35},
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
@@ -68,4 +82,52 @@ const AnimalTraits& getTraitsT2() {
                    AnimalLabel::shakeHead},
     };
     return traits;
+}
+
+const Species& getSpeciesT2() {
+    static const Species species{
+        .animal = "animalT2",
+        .masks =
+            {
+                {{"ArmB", "LegB"}, solidOn(Category::farLane)},
+                {{"ArmA", "LegA"}, solidOn(Category::nearLane)},
+                {{"EarA", "EarB"}, untouchableOn(Category::middleLane)},
+            },
+        .depths =
+            {
+                {{"ArmA", "LegA"}, Depth::nearLimb},
+                {{"ArmB", "LegB"}, Depth::farLimb},
+                {{"Body"}, Depth::trunk},
+            },
+        .stuckInFront = {"animalT2HeadA", "animalT2Ear"},
+        .hardParts = {"animalT2Horn"},
+        .headParts = {"animalT2HeadA", "animalT2Ear"},
+        .headshotParts = {"animalT2HeadA", "animalT2Ear"},
+        .limbs = {"animalT2Arm", "animalT2Leg"},
+        .landingParts = {"animalT2Head", "animalT2Horn", "animalT2Ear"},
+        .bellyPoint = "weak6",
+        .windows =
+            {
+                {AnimalLabel::attack1, {15, 45}, Knock::lifting},
+                {AnimalLabel::attack1, kEveryFrame, Knock::low},
+                {AnimalLabel::attack2, {1, 14}, Knock::low, Victim::weapon},
+                {AnimalLabel::attack2, {15, 29}, Knock::strong},
+                {AnimalLabel::attack2, {30, 42}, Knock::lifting},
+                {AnimalLabel::attack2, from(43), Knock::low},
+                {AnimalLabel::attack3Ready, {1, 15}, Knock::low},
+                {AnimalLabel::attack3Ready, {16, 31}, Knock::lifting},
+                {AnimalLabel::attack3Ready, from(46), Knock::low},
+                {AnimalLabel::defense1, {8, 16}, Knock::low},
+                {AnimalLabel::defense2, {7, 20}, Knock::lifting},
+                {AnimalLabel::defense2, from(63), Knock::low},
+                {AnimalLabel::defense3Up, kEveryFrame, Knock::lifting},
+                {AnimalLabel::defense3Step1, kEveryFrame, Knock::lifting},
+                {AnimalLabel::defense3Step2, kEveryFrame, Knock::lifting},
+                {AnimalLabel::defense3Down, kEveryFrame, Knock::lifting},
+                {AnimalLabel::shakeHead, {3, 6}, Knock::lifting},
+                {AnimalLabel::shakeHead, {10, 12}, Knock::low},
+            },
+        .queueOpening = queueOpening,
+    };
+    return species;
 }

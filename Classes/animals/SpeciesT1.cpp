@@ -1,5 +1,9 @@
-// The tusked giant's tables.
+// The tusked giant: the tables of its own code, and how a round sees it.
 #include "animals/AnimalLabels.h"
+#include "animals/ClipActorAnimal.h"
+#include "animals/Dice.h"
+#include "animals/Opening.h"
+#include "animals/Species.h"
 
 namespace {
 
@@ -31,6 +35,16 @@ std::vector<cue::LabelCues> listCues() {
     };
 }
 
+void queueOpening(ClipActorAnimal& animal) {
+    Opening opening(animal);
+    const auto guard = [&] {
+        opening.play(AnimalLabel::defense3Up);
+        if (roll(50)) opening.play(AnimalLabel::defense3Step, engine::randomBelow(3));
+        opening.play(AnimalLabel::defense3Down);
+    };
+    opening.lumberIn(guard, /*makesRoomToWalk=*/true);
+}
+
 }  // namespace
 
 const AnimalTraits& getTraitsT1() {
@@ -45,9 +59,9 @@ const AnimalTraits& getTraitsT1() {
                   .collapseDelay = 0.6F},
         .moves =
             {
-                {"walking|defense3_step", {-15, -20}, VictoryPace::largestScale},
-                {"attack1", {-80, -40}},
-                {"attack2", {-30, -30}},
+                {"walking|defense3_step", -20, VictoryPace::largestScale},
+                {"attack1", -40},
+                {"attack2", -30},
             },
         .joints = {.springs = {{"*Leg*", 1, 1}, {"*", 4, 4}}},
         .labelCues = listCues(),
@@ -57,4 +71,43 @@ const AnimalTraits& getTraitsT1() {
                    AnimalLabel::shakeHead},
     };
     return traits;
+}
+
+const Species& getSpeciesT1() {
+    static const Species species{
+        .animal = "animalT1",
+        .masks =
+            {
+                {{"ArmB", "LegB", "HornB"}, solidOn(Category::farLane)},
+                {{"ArmA", "LegA", "HornA"}, solidOn(Category::nearLane)},
+            },
+        .depths =
+            {
+                {{"ArmA", "LegA"}, Depth::nearLimb},
+                {{"HornA"}, Depth::nearLimb + 10},
+                {{"ArmB", "LegB"}, Depth::farLimb},
+                {{"Body"}, Depth::trunk},
+            },
+        .hardParts = {"animalT1Horn"},
+        .headParts = {"animalT1HeadA", "animalT1NoseA"},
+        .headshotParts = {"animalT1HeadA"},
+        .limbs = {"animalT1Nose", "animalT1Arm", "animalT1Leg"},
+        .landingParts = {"animalT1Head", "animalT1Horn", "animalT1NoseA2", "animalT1NoseA3", "animalT1NoseA4",
+                         "animalT1NoseA5", "animalT1NoseA6", "animalT1NoseA7"},
+        .bellyPoint = "weak6",
+        .windows =
+            {
+                {AnimalLabel::attack1, from(45), Knock::low},
+                {AnimalLabel::attack2, {30, 39}, Knock::strong},
+                {AnimalLabel::defense2, {9, 15}, Knock::lifting},
+                {AnimalLabel::defense2, {68, 72}, Knock::low},
+                {AnimalLabel::defense3Up, {24, 26}, Knock::lifting},
+                {AnimalLabel::defense3Step, kEveryFrame, Knock::low},
+                {AnimalLabel::defense3Down, from(35), Knock::low},
+                {AnimalLabel::shakeHead, {3, 6}, Knock::lifting},
+                {AnimalLabel::shakeHead, {10, 12}, Knock::low},
+            },
+        .queueOpening = queueOpening,
+    };
+    return species;
 }

@@ -1,21 +1,11 @@
-#include "play/MapRules.h"
+#include "animals/Species.h"
 
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace {
 
-struct ScaleStep {
-    int lastDay;
-    float scale;
-};
-
-constexpr ScaleStep kScaleSteps[] = {
-    {5, 1.0F},  {10, 1.2F}, {20, 1.35F}, {30, 1.5F}, {40, 1.6F}, {50, 1.7F},
-    {60, 1.8F}, {70, 1.9F}, {80, 2.0F},  {90, 2.1F}, {95, 2.2F},
-};
-
-int lookUp(const std::vector<MapRules::PartRow>& rows, std::string_view bodyID, int otherwise) {
-    for (const MapRules::PartRow& row : rows) {
+int lookUp(const std::vector<Species::PartRow>& rows, std::string_view bodyID, int otherwise) {
+    for (const Species::PartRow& row : rows) {
         if (XQStringUtils::hasInVector(bodyID, row.names)) return row.value;
     }
     return otherwise;
@@ -23,28 +13,7 @@ int lookUp(const std::vector<MapRules::PartRow>& rows, std::string_view bodyID, 
 
 }  // namespace
 
-engine::Vec2 getKnockVelocity(Knock knock, float growFactor) {
-    const float might = growFactor * 0.4F + 1;
-    switch (knock) {
-        case Knock::clipping: return {-5, 5 * might};
-        case Knock::lifting: return {-5, 10 * might};
-        case Knock::strong: return {-5, 17 * might};
-        case Knock::nudge: return {-1, 2 * might};
-        case Knock::toss: return {2, 10 * might};
-        case Knock::low:
-        case Knock::seize: break;
-    }
-    return {-8, -5 * might};
-}
-
-float getAnimalScaleOfDay(int day) {
-    for (const ScaleStep& step : kScaleSteps) {
-        if (day <= step.lastDay) return step.scale;
-    }
-    return kAnimalMaxScale;
-}
-
-PartRoles MapRules::getRoles(std::string_view bodyID) const {
+PartRoles Species::getRoles(std::string_view bodyID) const {
     const auto isIn = [bodyID](const Names& prefixes) {
         return XQStringUtils::hasPrefixInVector(bodyID, prefixes);
     };
@@ -63,8 +32,8 @@ PartRoles MapRules::getRoles(std::string_view bodyID) const {
     return roles;
 }
 
-const StrikeWindow* MapRules::findWindow(Victim victim, std::string_view label, int frame,
-                                         bool isReversed) const {
+const StrikeWindow* Species::findWindow(Victim victim, std::string_view label, int frame,
+                                        bool isReversed) const {
     const PlayDirection direction = isReversed ? PlayDirection::reversed : PlayDirection::forward;
     for (const StrikeWindow& window : windows) {
         const bool isInFrames = frame >= window.frames.first && frame <= window.frames.last;
@@ -73,4 +42,10 @@ const StrikeWindow* MapRules::findWindow(Victim victim, std::string_view label, 
         if (window.label == label && isInFrames && fitsVictim && fitsDirection) return &window;
     }
     return nullptr;
+}
+
+const Species& getSpeciesOfTheme(int theme) {
+    constexpr const Species& (*kSpecies[])() = {getSpeciesT0, getSpeciesT1, getSpeciesT2, getSpeciesT3,
+                                                getSpeciesT4};
+    return kSpecies[theme]();
 }

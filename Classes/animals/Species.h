@@ -1,4 +1,6 @@
-// What differs between the map types: the roles of an animal's parts and the frames in which it strikes.
+// One kind of animal as a round sees it: the roles of its parts, the frames in which it strikes, how it
+// enters and what it does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp
+// to SpeciesT4.cpp, beside the tables that its own code reads (AnimalTraits).
 #pragma once
 
 #include <limits>
@@ -8,7 +10,8 @@
 
 #include "actors/Field.h"
 #include "actors/PartRoles.h"
-#include "engine/core/Geometry.h"
+
+class ClipActorAnimal;
 
 // How a blow sends the hunter, or a weapon in the ground, flying.
 enum class Knock {
@@ -35,7 +38,8 @@ constexpr FrameRange from(int first) {
     return {.first = first};
 }
 
-// The frames of a label in which a touch of the animal counts as a blow.
+// The frames of a label in which a touch of the animal counts as a blow. The rigs' `strikes` marks are
+// checked against these.
 struct StrikeWindow {
     std::string_view label;
     FrameRange frames;
@@ -43,12 +47,6 @@ struct StrikeWindow {
     Victim victim = Victim::both;
     PlayDirection direction = PlayDirection::either;
 };
-
-// In metres a second. `growFactor` runs from 0 for the smallest animal to 1 for the largest.
-engine::Vec2 getKnockVelocity(Knock knock, float growFactor);
-
-// The scale at which the animal is played on a day from 1 to 100.
-float getAnimalScaleOfDay(int day);
 
 // The mask of a part that strikes and takes hits, and after death comes to rest on `floor`.
 constexpr int solidOn(int floor) {
@@ -59,7 +57,7 @@ constexpr int untouchableOn(int floor) {
     return Category::plain | floor;
 }
 
-struct MapRules {
+struct Species {
     using Names = std::vector<std::string>;
 
     // A value for the parts whose identifier contains one of the names. The first row that fits holds.
@@ -98,4 +96,20 @@ struct MapRules {
     std::string jaws;        // The hunter is carried between the parts that continue it with "A1" and "A2".
 
     std::vector<StrikeWindow> windows;
+
+    // Queues the moves with which the animal enters, so that they end at its standing place.
+    void (*queueOpening)(ClipActorAnimal& animal) = nullptr;
+    // Queues what the animal does once it has the hunter in its jaws; `label` is the move that caught him.
+    // Null for an animal that never seizes him.
+    void (*queueCarryingOff)(ClipActorAnimal& animal, const std::string& label) = nullptr;
 };
+
+// Of the animal of a theme, from 0 to 4.
+const Species& getSpeciesOfTheme(int theme);
+
+// Each in the animal's own file.
+const Species& getSpeciesT0();
+const Species& getSpeciesT1();
+const Species& getSpeciesT2();
+const Species& getSpeciesT3();
+const Species& getSpeciesT4();
