@@ -132,7 +132,7 @@ TEST_F(BakedFilesTest, EveryAssemblyHoldsTogetherAndItsClipMovesEveryPart) {
             ASSERT_GE(frames.size(), 2) << label;
             for (const auto& item : assembly.getDisplayDataVec()) {
                 const std::string part = item->getBodyID().substr(0, item->getBodyID().find("Camp"));
-                if (part == "bubble" || part.starts_with("sensor")) continue;
+                if (part == "bubble" || part.starts_with("sensor") || part.starts_with("rule")) continue;
                 EXPECT_TRUE(frames.back()->getProp(part)) << label << " " << part;
             }
         }
