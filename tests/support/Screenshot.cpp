@@ -1,5 +1,8 @@
 #include "support/Screenshot.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,8 +11,23 @@
 
 namespace {
 
-// Stays open until the process ends, as static objects may hold textures.
+// Stays open until the process ends, as static objects may hold textures; their release does nothing once
+// the window is closed.
 engine::GlWindow* window = nullptr;
+
+// The driver's threads must be gone before the leak check at exit: one stopped in a wait of its own can crash
+// LeakSanitizer's tracer. Closing the window joins them. Every library stays loaded, so that the check can still
+// tell the driver's caches by the library that made them.
+void closeWindow() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+    delete window;
+    window = nullptr;
+}
 
 [[noreturn]] void fail(const std::string& problem) {
     std::fprintf(stderr, "%s\n", problem.c_str());
@@ -35,6 +53,11 @@ void useSoftwareGl(engine::Size pixels) {
     // is warm, the driver leaves a thread's dynamic TLS in a state that crashes LeakSanitizer's scan at exit.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     std::string problem;
+    if (window) {
+        closeWindow();
+    } else {
+        std::atexit(closeWindow);
+    }
     window = engine::GlWindow::open({.size = pixels, .isOffscreen = true}, problem).release();
     if (!window) fail(problem);
 }
