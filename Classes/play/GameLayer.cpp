@@ -89,6 +89,7 @@ bool GameLayer::init() {
         refuseRound();
         return true;
     }
+    map->setListener(this);
     addChild(map);
     createPauseMenu();
     createElements();
@@ -182,10 +183,19 @@ void GameLayer::startGame() {
     map->start();
 }
 
+void GameLayer::recordResult(bool isWon) {
+    AppData* data = AppData::getInstance();
+    data->setIsPlayedGameSuccess(isWon);
+    data->setPlayedDamage(map->getPlayedDamage());
+    data->updateUserGameData();
+    finishGame();
+}
+
 void GameLayer::finishGame() {
     pauseMenu->setDirectDisabled(true);
     pauseMenu->runAction(act::fadeOut(0.3F));
-    XQScheduler::getInstance(this)->scheduleOnce([this] { runAll(finishCallbacks); }, 2);
+    XQScheduler::getInstance(this)->scheduleOnce([this] { runAll(finishCallbacks); },
+                                                 RoundEnding::kHudFadeDelay);
 }
 
 void GameLayer::completeGame() {

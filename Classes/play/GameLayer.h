@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/kThemeColorData.h"
+#include "play/RoundEnding.h"
 #include "velmoraCppLibs/scene/XQLayer.h"
 
 class MapLayer;
@@ -16,7 +17,7 @@ class XQAlignmentMenu;
 class XQScene;
 class XQSprite;
 
-class GameLayer : public XQLayer {
+class GameLayer : public XQLayer, public RoundEnding::Listener {
 public:
     static XQScene* createScene();
     static GameLayer* create() { return engine::create<GameLayer>(); }
@@ -33,10 +34,12 @@ public:
     bool getIsGameCompleted() const { return isGameCompleted; }
 
     void startGame();
-    // The map calls these: when a counter may have changed, when the result is recorded, and to show it.
-    void updateUI();
+    // What the round tells: that a counter may have changed, its result, which this scores and records, and
+    // that the result's card is due.
+    void updateUI() override;
+    void recordResult(bool isWon) override;
     void finishGame();
-    void completeGame();
+    void completeGame() override;
 
     void showPauseUI();
     void hidePauseUI();

@@ -13,7 +13,6 @@
 #include "engine/scene/Director.h"
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterLabels.h"
-#include "play/GameLayer.h"
 #include "play/ScrollingStrip.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
@@ -295,7 +294,7 @@ void MapLayer::countDown() {
     updateGameUI();
     if (counters.time.left > 0) return;
     getWorldScheduler()->unschedule(kCountdownKey);
-    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::timeUp));
+    finishHunting(RoundEnding::Cause::timeUp);
 }
 
 void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay) {
@@ -318,27 +317,13 @@ void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fad
 }
 
 void MapLayer::updateGameUI() {
-    if (GameLayer* game = getGameLayer()) game->updateUI();
+    if (RoundEnding::Listener* listener = ending.getListener()) listener->updateUI();
     if (clipHunter->getIsFailHunting() || clipAnimal->getIsDeath())
         getWorldScheduler()->unschedule(kCountdownKey);
 }
 
 void MapLayer::completeLevel(bool isWon) {
-    if (!ending.complete(isWon)) return;
-
-    AppData* data = AppData::getInstance();
-    data->setIsPlayedGameSuccess(isWon);
-    data->setPlayedDamage(counters.getDamage());
-    data->updateUserGameData();
-
-    GameLayer* game = getGameLayer();
-    if (!game) return;
-    game->finishGame();
-    getWorldScheduler()->scheduleOnce([game] { game->completeGame(); }, RoundEnding::kResultCardDelay);
-}
-
-GameLayer* MapLayer::getGameLayer() const {
-    return dynamic_cast<GameLayer*>(getParent());
+    ending.complete(isWon, *getWorldScheduler());
 }
 
 int MapLayer::getCampNumber() {

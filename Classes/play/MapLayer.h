@@ -23,7 +23,6 @@ class ActorBase;
 class ActorWeapon;
 class ClipActorAnimal;
 class ClipActorHunter;
-class GameLayer;
 class ScrollingStrip;
 class XQClipData;
 class XQMapData;
@@ -51,10 +50,12 @@ public:
     void executePhysical(float seconds) override;
     void removeWorldActor(XQActor* actor) override;
 
-    // The course of a round.
+    // The course of a round. The listener hears of its counters and its result.
+    void setListener(RoundEnding::Listener* listener) { ending.setListener(listener); }
     void start();
-    // Ends the player's control. The result follows after `delay` seconds, once everything has landed.
-    void finishHunting(float delay);
+    // Ends the player's control. The result follows once everything has landed, after a time that suits the
+    // cause: `projectiles` is how many the last throw had.
+    void finishHunting(RoundEnding::Cause cause, int projectiles = 1);
 
     bool getIsGameStarted() const { return isGameStarted; }
     void setIsGameStarted(bool value) { isGameStarted = value; }
@@ -157,7 +158,6 @@ private:
     void countDown();
     void clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay);
     void completeLevel(bool isWon);
-    GameLayer* getGameLayer() const;
 
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
@@ -199,6 +199,7 @@ private:
     void landHunterHead(const xqContactData& contact);
 
     // MapLayerFinish.cpp
+    void finishHunting(float delay);
     void removeSensor(ActorBase*& sensor);
     void bringHunterToRest(bool isAnimalDead);
     void walkToKill();

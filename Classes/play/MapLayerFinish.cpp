@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kBeat = 0.1F;  // Seconds between looks at the field.
+constexpr float kBeat = RoundEnding::kBeat;
 constexpr const char* kFinalWalkKey = "MapLayer::finishHunting_finalWalking";
 constexpr const char* kLandingKey = "MapLayer::finishHunting_checkAnimalHowlDrop";
 constexpr const char* kCompletionKey = "MapLayer::finishHunting";
@@ -27,6 +27,10 @@ void walkThenStand(ClipActorHunter& hunter) {
 }
 
 }  // namespace
+
+void MapLayer::finishHunting(RoundEnding::Cause cause, int projectiles) {
+    finishHunting(RoundEnding::getSettlingTime(cause, projectiles));
+}
 
 void MapLayer::finishHunting(float delay) {
     if (!ending.beginFinishing()) return;
@@ -99,11 +103,11 @@ void MapLayer::walkToKill() {
 }
 
 void MapLayer::awaitLanding(float delay) {
-    removeSensor(hunterHitSensor);               // A falling body strikes no one.
-    finishCheckWeaponAndComplete(delay + 4.0F);  // In case it never lands.
+    removeSensor(hunterHitSensor);                                        // A falling body strikes no one.
+    finishCheckWeaponAndComplete(delay + RoundEnding::kLandingFallback);  // In case it never lands.
     const auto look = [this](float) {
         if (!isAnimalHowlDrop) return;
-        finishCheckWeaponAndComplete(1.5F);
+        finishCheckWeaponAndComplete(RoundEnding::kAfterLanding);
         getWorldScheduler()->unschedule(kLandingKey);
     };
     getWorldScheduler()->scheduleInterval(look, kBeat, kLandingKey);
@@ -144,5 +148,5 @@ void MapLayer::celebrate() {
             getWorldScheduler()->unschedule(kFinalWalkKey);
             clipHunter->animateSuccess();
         },
-        0.01F);
+        RoundEnding::kCelebrationCue);
 }

@@ -190,7 +190,7 @@ bool MapLayer::killIfSpent(engine::Vec2 position) {
     if (species.isWooden || !counters.getIsSpent()) return false;
     clipAnimal->animateDeath(position);
     activeAnimalGroundBody(true);
-    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::animalKilled));
+    finishHunting(RoundEnding::Cause::animalKilled);
     return true;
 }
 
@@ -302,7 +302,7 @@ void MapLayer::strikeHunter(const xqContactData& contact) {
     const bool isInJaws = isSeized && touchesPartThat(contact, &PartRoles::isJaw);
     clipHunter->animateDeath(isInJaws ? engine::Vec2{}
                                       : getKnockVelocity(window->knock, clipAnimal->getGrowFactor()));
-    finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::hunterStruck));
+    finishHunting(RoundEnding::Cause::hunterStruck);
     if (isSeized) applyPhysicalAfterFunc([this] { carryOffHunter(); });
 }
 

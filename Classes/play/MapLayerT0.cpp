@@ -50,6 +50,5 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
 
 void MapLayerT0::updateGameUI() {
     MapLayer::updateGameUI();
-    if (getPlayedLiveCount() == 0)
-        finishHunting(RoundEnding::getSettlingTime(RoundEnding::Cause::livesSpent));
+    if (getPlayedLiveCount() == 0) finishHunting(RoundEnding::Cause::livesSpent);
 }

@@ -120,8 +120,7 @@ void MapLayer::spendWeapon() {
     counters.weapons.take();
     updateGameUI();
     if (counters.weapons.left == 0)
-        finishHunting(
-            RoundEnding::getSettlingTime(RoundEnding::Cause::weaponsSpent, weaponData.chainShootCount));
+        finishHunting(RoundEnding::Cause::weaponsSpent, weaponData.chainShootCount);
 }
 
 void MapLayer::dropWeapon(ActorWeapon* weapon) {

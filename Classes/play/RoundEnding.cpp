@@ -1,5 +1,7 @@
 #include "play/RoundEnding.h"
 
+#include "velmoraCppLibs/scheduler/XQScheduler.h"
+
 namespace {
 
 // Seconds before the result is recorded: after the hunter's closing scene, and when both have fallen, so
@@ -42,9 +44,12 @@ bool RoundEnding::beginCompleting() {
     return true;
 }
 
-bool RoundEnding::complete(bool isWon) {
+bool RoundEnding::complete(bool isWon, XQScheduler& scheduler) {
     if (isGameFinished) return false;
     isGameFinished = true;
     isCompletedLevel = isWon;
+    if (!listener) return true;
+    listener->recordResult(isWon);
+    scheduler.scheduleOnce([heard = listener] { heard->completeGame(); }, kResultCardDelay);
     return true;
 }
