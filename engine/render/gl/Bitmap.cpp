@@ -19,7 +19,7 @@ int rowBytes(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Rgba));
 }
 
-void premultiply(Rgba& pixel) {
+void premultiplyPixel(Rgba& pixel) {
     // Nearly every pixel is solid or clear.
     if (pixel.a == 255) return;
     if (pixel.a == 0) {
@@ -44,8 +44,12 @@ std::optional<Bitmap> Bitmap::load(const std::string& path) {
     file.format = PNG_FORMAT_RGBA;
     Bitmap bitmap = blank(static_cast<int>(file.width), static_cast<int>(file.height));
     if (!png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
-    for (Rgba& pixel : bitmap.pixels) premultiply(pixel);
+    bitmap.premultiply();
     return bitmap;
+}
+
+void Bitmap::premultiply() {
+    for (Rgba& pixel : pixels) premultiplyPixel(pixel);
 }
 
 Bitmap Bitmap::paint(int width, int height, const std::function<void(cairo_t*)>& painter) {

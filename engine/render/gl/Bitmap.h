@@ -19,6 +19,9 @@ struct Bitmap {
 
     static std::optional<Bitmap> load(const std::string& path);
 
+    // Pixels as files keep them, each channel whole whatever its alpha, made premultiplied.
+    void premultiply();
+
     // What the painter draws on a clear ground.
     static Bitmap paint(int width, int height, const std::function<void(cairo_t*)>& painter);
 

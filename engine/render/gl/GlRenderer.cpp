@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/GlBatch.h"
 #include "engine/render/gl/TextLayout.h"
 
@@ -76,6 +77,10 @@ bool driverSays(GLenum topic, std::string_view words) {
 // software driver. It builds their mipmaps up to this share, and the frames after the rest.
 constexpr std::chrono::milliseconds kMipmapsInAFrame{3};
 
+// A new scene's pictures are decoded while the old one fades out, and each frame puts some of them on
+// the GPU, the largest of which takes a few milliseconds in a software driver.
+constexpr std::chrono::milliseconds kUploadsInAFrame{3};
+
 GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
@@ -120,6 +125,7 @@ void GlRenderer::loseContext() {
     warmUp.forget();
     textures.forgetNames();
     dueMipmaps.clear();  // They are built as the textures are made again.
+    decoding.clear();    // Their files are read again then too.
 }
 
 bool GlRenderer::remakeObjects() {
@@ -190,20 +196,54 @@ void GlRenderer::decodeAhead(const std::string& path) {
     decodedAhead.insert_or_assign(path, std::move(bitmap));
 }
 
-std::optional<Bitmap> GlRenderer::takeDecoded(const std::string& path) {
-    {
-        const std::scoped_lock lock(decodedMutex);
-        if (auto decoded = decodedAhead.extract(path)) return std::move(decoded.mapped());
-    }
-    return Bitmap::load(path);
+std::optional<std::optional<Bitmap>> GlRenderer::takeDecodedAhead(const std::string& path) {
+    const std::scoped_lock lock(decodedMutex);
+    if (auto decoded = decodedAhead.extract(path)) return std::move(decoded.mapped());
+    return std::nullopt;
 }
 
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
-    const auto bitmap = takeDecoded(path);
+    if (auto ahead = takeDecodedAhead(path)) return keepLoaded(path, *ahead);
+    // A picture decoded on the way could otherwise come after the context's remake, which reads its file.
+    if (isContextLost) return keepLoaded(path, Bitmap::load(path));
+
+    PictureDecoder::Ticket ticket = decoder.start(path, largestSide);
+    if (!ticket) return std::nullopt;
+    const int width = PictureDecoder::widthOf(ticket);
+    const int height = PictureDecoder::heightOf(ticket);
+    const TextureId id = keep({.width = width, .height = height, .source = TextureRecords::FromFile{path}});
+    decoding.emplace_back(id, std::move(ticket));
+    return TextureHandle{id, width, height};
+}
+
+std::optional<TextureHandle> GlRenderer::keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap) {
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
     Record record{.width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
     if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
     return TextureHandle{keep(std::move(record)), bitmap->width, bitmap->height};
+}
+
+// Waits for the picture if it is not decoded yet. A damaged one leaves the texture clear.
+void GlRenderer::finishUpload(TextureId texture) {
+    const auto found = std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first);
+    if (found == decoding.end()) return;
+    const PictureDecoder::Ticket ticket = std::move(found->second);
+    decoding.erase(found);
+
+    Record& record = *textures.find(texture);
+    const std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
+    if (!bitmap) logErrorOnce(fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
+    record.name = upload(record.width, record.height, bitmap ? bitmap->pixels.data() : nullptr);
+    if (record.hasMipmaps) shareMipmaps(texture, record);
+}
+
+void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end) {
+    while (std::chrono::steady_clock::now() < end) {
+        const auto next = std::ranges::find_if(
+            decoding, [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); });
+        if (next == decoding.end()) return;
+        finishUpload(next->first);
+    }
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -218,15 +258,20 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
     return {keep(std::move(record)), bitmap.width, bitmap.height};
 }
 
+// A texture whose picture is still on its way gets them once it has it.
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
     if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
+    if (record->name != 0) shareMipmaps(texture, *record);
+}
+
+void GlRenderer::shareMipmaps(TextureId texture, const Record& record) {
     if (mipmapsThisFrame >= kMipmapsInAFrame) {
         dueMipmaps.push_back(texture);
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    buildMipmapsOf(*record);
+    buildMipmapsOf(record);
     mipmapsThisFrame += std::chrono::steady_clock::now() - start;
 }
 
@@ -238,7 +283,8 @@ void GlRenderer::buildMipmapsOf(const Record& record) const {
 
 // Each frame builds some of those that are due, whether or not frames leave time, so that all are
 // built in the end.
-void GlRenderer::startMipmapShare() {
+void GlRenderer::startFrameShares() {
+    uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame);
     const auto start = std::chrono::steady_clock::now();
     buildDueMipmaps(start + kMipmapsInAFrame);
     mipmapsThisFrame = std::chrono::steady_clock::now() - start;
@@ -258,6 +304,7 @@ void GlRenderer::destroyTexture(TextureId texture) {
     if (!isContextLost) glDeleteTextures(1, &record->name);
     if (target == texture) target = kNoTexture;
     std::erase(dueMipmaps, texture);
+    std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
     textures.remove(texture);
 }
 
@@ -265,7 +312,7 @@ void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     keepDrawnPixels();
     if (!isContextLost) {
         assumeDrawingState();
-        if (texture == kNoTexture) startMipmapShare();
+        if (texture == kNoTexture) startFrameShares();
         bindTarget(texture, pixels, clearColour);
         return;
     }
@@ -337,6 +384,7 @@ void GlRenderer::applyClip(const Rect& pixels) const {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     if (!isContextLost) {
+        finishUpload(state.texture);
         drawBatch(state, vertices);
     } else {
         textures.addBatch(target, state, vertices);
@@ -358,6 +406,7 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
 void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
     const auto start = std::chrono::steady_clock::now();
+    uploadDecoded(start + budget);
     buildDueMipmaps(start + budget);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));

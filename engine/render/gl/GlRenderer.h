@@ -7,11 +7,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/DriverWarmUp.h"
+#include "engine/render/gl/PictureDecoder.h"
 #include "engine/render/gl/TextureRecords.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ public:
     ~GlRenderer() override;
 
     TextureHandle createTexture(int width, int height, std::span<const Rgba> pixels) override;
+    // The picture is decoded on other threads and put on the GPU a few a frame, or at once when something
+    // draws it first. Only a damaged file whose layout is whole is known late: it is logged then, and
+    // shows nothing.
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
@@ -34,7 +39,8 @@ public:
     void beginTarget(TextureId target, Size pixels, Rgba clearColour) override;
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    // Builds the mipmaps that are due, then has the driver make its code ahead of need.
+    // Uploads the pictures decoded meanwhile, builds the mipmaps that are due, then has the driver make
+    // its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
@@ -69,9 +75,14 @@ private:
     void remake(Record& record);
     void replay(TextureId id, const TextureRecords::Drawing& drawing);
     void keepDrawnPixels();
-    std::optional<Bitmap> takeDecoded(const std::string& path);
+    // None when the picture was not decoded ahead; else what its decoding gave.
+    std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
+    std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
+    void finishUpload(TextureId texture);
+    void uploadDecoded(std::chrono::steady_clock::time_point end);
+    void shareMipmaps(TextureId texture, const Record& record);
     void buildMipmapsOf(const Record& record) const;
-    void startMipmapShare();
+    void startFrameShares();
     void buildDueMipmaps(std::chrono::steady_clock::time_point end);
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
@@ -89,8 +100,11 @@ private:
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
     std::vector<TextureId> dueMipmaps;                          // The oldest first.
+    // The textures whose pictures are on their way, the oldest first.
+    std::vector<std::pair<TextureId, PictureDecoder::Ticket>> decoding;
     std::chrono::steady_clock::duration mipmapsThisFrame{};
     DriverWarmUp warmUp;
+    PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.
 };
 
 }  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/gl/PictureDecoder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include <png.h>
+
+namespace engine {
+namespace {
+
+// A phone has cores to spare for two, and a scene's pictures are decoded within its fade with two.
+constexpr int kThreads = 2;
+
+constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::size_t kChunkFrame = 12;  // Its length, type and check, around its data.
+constexpr png_uint_32 kLargestSide = 16384;
+
+std::uint32_t readBigEndian(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// Whether the chunks follow each other, the header first, to the end chunk within the file: a file cut
+// short anywhere fails, without a byte of the pixels decoded.
+bool getIsWhole(const std::vector<unsigned char>& bytes) {
+    const auto begins = [&](std::size_t at, std::string_view what) {
+        return std::equal(what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](char wanted, unsigned char byte) { return static_cast<unsigned char>(wanted) == byte; });
+    };
+    if (bytes.size() < kSignature.size() || !begins(0, kSignature)) return false;
+    for (std::size_t at = kSignature.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::size_t length = readBigEndian(&bytes[at]);
+        if (at == kSignature.size() && !begins(at + 4, "IHDR")) return false;
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (begins(at + 4, "IEND")) return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
+std::optional<std::vector<unsigned char>> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+class PictureDecoder::Decoding {
+public:
+    enum class State { queued, decoded, damaged };
+
+    Decoding() = default;
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+    ~Decoding() { png_image_free(&image); }
+
+    std::vector<unsigned char> bytes;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    Bitmap bitmap;
+
+    // On a decoding thread.
+    void decode() {
+        const bool isDecoded =
+            png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+        if (isDecoded) bitmap.premultiply();
+        const std::scoped_lock lock(mutex);
+        state = isDecoded ? State::decoded : State::damaged;
+        ended.notify_all();
+    }
+
+    bool getIsDone() {
+        const std::scoped_lock lock(mutex);
+        return state != State::queued;
+    }
+
+    std::optional<Bitmap> take() {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [this] { return state != State::queued; });
+        if (state == State::damaged) return std::nullopt;
+        return std::move(bitmap);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    State state = State::queued;  // Guarded by the mutex.
+};
+
+PictureDecoder::PictureDecoder() {
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([this](const std::stop_token& stop) { decodeQueued(stop); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    for (auto& thread : threads) thread.request_stop();
+    threads.clear();
+}
+
+PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int largestSide) {
+    auto decoding = std::make_shared<Decoding>();
+    auto bytes = readFile(path);
+    if (!bytes || !getIsWhole(*bytes)) return nullptr;
+    decoding->bytes = std::move(*bytes);
+
+    png_image& image = decoding->image;
+    if (!png_image_begin_read_from_memory(&image, decoding->bytes.data(), decoding->bytes.size()))
+        return nullptr;
+    const auto side = std::min(kLargestSide, static_cast<png_uint_32>(std::max(largestSide, 0)));
+    if (std::max(image.width, image.height) > side) return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    decoding->bitmap = {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(decoding);
+    }
+    queued.notify_one();
+    return decoding;
+}
+
+int PictureDecoder::widthOf(const Ticket& ticket) {
+    return ticket->bitmap.width;
+}
+
+int PictureDecoder::heightOf(const Ticket& ticket) {
+    return ticket->bitmap.height;
+}
+
+bool PictureDecoder::getIsDone(const Ticket& ticket) {
+    return ticket->getIsDone();
+}
+
+std::optional<Bitmap> PictureDecoder::take(const Ticket& ticket) {
+    return ticket->take();
+}
+
+void PictureDecoder::decodeQueued(const std::stop_token& stop) {
+    while (true) {
+        Ticket next;
+        {
+            std::unique_lock lock(mutex);
+            if (!queued.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+            next = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        if (next.use_count() > 1) next->decode();  // Or its texture has gone already.
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// Decodes picture files on threads of its own, so that a scene can be built while the scene before it
+// still shows. The drawing thread reads each file and checks its layout and header, so that a file that
+// is cut short or claims an impossible size is known at once; it also gives the buffer for the pixels,
+// which it frees again once they are on the GPU, so that the decoding threads keep none of the large
+// blocks.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/gl/Bitmap.h"
+
+namespace engine {
+
+class PictureDecoder {
+public:
+    class Decoding;
+    using Ticket = std::shared_ptr<Decoding>;
+
+    PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    // Waits for the picture that each thread is decoding; those still queued are not decoded.
+    ~PictureDecoder();
+
+    // Null for a file that is missing, cut short, or wider or taller than the largest side.
+    Ticket start(const std::string& path, int largestSide);
+
+    static int widthOf(const Ticket& ticket);
+    static int heightOf(const Ticket& ticket);
+    static bool getIsDone(const Ticket& ticket);
+    // Waits until it is decoded. None when its pixels turned out damaged.
+    static std::optional<Bitmap> take(const Ticket& ticket);
+
+private:
+    void decodeQueued(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any queued;
+    std::deque<Ticket> waiting;  // Guarded by the mutex; the oldest first.
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace engine
