@@ -216,7 +216,8 @@ std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     return TextureHandle{id, width, height};
 }
 
-std::optional<TextureHandle> GlRenderer::keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap) {
+std::optional<TextureHandle> GlRenderer::keepLoaded(const std::string& path,
+                                                    const std::optional<Bitmap>& bitmap) {
     if (!bitmap || std::max(bitmap->width, bitmap->height) > largestSide) return std::nullopt;
     Record record{.width = bitmap->width, .height = bitmap->height, .source = TextureRecords::FromFile{path}};
     if (!isContextLost) record.name = upload(bitmap->width, bitmap->height, bitmap->pixels.data());
@@ -232,7 +233,9 @@ void GlRenderer::finishUpload(TextureId texture) {
 
     Record& record = *textures.find(texture);
     const std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
-    if (!bitmap) logErrorOnce(fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
+    if (!bitmap)
+        logErrorOnce(
+            fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
     record.name = upload(record.width, record.height, bitmap ? bitmap->pixels.data() : nullptr);
     if (record.hasMipmaps) shareMipmaps(texture, record);
 }

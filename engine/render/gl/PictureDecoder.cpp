@@ -26,8 +26,9 @@ std::uint32_t readBigEndian(const unsigned char* bytes) {
 // short anywhere fails, without a byte of the pixels decoded.
 bool getIsWhole(const std::vector<unsigned char>& bytes) {
     const auto begins = [&](std::size_t at, std::string_view what) {
-        return std::equal(what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                          [](char wanted, unsigned char byte) { return static_cast<unsigned char>(wanted) == byte; });
+        return std::equal(
+            what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+            [](char wanted, unsigned char byte) { return static_cast<unsigned char>(wanted) == byte; });
     };
     if (bytes.size() < kSignature.size() || !begins(0, kSignature)) return false;
     for (std::size_t at = kSignature.size(); bytes.size() - at >= kChunkFrame;) {
@@ -63,8 +64,7 @@ public:
 
     // On a decoding thread.
     void decode() {
-        const bool isDecoded =
-            png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+        const bool isDecoded = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
         if (isDecoded) bitmap.premultiply();
         const std::scoped_lock lock(mutex);
         state = isDecoded ? State::decoded : State::damaged;
