@@ -143,6 +143,35 @@ TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
                 testing::ElementsAre("Damaged picture: header.png", "Damaged picture: pixels.png"));
 }
 
+// Its chunks are whole, so it is known to be damaged only once its pixels are decoded, off the drawing
+// thread: when it is first drawn, it is logged and shows nothing. A picture dropped before its pixels are
+// decoded is let go safely.
+TEST_F(PixelsTest, APictureDamagedWithinItsPixelsIsLoggedWhenDrawnAndShowsNothing) {
+    std::string damaged = folder.read("square.png");
+    const std::size_t pixels = damaged.find("IDAT") + 4;
+    for (std::size_t byte = pixels; byte < pixels + 8; ++byte)
+        damaged[byte] = static_cast<char>(~damaged[byte]);
+    folder.write("damaged.png", damaged);
+    for (int dropped = 0; dropped < 8; ++dropped) {
+        EXPECT_NE(engine::Sprite::create("square.png"), nullptr);
+        engine::drainReleasePool();
+        engine::textureCache().removeUnused();
+    }
+
+    scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+    auto* sprite = square({0, 0}, kRed);
+    ASSERT_TRUE(sprite);
+    scene->addChild(sprite);
+    auto* broken = engine::Sprite::create("damaged.png");
+    ASSERT_NE(broken, nullptr);
+    broken->setAnchor({0, 0});
+    broken->setPosition({100, 0});
+    scene->addChild(broken);
+    EXPECT_EQ(pixelAt({20, 20}), kRed);
+    EXPECT_EQ(pixelAt({120, 20}), kBlue);
+    EXPECT_THAT(log.getErrors(), testing::ElementsAre(testing::StartsWith("Damaged picture: ")));
+}
+
 // Columns of one texel, black and white, blend to grey when drawn small; without mipmaps, their
 // samples would be anything from dark to light.
 TEST_F(PixelsTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullSize) {
