@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr char kGameServiceName[] = "Google Play Game";
+// One name, which no line of a message breaks: its spaces are no-break spaces.
+constexpr char kGameServiceName[] = "Google\u00A0Play\u00A0Game";
 constexpr engine::Size kButtonMargin{10, 10};
 constexpr int kButtonsInARow = 5;
 constexpr float kButtonPitch = 66;

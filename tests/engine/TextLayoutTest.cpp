@@ -26,8 +26,11 @@ std::string fillIn(std::string text, const std::string& mark, const std::string&
     return text;
 }
 
+// The question mark (U+061F) is itself an Arabic letter to the bidirectional rules, so it can stand on the
+// wrong side of the name only on a line that runs left to right.
 TEST(TextLayoutTest, EveryLineOfARightToLeftParagraphRunsRightToLeft) {
-    const std::string question = fillIn(readAlertText("ar", "textRestoreMessage"), "%s", "Google Play Game");
+    const std::string question =
+        fillIn(readAlertText("ar", "textRestoreMessage"), "%s", "Google\u00A0Play\u00A0Game");
     const engine::TextLayout layout(question, kMessage);
     const std::vector<engine::TextLayout::Line> lines = layout.getLines();
     ASSERT_GT(lines.size(), 1U) << "The question should wrap";

@@ -80,7 +80,7 @@ TEST_F(SettingsTest, ALanguageIsMarkedStoredAndUsedAtOnce) {
 TEST_F(SettingsTest, SyncOnlySignsInWhenNotSignedIn) {
     java.takeCalls("");
     askForRestore();
-    EXPECT_THAT(java.alerts.back().message, testing::EndsWith("from the Google Play Game?"));
+    EXPECT_THAT(java.alerts.back().message, testing::EndsWith("from the Google\u00A0Play\u00A0Game?"));
     EXPECT_THAT(java.takeCalls("XQJGameServiceGoogle."),
                 testing::ElementsAre("setEnableConnectErrorMessage()", "connect()"));
     EXPECT_FALSE(scenes().getIsProcessing());

@@ -77,17 +77,6 @@ void keepWordsWhole(PangoLayout* layout, const std::string& text) {
     pango_attr_list_unref(attributes);
 }
 
-// Left to itself, each wrapped line takes the way of its own first letter that has one: a line of a
-// right-to-left paragraph that begins with a name in Latin letters would run left to right.
-void takeParagraphWay(PangoLayout* layout) {
-    const PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
-    if (first == nullptr || pango_layout_get_line_count(layout) < 2) return;
-    const auto way = static_cast<PangoDirection>(first->resolved_dir);
-    pango_context_set_base_dir(pango_layout_get_context(layout), way);
-    pango_layout_set_auto_dir(layout, FALSE);
-    pango_layout_context_changed(layout);
-}
-
 }  // namespace
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style) {
@@ -109,7 +98,6 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style) {
         if (keepsWordsWhole(text)) keepWordsWhole(layout, text);
     }
     pango_layout_set_text(layout, text.c_str(), -1);
-    takeParagraphWay(layout);
 }
 
 TextLayout::~TextLayout() {

@@ -45,7 +45,7 @@ constexpr std::string_view kWholeWordLanguages[] = {"ja", "ko"};
 constexpr std::u32string_view kClosingMarks = U"、。，．！？）」』】〕・,.!?:;)";
 
 // A placeholder is measured at the longest that it stands for.
-constexpr std::pair<std::string_view, std::string_view> kFilledIn[] = {{"%s", "Google Play Game"},
+constexpr std::pair<std::string_view, std::string_view> kFilledIn[] = {{"%s", "Google\u00A0Play\u00A0Game"},
                                                                        {"%i", "99999"}};
 
 // "name{A,B}{1,2}" gives nameA1, nameA2, nameB1 and nameB2.
