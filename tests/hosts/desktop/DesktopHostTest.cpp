@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/audio/sdl/MixerDevice.h"
 #include "hosts/desktop/AlertBox.h"
@@ -6,6 +8,7 @@
 #include "hosts/desktop/Options.h"
 #include "hosts/desktop/TickClock.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
 
 using namespace std::chrono_literals;
@@ -38,6 +41,17 @@ std::string silentWave() {
     using namespace std::string_literals;
     return "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\x08\0\0"s +
            std::string(2048, '\0');
+}
+
+// One of the measures of the desktop's alert in the texts' layout, by which the bake checks that the
+// alerts' texts fit.
+float readAlertMeasure(const std::string& name) {
+    std::ifstream layout(sourcePath("content/texts/layout.toml"));
+    for (std::string line; std::getline(layout, line);) {
+        if (line.starts_with(name + " = ")) return std::stof(line.substr(name.size() + 3));
+    }
+    ADD_FAILURE() << "The layout of the texts gives no " << name;
+    return 0;
 }
 
 }  // namespace
@@ -79,6 +93,18 @@ TEST_F(AlertBoxTest, ALongMessageWrapsAndPushesTheButtonDown) {
     show({.message = std::string(120, 'm'), .positive = "OK"});
     EXPECT_LT(alerts.getButtons()[0].box.bottom(), underOneLine - 20);
     EXPECT_GT(alerts.getButtons()[0].box.bottom(), 0);
+}
+
+// Two buttons share the width of the message, and the bake measures the captions and messages by the
+// same box, or its checks would pass texts that do not fit.
+TEST_F(AlertBoxTest, ItsButtonsAndMessageHaveTheMeasuresThatTheTextsAreCheckedBy) {
+    show({.message = "Restore?", .negative = "Cancel", .positive = "Restore"});
+    const std::vector<AlertBox::Button>& buttons = alerts.getButtons();
+    ASSERT_EQ(buttons.size(), 2U);
+    for (const AlertBox::Button& button : buttons) {
+        EXPECT_FLOAT_EQ(button.box.size.width, readAlertMeasure("buttonWidth")) << button.caption;
+    }
+    EXPECT_FLOAT_EQ(buttons[1].box.right() - buttons[0].box.left(), readAlertMeasure("messageWidth"));
 }
 
 TEST_F(DesktopHostTest, ItAnswersForTheSystemButNotForAds) {
