@@ -74,6 +74,19 @@ TEST(TextsTest, ALongLineKeepsAllItsLettersAndIsFittedToItsBox) {
     EXPECT_NEAR(fitted.render(4)->findVisibleArea().width, 4 * (kBox.width - 1), 2);
 }
 
+// The lines of a text are laid out one by one, and each must still run the text's way. Right to left, the
+// question mark that follows the name stands on its left; were the second line laid out left to right, the
+// first text would look like the second, whose mark comes before the name.
+TEST(TextsTest, EveryLineOfARightToLeftTextRunsRightToLeft) {
+    const auto render = [](const std::string& text) {
+        const bake::TextBox box{.width = 440, .height = 40, .size = 13};
+        const auto picture =
+            std::get<bake::Picture>(bake::typeset(text, box, {"ar", "Noto Sans Arabic, Noto Sans"}));
+        return picture.render(2)->pixels;
+    };
+    EXPECT_NE(render("هل تريد|Google Play؟"), render("هل تريد|؟Google Play"));
+}
+
 TEST(TextsTest, AFaultyTableIsNamedWithItsLineAndReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"a1\tOne\nok\tOK\n", "en.tsv: \"a2\" is missing"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include <pango/pangocairo.h>
 
@@ -35,10 +36,16 @@ Canvas createScratchCanvas() {
     return canvas;
 }
 
-PangoLayout* createLayout(cairo_t* canvas, std::string_view line, bool isBold, const Language& language) {
+// Without a way, a line runs the way of its first letter that has one.
+PangoLayout* createLayout(cairo_t* canvas, std::string_view line, bool isBold, const Language& language,
+                          PangoDirection way = PANGO_DIRECTION_NEUTRAL) {
     PangoLayout* layout = pango_cairo_create_layout(canvas);
     pango_context_set_language(pango_layout_get_context(layout),
                                pango_language_from_string(language.code.c_str()));
+    if (way != PANGO_DIRECTION_NEUTRAL) {
+        pango_context_set_base_dir(pango_layout_get_context(layout), way);
+        pango_layout_set_auto_dir(layout, FALSE);
+    }
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, language.font.c_str());
     pango_font_description_set_weight(font, isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -49,9 +56,24 @@ PangoLayout* createLayout(cairo_t* canvas, std::string_view line, bool isBold, c
     return layout;
 }
 
+// The way of the whole text, which each of its lines takes, as the lines of one paragraph do: in Arabic, a
+// line that begins with a name in Latin letters still runs right to left. The lines are laid out one by one.
+PangoDirection findWay(cairo_t* canvas, const std::string& text, const Language& language) {
+    std::string paragraph = text;
+    for (std::size_t bar = paragraph.find('|'); bar != std::string::npos; bar = paragraph.find('|', bar)) {
+        paragraph.replace(bar, 1, "\u2028");  // A line separator, which keeps one paragraph.
+    }
+    PangoLayout* layout = createLayout(canvas, paragraph, true, language);
+    const PangoDirection way =
+        pango_layout_line_get_resolved_direction(pango_layout_get_line_readonly(layout, 0));
+    g_object_unref(layout);
+    return way;
+}
+
 // Adds the line's outlines, centred on x = 0. False when the fonts lack a glyph.
-bool traceLine(cairo_t* canvas, std::string_view line, double baseline, const Language& language) {
-    PangoLayout* layout = createLayout(canvas, line, true, language);
+bool traceLine(cairo_t* canvas, std::string_view line, double baseline, const Language& language,
+               PangoDirection way) {
+    PangoLayout* layout = createLayout(canvas, line, true, language, way);
 
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout, &ink, nullptr);
@@ -75,9 +97,10 @@ struct Outlines {
 std::optional<Outlines> trace(const std::string& text, const Language& language) {
     const Canvas canvas = createScratchCanvas();
     const std::vector<std::string_view> lines = split(text, '|');
+    const PangoDirection way = findWay(canvas.get(), text, language);
     double baseline = kMiddleAboveBaseline - kLinePitch * static_cast<double>(lines.size() - 1) / 2;
     for (const std::string_view line : lines) {
-        if (!traceLine(canvas.get(), line, baseline * kShapingSize, language)) return std::nullopt;
+        if (!traceLine(canvas.get(), line, baseline * kShapingSize, language, way)) return std::nullopt;
         baseline += kLinePitch;
     }
     Outlines outlines{{cairo_copy_path(canvas.get()), cairo_path_destroy}};
