@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,26 +50,46 @@ public:
     void setTimeScale(float value) { timeScale = value; }
 
 private:
-    struct Timer;
+    struct Timer {
+        Object* owner = nullptr;  // Null once retired.
+        std::string_view key;     // The map's own, which lasts as long as the timer.
+        TimerTask task;
+        Repeat repeat;
+        unsigned long arrival = 0;
+        unsigned calls = 0;
+        double elapsed = 0;  // Towards the next call.
+        unsigned char holds = 0;
+        bool isFiring = false;
+
+        bool getIsActive() const { return owner != nullptr && holds == 0; }
+        bool getIsEveryStep() const { return repeat.interval <= 0; }
+        double getLateness() const;
+        static bool firesAfter(const Timer* one, const Timer* other);
+    };
     // Finds a key given as a view without making a string of it.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
-    // Answers from the app can leave tens of thousands of timers with one owner, so a key is found at once.
-    using TimersByKey = std::unordered_map<std::string, Timer*, KeyHash, std::equal_to<>>;
+    // Answers from the app can leave tens of thousands of timers with one owner, so a key is found at once,
+    // and a timer lives in the map's own entry.
+    using TimersByKey = std::unordered_map<std::string, Timer, KeyHash, std::equal_to<>>;
 
-    Timer* find(const Object* owner, std::string_view key) const;
+    Timer* find(const Object* owner, std::string_view key);
+    Timer& add(TimersByKey& owned, Object* owner, std::string_view key, TimerTask task, Repeat repeat);
+    void renew(Timer& timer, TimerTask task, Repeat repeat);
     void retire(Timer& timer);
+    void retire(TimersByKey::node_type entry);
     void enqueueIfDue(Timer& timer);
     void fire(Timer& timer, float seconds);
     void sweep();
 
-    std::vector<std::unique_ptr<Timer>> timers;  // In order of arrival, retired ones until the sweep.
     std::unordered_map<const Object*, TimersByKey> timersByOwner;
-    std::vector<Timer*> due;  // A heap during a step.
-    unsigned long arrivals = 0;
-    bool hasRetired = false;
+    std::vector<Timer*> timers;                   // Retired ones too, until the sweep.
+    std::vector<TimersByKey::node_type> retired;  // Out of their maps; a step may still reach them.
+    std::vector<Timer*> due;                      // A heap during a step.
+    unsigned long arrivals = 0;                   // Ties fire in the order of arrival.
+    bool isStepping = false;                      // Timers may then wait in the due heap.
     float timeScale = 1;
 };
 

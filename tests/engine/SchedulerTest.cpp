@@ -73,3 +73,29 @@ TEST_F(SchedulerTest, CancellingLetsGoOfWhatATaskHoldsWithoutAStep) {
     scheduler.cancelAll(&owner);
     EXPECT_EQ(held->getReferenceCount(), 1);
 }
+
+// Between steps a replaced timer is renewed where it stands; it must still act as a new one.
+TEST_F(SchedulerTest, AReplacedTimerStartsAgainAsTheNewestOne) {
+    constexpr engine::Repeat kOnce{.interval = 0.1F, .count = 1};
+    const auto held = engine::make<engine::Object>();
+    scheduler.schedule(&owner, "first", [held](float) {}, kOnce);
+    scheduler.schedule(&owner, "second", note("second"), kOnce);
+    scheduler.step(0.05F);
+    scheduler.schedule(&owner, "first", note("first"), kOnce);
+    EXPECT_EQ(held->getReferenceCount(), 1);
+    scheduler.step(0.05F);
+    EXPECT_THAT(calls, ElementsAre("second"));
+    scheduler.step(0.05F);
+    EXPECT_THAT(calls, ElementsAre("second", "first"));
+
+    scheduler.schedule(&owner, "first", note("again"), kOnce);
+    scheduler.schedule(&owner, "second", note("last"), kOnce);
+    scheduler.schedule(&owner, "first", note("renewed"), kOnce);
+    scheduler.hold(&owner);
+    scheduler.schedule(&owner, "second", note("unheld"), kOnce);
+    scheduler.step(0.1F);
+    EXPECT_THAT(calls, ElementsAre("second", "first", "unheld"));
+    scheduler.release(&owner);
+    scheduler.step(0.1F);
+    EXPECT_THAT(calls, ElementsAre("second", "first", "unheld", "renewed"));
+}

@@ -1,9 +1,10 @@
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 #include <utility>
-
-#include <fmt/core.h>
 
 #include "velmoraCppLibs/scheduler/XQNodeTimers.h"
 #include "velmoraCppLibs/utils/Immortal.h"
@@ -56,7 +57,14 @@ void XQScheduler::setTarget(engine::Object* target) {
 }
 
 std::string XQScheduler::getNewKey() {
-    return fmt::format("__key_{}__", keyCount++);
+    // Written by hand, as the app's answers may take tens of thousands of keys in one frame.
+    constexpr std::string_view kHead = "__key_";
+    constexpr std::string_view kTail = "__";
+    std::array<char, kHead.size() + std::numeric_limits<unsigned long>::digits10 + 1 + kTail.size()> text{};
+    char* end = std::copy(kHead.begin(), kHead.end(), text.data());
+    end = std::to_chars(end, text.data() + text.size(), keyCount++).ptr;
+    end = std::copy(kTail.begin(), kTail.end(), end);
+    return {text.data(), end};
 }
 
 void XQScheduler::setTimeScale(float scale) {

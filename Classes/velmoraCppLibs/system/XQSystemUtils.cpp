@@ -39,13 +39,13 @@ XQAlertReturn toAlertReturn(int answerCode) {
     }
 }
 
-void scheduleAnswer(int answerCode, std::function<XQSystemUtils::AlertCallback()> findCallback) {
-    XQScheduler::getInstance()->scheduleOnce(
-        [answer = toAlertReturn(answerCode), findCallback = std::move(findCallback)] {
-            if (XQSceneDirector* director = XQSceneDirector::getFinalInstance()) director->unlockScene();
-            if (const XQSystemUtils::AlertCallback callback = findCallback()) callback(answer);
-        },
-        kAnswerDelay);
+void unlockScene() {
+    if (XQSceneDirector* director = XQSceneDirector::getFinalInstance()) director->unlockScene();
+}
+
+// The answer's timer holds no more than the answer carries, as a host may queue tens of thousands of them.
+void scheduleAnswer(XQScheduler::Task act) {
+    XQScheduler::getInstance()->scheduleOnce(std::move(act), kAnswerDelay);
     XQScheduler::getInstance()->scheduleOnce(
         [] {
             if (XQSceneDirector* director = XQSceneDirector::getFinalInstance())
@@ -82,8 +82,11 @@ void XQSystemUtils::showAlert(const std::string& title, const std::string& messa
 }
 
 void XQSystemUtils::showAlertNativeCallback(int answerCode) {
-    // The callback as it is when the answer is acted on, as the callback may open another alert.
-    scheduleAnswer(answerCode, [] { return showAlertCallback; });
+    scheduleAnswer([answer = toAlertReturn(answerCode)] {
+        unlockScene();
+        // The callback as it is when the answer is acted on; a copy, as it may open another alert.
+        if (const AlertCallback callback = showAlertCallback) callback(answer);
+    });
 }
 
 XQSystemUtils::AlertCallback XQSystemUtils::getAlertCallback() {
@@ -91,7 +94,10 @@ XQSystemUtils::AlertCallback XQSystemUtils::getAlertCallback() {
 }
 
 void XQSystemUtils::answerAlert(int answerCode, AlertCallback callback) {
-    scheduleAnswer(answerCode, [callback = std::move(callback)] { return callback; });
+    scheduleAnswer([answer = toAlertReturn(answerCode), callback = std::move(callback)] {
+        unlockScene();
+        if (callback) callback(answer);
+    });
 }
 
 void XQSystemUtils::playDeviceVibrate() {
