@@ -30,10 +30,9 @@ struct kWeaponData {
 
     std::string weaponID;     // Family and grade, "A1" to "I3".
     bool isSnapable = false;  // It sticks in the part that it hits.
-    int price = 0;
-    int isUnlock = 0;    // 1 once owned.
-    int power = 0;       // Damage of a sharp hit.
-    int bluntPower = 0;  // Damage of any other hit.
+    int price = 0;            // Ivory. Whether the player owns it, the inventory keeps.
+    int power = 0;            // Damage of a sharp hit.
+    int bluntPower = 0;       // Damage of any other hit.
 
     // Lengths of the hunter's throwing labels, in seconds.
     float readyDuration = 60;

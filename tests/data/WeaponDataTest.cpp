@@ -8,18 +8,17 @@
 namespace {
 
 kWeaponData getWeapon(std::string_view id) {
-    for (const kWeaponData& weapon : createWeaponTable()) {
+    for (const kWeaponData& weapon : getWeaponTable()) {
         if (weapon.weaponID == id) return weapon;
     }
     return {};
 }
 
-TEST(WeaponDataTest, OnlyTheFirstSpearIsOwnedAndEverySoundIsPreloaded) {
+TEST(WeaponDataTest, EveryWeaponsSoundIsPreloaded) {
     const std::set<std::string> effects(std::begin(kSoundEffects), std::end(kSoundEffects));
-    const std::vector<kWeaponData> table = createWeaponTable();
+    const std::vector<kWeaponData>& table = getWeaponTable();
     ASSERT_EQ(table.size(), 27);
     for (const kWeaponData& weapon : table) {
-        EXPECT_EQ(weapon.isUnlock, weapon.weaponID == "A1");
         for (const std::string& name : weapon.soundNames) {
             EXPECT_TRUE(effects.contains(engine::formatNumbered(name, 2))) << name;
         }
