@@ -120,7 +120,6 @@ kWeaponData createWeapon(const Grade& grade) {
         .gravityStart = family.gravity,
         .runAngle = family.runAngle,
         .restAngle = family.restAngle,
-        .spinAngle = family.restAngle,
         .soundNames = getSoundNames(kFamilySounds[familyIndex]),
     };
 }
