@@ -25,7 +25,8 @@ bool ActorWeapon::init() {
     if (!ActorBase::init()) return false;
     const AppData* appData = AppData::getInstance();
     shadowColour = appData->getCurrentThemeColorData().color6;
-    weaponData = appData->getInventoryData()->getCurrentWeaponData().Clone();
+    weaponData = appData->getInventoryData()->getCurrentWeaponData();
+    flight = weaponData.getRestingFlight();
     return true;
 }
 
@@ -81,7 +82,7 @@ void ActorWeapon::startThrow(float power, float angle) {
     setIsPassiveUpdate(true);
     hitableCnt = weaponData.hitableCount;
     hitSuccessCnt = 0;
-    weaponData.ThrowInit(skin->getPosition(), power, -angle);
+    weaponData.ThrowInit(flight, skin->getPosition(), power, -angle);
 
     if (weaponData.isSnapable && weaponData.bluntPower == 0) {
         if (const float turn = weaponData.getFamily().handleTurnSeconds; turn > 0) {
@@ -119,8 +120,8 @@ void ActorWeapon::renderThrow() {
         return;
     }
 
-    weaponData.ThrowNext();
-    getActorSkin()->setRotation(weaponData.displayRotation);
+    weaponData.ThrowNext(flight);
+    getActorSkin()->setRotation(flight.displayRotation);
     if (weaponData.getFamily().followsPath) {
         followPath();
     } else {
@@ -129,11 +130,11 @@ void ActorWeapon::renderThrow() {
 }
 
 void ActorWeapon::followPath() {
-    testContactsAt(weaponData.position);
+    testContactsAt(flight.position);
     if (connectedBody) {
         stopThrow();
         snapBody();
-    } else if (weaponData.bezierIndex >= std::ssize(weaponData.bezierPoints) - 1) {
+    } else if (flight.bezierIndex >= std::ssize(flight.bezierPoints) - 1) {
         dropBody();  // The path can end above the ground.
     }
 }
@@ -142,13 +143,13 @@ void ActorWeapon::followArc() {
     // A star meets things along its path, however far it has spun, and sticks a little askew.
     const bool isStar = weaponData.getFamily().meetsAlongHeading;
     const engine::Retained<XQSprite> skin = getActorSkin();
-    if (isStar) skin->setRotation(weaponData.heading);
+    if (isStar) skin->setRotation(flight.heading);
 
     for (int test = 0; test < kContactTestsPerStep && isThrowing; ++test) {
         // Between the first test and the last only the weapon moves. The last steps the whole world, so
         // that the broad phase has taken in the weapon's moves before anything else moves.
         const bool isRetest = test > 0 && test < kContactTestsPerStep - 1;
-        testContactsAt(skin->getPosition() + weaponData.velocity / kContactTestsPerStep, isRetest);
+        testContactsAt(skin->getPosition() + flight.velocity / kContactTestsPerStep, isRetest);
         if (!connectedBody) continue;
         if (isStar) {
             skin->addRotation(engine::randomUnit() * 30);
@@ -158,7 +159,7 @@ void ActorWeapon::followArc() {
         stopThrow();
         snapBody();
     }
-    if (isStar) skin->setRotation(weaponData.displayRotation);
+    if (isStar) skin->setRotation(flight.displayRotation);
 }
 
 // A step of no length moves nothing, but reports the contacts that begin at the new place. A retest

@@ -102,7 +102,8 @@ private:
     PartHold hold = PartHold::bare;  // Of what it has stuck in, told as it sticks.
     std::vector<engine::Retained<ActorWeakPoint>> weakPointActorVec;
     std::string throwScheduleKey;
-    kWeaponData weaponData;  // Its own copy, which holds the state of the flight.
+    kWeaponData weaponData;
+    WeaponFlight flight;  // From the hand, where it starts, to where it lands.
     GroundShadow groundShadow;
     engine::Rgb shadowColour;
 };

@@ -133,8 +133,8 @@ void ActorWeapon::tumbleOff() {
     body->SetAwake(true);
     body->SetAngularVelocity(weaponData.getFamily().dropSpin);
     if (hitSuccessCnt > 0) {
-        getActorSkin()->setPosition(weaponData.position);
-        getActorSkin()->setRotation(weaponData.displayRotation);
+        getActorSkin()->setPosition(flight.position);
+        getActorSkin()->setRotation(flight.displayRotation);
         updateBody();
         body->SetLinearVelocity({engine::randomUnit() * 4 - 2, engine::randomUnit() * 4 - 2});
     }

@@ -21,22 +21,27 @@ constexpr int kFirstCostume = 1;
 constexpr int kLastCostume = kThemeCount - 1;
 constexpr int kFirstWeapon = 1;
 
-// The weapon keeps its flag when the list has ended or is damaged.
-void readUnlock(StoredList& list, kWeaponData& weapon) {
-    int isUnlock = weapon.isUnlock;
-    list.readNumber(isUnlock, 1);
-    if (!list.getIsDamaged()) weapon.isUnlock = isUnlock;
-}
-
 }  // namespace
 
 bool InventoryData::init() {
-    weaponDataVec = createWeaponTable();
+    for (const kWeaponData& weapon : getWeaponDataVec()) weaponUnlocks.push_back(weapon.price == 0);
     return true;
 }
 
-kWeaponData& InventoryData::getCurrentWeaponData() {
-    return weaponDataVec[hasWeapon(selectedWeapon) ? selectedWeapon - 1 : 0];
+const kWeaponData& InventoryData::getCurrentWeaponData() const {
+    return getWeaponDataVec()[hasWeapon(selectedWeapon) ? selectedWeapon - 1 : 0];
+}
+
+const std::vector<kWeaponData>& InventoryData::getWeaponDataVec() const {
+    return getWeaponTable();
+}
+
+bool InventoryData::getIsUnlockWeapon(int number) const {
+    return hasWeapon(number) && weaponUnlocks[number - 1];
+}
+
+void InventoryData::setIsUnlockWeapon(int number, bool isUnlock) {
+    if (hasWeapon(number)) weaponUnlocks[number - 1] = isUnlock;
 }
 
 int InventoryData::getRewardIvoryFromPlay(int theme, int /*level*/, int damage) const {
@@ -75,8 +80,8 @@ int InventoryData::applyRewardIvoryFromPreviousPlay() {
 std::string InventoryData::getEncodeData() const {
     const std::vector<int> purse = {StoredList::fromFlag(true), ivory, selectedCostume, selectedWeapon};
     std::vector<int> unlocks;
-    unlocks.reserve(weaponDataVec.size());
-    for (const kWeaponData& weapon : weaponDataVec) unlocks.push_back(weapon.isUnlock > 0 ? 1 : 0);
+    unlocks.reserve(weaponUnlocks.size());
+    for (const bool isUnlock : weaponUnlocks) unlocks.push_back(isUnlock ? 1 : 0);
     // Each list draws random letters, so they are encoded in turn: the two sides of a + may be
     // evaluated in either order, and an aarch64 build took the unlocks first.
     const std::string purseCode = StoredList::encode(purse, BuildSettings::kProgressKey);
@@ -89,7 +94,7 @@ void InventoryData::setEncodeData(const std::string& code) {
     if (!isSound) isDataError = true;
     // A costume or weapon that the hunter cannot wear or throw would make every round impossible.
     if (selectedCostume < kFirstCostume || selectedCostume > kLastCostume) selectedCostume = kFirstCostume;
-    if (!hasWeapon(selectedWeapon) || getCurrentWeaponData().isUnlock == 0) selectedWeapon = kFirstWeapon;
+    if (!getIsUnlockWeapon(selectedWeapon)) selectedWeapon = kFirstWeapon;
 }
 
 int InventoryData::grant(int amount) {
@@ -98,7 +103,7 @@ int InventoryData::grant(int amount) {
 }
 
 bool InventoryData::hasWeapon(int number) const {
-    return number >= 1 && number <= std::ssize(weaponDataVec);
+    return number >= 1 && number <= std::ssize(weaponUnlocks);
 }
 
 bool InventoryData::readPurse(const std::string& code) {
@@ -107,7 +112,7 @@ bool InventoryData::readPurse(const std::string& code) {
     list.readNumber(ivory);
     list.readNumber(selectedCostume);
     list.readNumber(selectedWeapon);
-    readUnlock(list, weaponDataVec.front());  // No longer written here, but still accepted.
+    readUnlock(list, kFirstWeapon);  // No longer written here, but still accepted.
 
     syncedIvory = ivory;
     return !list.getIsDamaged();
@@ -115,6 +120,13 @@ bool InventoryData::readPurse(const std::string& code) {
 
 bool InventoryData::readUnlocks(const std::string& code) {
     StoredList list(code, BuildSettings::kProgressKey);
-    for (kWeaponData& weapon : weaponDataVec) readUnlock(list, weapon);
+    for (int number = 1; hasWeapon(number); ++number) readUnlock(list, number);
     return !list.getIsDamaged();
+}
+
+// The weapon keeps its flag when the list has ended or is damaged.
+void InventoryData::readUnlock(StoredList& list, int number) {
+    int isUnlock = getIsUnlockWeapon(number) ? 1 : 0;
+    list.readNumber(isUnlock, 1);
+    if (!list.getIsDamaged()) setIsUnlockWeapon(number, isUnlock != 0);
 }

@@ -7,6 +7,8 @@
 #include "data/kWeaponData.h"
 #include "engine/core/Object.h"
 
+class StoredList;
+
 class InventoryData : public engine::Object {
 public:
     static InventoryData* create() { return engine::create<InventoryData>(); }
@@ -27,8 +29,14 @@ public:
     // Weapons count from 1. A number outside the table stands for the first weapon.
     int getSelectedWeapon() const { return selectedWeapon; }
     void setSelectedWeapon(int value) { selectedWeapon = value; }
-    kWeaponData& getCurrentWeaponData();
-    std::vector<kWeaponData>& getWeaponDataVec() { return weaponDataVec; }
+    const kWeaponData& getCurrentWeaponData() const;
+    // The weapon table, which is the same for every player.
+    const std::vector<kWeaponData>& getWeaponDataVec() const;
+
+    // Whether the player owns a weapon, by its number. A new player owns those that cost nothing; a
+    // number outside the table is owned by nobody.
+    bool getIsUnlockWeapon(int number) const;
+    void setIsUnlockWeapon(int number, bool isUnlock);
 
     // Each `apply` adds a reward to the ivory and returns its amount. None of them saves.
     int getRewardIvoryFromPlay(int theme, int level, int damage) const;
@@ -53,12 +61,13 @@ private:
     bool hasWeapon(int number) const;
     bool readPurse(const std::string& code);
     bool readUnlocks(const std::string& code);
+    void readUnlock(StoredList& list, int number);
 
     int ivory = 0;
     int syncedIvory = 0;
     int selectedCostume = 1;
     int selectedWeapon = 1;
-    std::vector<kWeaponData> weaponDataVec;
+    std::vector<bool> weaponUnlocks;  // One for each row of the weapon table, in its order.
     int rewardIvoryFromPreviousPlay = 0;
     bool isDataError = false;
 };

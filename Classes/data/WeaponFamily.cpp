@@ -16,7 +16,8 @@ constexpr std::array kFamilies{
         .letter = 'C', .spinFactor = 0.8F, .handleTurnSeconds = 0.3F, .sticksRigidly = true, .dropSpin = -30},
     WeaponFamily{.letter = 'D', .spinStep = 33},
     WeaponFamily{.letter = 'E', .spinStep = 64, .sticksRigidly = true, .dropSpin = -5},
-    WeaponFamily{.letter = 'F', .spinStep = 33, .followsPath = true, .dropSpin = -15},
+    // A spinning boomerang touches down early.
+    WeaponFamily{.letter = 'F', .spinStep = 33, .followsPath = true, .dropSpin = -15, .guideClearance = 18},
     WeaponFamily{.letter = 'G', .spinStep = 22, .meetsAlongHeading = true, .sticksRigidly = true},
     WeaponFamily{.letter = 'H', .hinge = kArrowHinge, .adapter = WeaponAdapterKind::bow},
     WeaponFamily{.letter = 'I', .sticksRigidly = true, .adapter = WeaponAdapterKind::blowgun},

@@ -27,6 +27,7 @@ struct WeaponFamily {
     WeaponHinge hinge{.frequencyHz = 30, .dampingRatio = 10, .limitDegrees = 15};
     float dropSpin = -1;  // Radians a second, as it falls off.
     WeaponAdapterKind adapter = WeaponAdapterKind::plain;
+    float guideClearance = 2;  // Points above the ground at which the aim's dotted line ends.
 };
 
 // The family of a weapon of that identifier. One that no family's letter begins has the spear's ways.

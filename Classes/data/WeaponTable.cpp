@@ -105,7 +105,6 @@ kWeaponData createWeapon(const Grade& grade) {
         .weaponID = grade.id,
         .isSnapable = family.isSnapable,
         .price = grade.price,
-        .isUnlock = grade.price == 0 ? 1 : 0,
         .power = grade.power,
         .bluntPower = family.bluntPower,
         .readyDuration = family.ready,
@@ -121,15 +120,17 @@ kWeaponData createWeapon(const Grade& grade) {
         .gravityStart = family.gravity,
         .runAngle = family.runAngle,
         .restAngle = family.restAngle,
-        .spinAngle = family.restAngle,
         .soundNames = getSoundNames(kFamilySounds[familyIndex]),
     };
 }
 
 }  // namespace
 
-std::vector<kWeaponData> createWeaponTable() {
-    std::vector<kWeaponData> table;
-    for (const Grade& grade : kGrades) table.push_back(createWeapon(grade));
+const std::vector<kWeaponData>& getWeaponTable() {
+    static const std::vector<kWeaponData> table = [] {
+        std::vector<kWeaponData> weapons;
+        for (const Grade& grade : kGrades) weapons.push_back(createWeapon(grade));
+        return weapons;
+    }();
     return table;
 }

@@ -5,5 +5,5 @@
 
 #include "data/kWeaponData.h"
 
-// "A1" to "I3", as a new player finds them. A weapon's number is its position, counted from 1.
-std::vector<kWeaponData> createWeaponTable();
+// "A1" to "I3", built once and never changed. A weapon's number is its position, counted from 1.
+const std::vector<kWeaponData>& getWeaponTable();

@@ -26,23 +26,23 @@ std::vector<engine::Vec2> planBoomerangPath(engine::Vec2 start, float force, flo
     return XQMathUtils::getBezierPointVector4P(start, outward, homeward, start + kBoomerangReturn, steps);
 }
 
-void faceAlongFlight(kWeaponData& weapon) {
-    weapon.heading = 90 - XQMathUtils::getDegree(weapon.position, weapon.position + weapon.velocity);
-    weapon.displayRotation = weapon.heading + weapon.spinAngle;
+void faceAlongFlight(WeaponFlight& flight) {
+    flight.heading = 90 - XQMathUtils::getDegree(flight.position, flight.position + flight.velocity);
+    flight.displayRotation = flight.heading + flight.spinAngle;
 }
 
-void followArc(kWeaponData& weapon) {
-    if (weapon.velocity.x > kDrag) weapon.velocity.x -= kDrag;
-    weapon.velocity.y -= weapon.gravityStep;
-    weapon.gravityStep += kGravityGrowth;
-    faceAlongFlight(weapon);
-    weapon.position += weapon.velocity * weapon.speedScale;
+void followArc(WeaponFlight& flight, float speedScale) {
+    if (flight.velocity.x > kDrag) flight.velocity.x -= kDrag;
+    flight.velocity.y -= flight.gravityStep;
+    flight.gravityStep += kGravityGrowth;
+    faceAlongFlight(flight);
+    flight.position += flight.velocity * speedScale;
 }
 
-void followPath(kWeaponData& weapon) {
-    if (++weapon.bezierIndex >= std::ssize(weapon.bezierPoints) - 1) return;
-    weapon.position = weapon.bezierPoints[weapon.bezierIndex];
-    faceAlongFlight(weapon);
+void followPath(WeaponFlight& flight) {
+    if (++flight.bezierIndex >= std::ssize(flight.bezierPoints) - 1) return;
+    flight.position = flight.bezierPoints[flight.bezierIndex];
+    faceAlongFlight(flight);
 }
 
 float getNextSpin(const WeaponFamily& family, float spin) {
@@ -53,30 +53,23 @@ float getNextSpin(const WeaponFamily& family, float spin) {
 
 }  // namespace
 
-kWeaponData kWeaponData::Clone() const {
-    kWeaponData clone = *this;
-    clone.bezierPoints.clear();
-    clone.bezierIndex = 0;
-    return clone;
-}
-
-void kWeaponData::ThrowInit(engine::Vec2 start, float force, float angle) {
-    position = start;
+void kWeaponData::ThrowInit(WeaponFlight& flight, engine::Vec2 start, float force, float angle) const {
+    flight.position = start;
     if (getFamily().followsPath) {
-        bezierIndex = 0;
-        bezierPoints = planBoomerangPath(start, force, angle);
+        flight.bezierIndex = 0;
+        flight.bezierPoints = planBoomerangPath(start, force, angle);
     } else {
-        displayRotation = -angle;
-        velocity = aim(force * 1.5F + 8, angle);
-        gravityStep = gravityStart;
+        flight.displayRotation = -angle;
+        flight.velocity = aim(force * 1.5F + 8, angle);
+        flight.gravityStep = gravityStart;
     }
 }
 
-void kWeaponData::ThrowNext() {
+void kWeaponData::ThrowNext(WeaponFlight& flight) const {
     if (getFamily().followsPath) {
-        followPath(*this);
+        followPath(flight);
     } else {
-        followArc(*this);
+        followArc(flight, speedScale);
     }
-    spinAngle = getNextSpin(getFamily(), spinAngle);
+    flight.spinAngle = getNextSpin(getFamily(), flight.spinAngle);
 }

@@ -1,11 +1,11 @@
-// One weapon's numbers and sounds, and the flight of one projectile thrown with it.
+// One weapon's numbers and sounds, and the rules by which a projectile thrown with it flies.
 #pragma once
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "data/WeaponFamily.h"
+#include "data/WeaponFlight.h"
 #include "engine/core/Geometry.h"
 
 // Positions in kWeaponData::soundNames. The two landing sounds are patterns whose "%i" takes 1 or 2.
@@ -13,15 +13,17 @@ namespace WeaponSound {
 enum Index { thrown, dropped, woodSharp, woodBlunt, skinSharp, skinBlunt, landingHead, landingHandle, count };
 }
 
+// A row of the weapon table, which never changes: what moves is a `WeaponFlight`.
 struct kWeaponData {
-    // A copy without the boomerang's path. Flights work on clones, never on the table's records.
-    kWeaponData Clone() const;
+    // The weapon as the hand first holds it, not yet thrown: its art at the rest angle.
+    WeaponFlight getRestingFlight() const { return {.spinAngle = restAngle}; }
 
-    // Starts a flight. `force` runs from 0 to 8; `angle` is in degrees, anticlockwise from straight up.
-    void ThrowInit(engine::Vec2 start, float force, float angle);
+    // Starts the flight from where the hand holds it. `force` runs from 0 to 8; `angle` is in degrees,
+    // anticlockwise from straight up.
+    void ThrowInit(WeaponFlight& flight, engine::Vec2 start, float force, float angle) const;
 
     // Advances the flight by one step, to a new `position` and `displayRotation`.
-    void ThrowNext();
+    void ThrowNext(WeaponFlight& flight) const;
 
     // 'A' spear, 'B' axe, 'C' knife, 'D' stones, 'E' sickle, 'F' boomerang, 'G' star, 'H' bow, 'I' blowgun.
     const WeaponFamily& getFamily() const { return getWeaponFamily(weaponID); }
@@ -30,10 +32,9 @@ struct kWeaponData {
 
     std::string weaponID;     // Family and grade, "A1" to "I3".
     bool isSnapable = false;  // It sticks in the part that it hits.
-    int price = 0;
-    int isUnlock = 0;    // 1 once owned.
-    int power = 0;       // Damage of a sharp hit.
-    int bluntPower = 0;  // Damage of any other hit.
+    int price = 0;            // Ivory. Whether the player owns it, the inventory keeps.
+    int power = 0;            // Damage of a sharp hit.
+    int bluntPower = 0;       // Damage of any other hit.
 
     // Lengths of the hunter's throwing labels, in seconds.
     float readyDuration = 60;
@@ -50,18 +51,9 @@ struct kWeaponData {
     float speedScale = 1;
     float gravityStart = 0;
 
-    // Angles of the art in degrees: while the hunter runs, at rest, and in flight on top of the heading.
+    // Angles of the art in degrees, on top of the heading: while the hunter runs, and at rest.
     float runAngle = 0;
     float restAngle = 0;
-    float spinAngle = 0;
-
-    float heading = 39.5F;  // Degrees clockwise from straight up.
-    float displayRotation = 39.5F;
-    float gravityStep = 0;
-    engine::Vec2 position;
-    engine::Vec2 velocity;  // Points a step.
-    std::vector<engine::Vec2> bezierPoints;
-    int bezierIndex = 0;
 
     std::array<std::string, WeaponSound::count> soundNames;
 };

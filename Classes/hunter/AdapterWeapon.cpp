@@ -22,9 +22,10 @@ const XQPropData* findWeaponProp(const XQSpriteClip& clip) {
 
 }  // namespace
 
-bool AdapterWeapon::init(XQSpriteClip* hunter, kWeaponData* weapon) {
+bool AdapterWeapon::init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held) {
     clip = hunter;
     weaponData = weapon;
+    heldWeapon = held;
     weaponSprite = clip->getSprite(HunterPart::weapon);
     headSprite = clip->getSprite(HunterPart::head);
     bodySprite = clip->getSprite(HunterPart::body);
@@ -51,7 +52,7 @@ void AdapterWeapon::onUpdateSprite(float aim) {
 
 void AdapterWeapon::onUpdateElements(float aim) {
     if (!getIsHoldingAim()) return;
-    const float shown = weaponSprite->getRotation() - weaponData->spinAngle;
+    const float shown = weaponSprite->getRotation() - heldWeapon->spinAngle;
     weaponSprite->addRotation((aim - shown) * kAimEasing);
 }
 
@@ -108,9 +109,9 @@ void AdapterWeapon::turnTowards(float aim, float share) {
     const XQPropData* prop = findWeaponProp(*clip);
     if (!prop) return;
     const float drawn = prop->getRotation();
-    weaponSprite->setRotation(weaponData->spinAngle + drawn + (aim - drawn) * share);
+    weaponSprite->setRotation(heldWeapon->spinAngle + drawn + (aim - drawn) * share);
 }
 
 float AdapterWeapon::getRestRotation() const {
-    return weaponData->displayRotation + weaponData->restAngle;
+    return heldWeapon->displayRotation + weaponData->restAngle;
 }

@@ -8,15 +8,17 @@
 
 class XQSpriteClip;
 struct kWeaponData;
+struct WeaponFlight;
 
-// `aim` is the hunter's aim in degrees, clockwise from straight up. The clip owns the adapter and the record.
+// `aim` is the hunter's aim in degrees, clockwise from straight up. The clip owns the adapter, the record
+// and the weapon that it holds, whose angle the clip turns.
 class AdapterWeapon : public engine::Object {
 public:
-    static AdapterWeapon* create(XQSpriteClip* clip, kWeaponData* weapon) {
-        return engine::create<AdapterWeapon>(clip, weapon);
+    static AdapterWeapon* create(XQSpriteClip* clip, const kWeaponData* weapon, const WeaponFlight* held) {
+        return engine::create<AdapterWeapon>(clip, weapon, held);
     }
     // Fails, with a line in the log, when the clip lacks the weapon, the head, the trunk or a hand.
-    bool init(XQSpriteClip* hunter, kWeaponData* weapon);
+    bool init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held);
 
     // From 0 to 1 as the draw goes on. A release throws only once it is above 0.
     virtual float getReadyRatio() const;
@@ -50,7 +52,8 @@ protected:
     float getRestRotation() const;
 
     XQSpriteClip* clip = nullptr;
-    kWeaponData* weaponData = nullptr;
+    const kWeaponData* weaponData = nullptr;
+    const WeaponFlight* heldWeapon = nullptr;
     engine::Retained<XQSprite> weaponSprite;
     engine::Retained<XQSprite> headSprite;
     engine::Retained<XQSprite> bodySprite;

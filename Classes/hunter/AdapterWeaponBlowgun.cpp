@@ -17,8 +17,8 @@ constexpr float kReloadRotation = 20;
 
 }  // namespace
 
-bool AdapterWeaponBlowgun::init(XQSpriteClip* hunter, kWeaponData* weapon) {
-    if (!AdapterWeapon::init(hunter, weapon)) return false;
+bool AdapterWeaponBlowgun::init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held) {
+    if (!AdapterWeapon::init(hunter, weapon, held)) return false;
     replaceThrowLabels(WeaponLabel::blowgun);
     spareWeaponSprite = createHunterArt("game_weapon" + weaponData->weaponID + ".png", clip->getClipScale());
     if (spareWeaponSprite) {

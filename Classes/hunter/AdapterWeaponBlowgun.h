@@ -5,10 +5,11 @@
 
 class AdapterWeaponBlowgun : public AdapterWeapon {
 public:
-    static AdapterWeaponBlowgun* create(XQSpriteClip* clip, kWeaponData* weapon) {
-        return engine::create<AdapterWeaponBlowgun>(clip, weapon);
+    static AdapterWeaponBlowgun* create(XQSpriteClip* clip, const kWeaponData* weapon,
+                                        const WeaponFlight* held) {
+        return engine::create<AdapterWeaponBlowgun>(clip, weapon, held);
     }
-    bool init(XQSpriteClip* hunter, kWeaponData* weapon);
+    bool init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held);
 
     float getReadyRatio() const override { return getProgress(0.8F, 1); }
     void breakup() override;

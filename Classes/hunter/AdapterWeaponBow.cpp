@@ -27,8 +27,8 @@ constexpr int kEasingFrames[] = {1, 3, 5, 7, 9};
 
 }  // namespace
 
-bool AdapterWeaponBow::init(XQSpriteClip* hunter, kWeaponData* weapon) {
-    if (!AdapterWeapon::init(hunter, weapon)) return false;
+bool AdapterWeaponBow::init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held) {
+    if (!AdapterWeapon::init(hunter, weapon, held)) return false;
     arrowZ = weaponSprite->getZOrder();
     arrowBackZ = handBSprite->getZOrder() - 3;
     stringFormat = getHunterArtName("@effect_game_weaponHBowLine_%02i.png", clip->getClipScale());

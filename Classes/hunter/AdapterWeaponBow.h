@@ -8,10 +8,10 @@
 
 class AdapterWeaponBow : public AdapterWeapon {
 public:
-    static AdapterWeaponBow* create(XQSpriteClip* clip, kWeaponData* weapon) {
-        return engine::create<AdapterWeaponBow>(clip, weapon);
+    static AdapterWeaponBow* create(XQSpriteClip* clip, const kWeaponData* weapon, const WeaponFlight* held) {
+        return engine::create<AdapterWeaponBow>(clip, weapon, held);
     }
-    bool init(XQSpriteClip* hunter, kWeaponData* weapon);
+    bool init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held);
 
     // Hangs the bow and the quiver on two empty sprites, which the adapter moves from then on.
     void createBow(XQSprite* bow, XQSprite* bag);

@@ -186,7 +186,7 @@ void ClipActorHunter::updateDragHint() {
     if (!dragHint) return;
     const XQSprite* skin = weaponActor->getActorSkin();
     if (skin && currentLabel == HunterLabel::base) {
-        dragHint->show(skin->getPosition(), thrower.getWeapon().displayRotation);
+        dragHint->show(skin->getPosition(), thrower.getHeldWeapon().displayRotation);
     } else {
         dragHint->hide();
     }

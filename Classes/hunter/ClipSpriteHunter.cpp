@@ -144,15 +144,16 @@ void ClipSpriteHunter::throwWeapon(float force, float angle) {
     const engine::Retained<XQSprite> sprite =
         createHunterArtOfBody("throwWeapon" + getWeaponID(), getClipScale());
     if (!sprite || !weaponSprite) return;
-    kWeaponData flight = thrower.getWeapon().Clone();
-    flight.ThrowInit(getWeaponGuide()->getPosition(), force, -angle);
+    const kWeaponData& weapon = thrower.getWeapon();
+    WeaponFlight flight = thrower.getHeldWeapon().Clone();
+    weapon.ThrowInit(flight, getWeaponGuide()->getPosition(), force, -angle);
     sprite->setPosition(flight.position);
     sprite->setRotation(flight.displayRotation);
     getClipNode()->addChild(sprite, weaponSprite->getZOrder());
     weaponSprite->reorderUpdate();
 
-    auto fly = [sprite, flight](unsigned step) mutable {
-        flight.ThrowNext();
+    auto fly = [sprite, weapon, flight](unsigned step) mutable {
+        weapon.ThrowNext(flight);
         sprite->setPosition(flight.position);
         sprite->setRotation(flight.displayRotation);
         if (step == kFlightSteps) sprite->removeFromParent();

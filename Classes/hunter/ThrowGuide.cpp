@@ -12,10 +12,6 @@ namespace {
 constexpr float kDotScale = 0.9F;
 constexpr float kFadeInSeconds = 0.15F;
 constexpr float kTailDots = 10;  // The line thins out over its last dots.
-// How far above the ground the line ends; a spinning boomerang touches down early.
-constexpr float kClearance = 2;
-constexpr float kBoomerangClearance = 18;
-
 }  // namespace
 
 bool ThrowGuide::init(const std::string& image) {
@@ -43,15 +39,16 @@ void ThrowGuide::fadeIn(XQScheduler* scheduler) {
         kFadeInSeconds, 0, 255, TweenEase::linear, 0, getPointerWithString("::dotOpacity"));
 }
 
-void ThrowGuide::trace(const kWeaponData& weapon, float power, float angle, float groundY) {
-    kWeaponData flight = weapon.Clone();
-    flight.ThrowInit({}, power, -angle);
-    const float lowest = groundY + (weapon.getFamily().followsPath ? kBoomerangClearance : kClearance);
+void ThrowGuide::trace(const kWeaponData& weapon, const WeaponFlight& held, float power, float angle,
+                       float groundY) {
+    WeaponFlight flight = held.Clone();
+    weapon.ThrowInit(flight, {}, power, -angle);
+    const float lowest = groundY + weapon.getFamily().guideClearance;
 
     bool hasLanded = false;
     auto dotsLeft = static_cast<float>(getChildren().size());
     for (engine::Node* dot : getChildren()) {
-        flight.ThrowNext();
+        weapon.ThrowNext(flight);
         hasLanded = hasLanded || getPosition().y + flight.position.y < lowest;
         const float opacity = hasLanded ? 0 : std::min(dotsLeft * 255 / kTailDots, dotOpacity);
         dot->setPosition(flight.position);

@@ -7,6 +7,7 @@
 
 class XQScheduler;
 struct kWeaponData;
+struct WeaponFlight;
 
 // It stands at the weapon's tip, and its children are the dots. Hidden at first.
 class ThrowGuide : public XQSprite {
@@ -16,8 +17,8 @@ public:
 
     void setDotCount(int count);
     void fadeIn(XQScheduler* scheduler);
-    // Lays the dots along the flight, as far as the ground.
-    void trace(const kWeaponData& weapon, float power, float angle, float groundY);
+    // Lays the dots along the flight of the weapon held so, as far as the ground.
+    void trace(const kWeaponData& weapon, const WeaponFlight& held, float power, float angle, float groundY);
 
 private:
     std::string dotImage;

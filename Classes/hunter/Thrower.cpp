@@ -29,7 +29,8 @@ void Thrower::createGuide(const std::string& dotImage, int z) {
 }
 
 void Thrower::setWeapon(const kWeaponData& record) {
-    weaponData = record.Clone();
+    weaponData = record;
+    heldWeapon = weaponData.getRestingFlight();
     guide->setDotCount(weaponData.guideDotCount);
 }
 
@@ -37,9 +38,15 @@ AdapterWeaponBow* Thrower::takeUpWeapon() {
     weaponSprite = clip.getSprite(HunterPart::weapon);
     AdapterWeaponBow* bow = nullptr;
     switch (weaponData.getFamily().adapter) {
-        case WeaponAdapterKind::bow: adapter = bow = AdapterWeaponBow::create(&clip, &weaponData); break;
-        case WeaponAdapterKind::blowgun: adapter = AdapterWeaponBlowgun::create(&clip, &weaponData); break;
-        case WeaponAdapterKind::plain: adapter = AdapterWeapon::create(&clip, &weaponData); break;
+        case WeaponAdapterKind::bow:
+            adapter = bow = AdapterWeaponBow::create(&clip, &weaponData, &heldWeapon);
+            break;
+        case WeaponAdapterKind::blowgun:
+            adapter = AdapterWeaponBlowgun::create(&clip, &weaponData, &heldWeapon);
+            break;
+        case WeaponAdapterKind::plain:
+            adapter = AdapterWeapon::create(&clip, &weaponData, &heldWeapon);
+            break;
     }
     return bow;
 }
@@ -197,15 +204,15 @@ bool Thrower::updateGuideVisibility(float power, XQScheduler* scheduler) {
 
 void Thrower::traceGuide(engine::Vec2 tip, float power) {
     guide->setPosition(tip);
-    guide->trace(weaponData, power, getShownAngle(), clip.getPosition().y);
+    guide->trace(weaponData, heldWeapon, power, getShownAngle(), clip.getPosition().y);
 }
 
 void Thrower::turnWeapon(float spinAngle, float seconds, XQScheduler* scheduler) {
-    if (weaponData.spinAngle == spinAngle) return;
+    if (heldWeapon.spinAngle == spinAngle) return;
     const auto turn = [this, owner = engine::Retained<XQSpriteClip>(&clip)](float angle) {
-        weaponData.spinAngle = angle;
+        heldWeapon.spinAngle = angle;
     };
-    scheduler->scheduleTween(turn, seconds, weaponData.spinAngle, spinAngle, TweenEase::sineOut, 0,
+    scheduler->scheduleTween(turn, seconds, heldWeapon.spinAngle, spinAngle, TweenEase::sineOut, 0,
                              clip.getPointerWithString("::weaponAng"));
 }
 
@@ -214,5 +221,5 @@ ThrowPhase Thrower::getPhase() const {
 }
 
 float Thrower::getShownAngle() const {
-    return weaponSprite->getRotation() - weaponData.spinAngle;
+    return weaponSprite->getRotation() - heldWeapon.spinAngle;
 }

@@ -72,11 +72,13 @@ public:
     ThrowAim& getAim() { return aim; }
     const ThrowAim& getAim() const { return aim; }
     const kWeaponData& getWeapon() const { return weaponData; }
+    const WeaponFlight& getHeldWeapon() const { return heldWeapon; }
     ThrowGuide* getGuide() const { return guide; }
 
 private:
     XQSpriteClip& clip;
     kWeaponData weaponData;
+    WeaponFlight heldWeapon;  // Not yet thrown: only the angle that he holds it at changes.
     ThrowAim aim;
     std::vector<float> spreadOffsets;  // Degrees, for the projectiles of this throw that are still to come.
     engine::Retained<XQSprite> weaponSprite;

@@ -69,10 +69,10 @@ void restoreCounters(SettingData& settings) {
 // Returns whether the service knew of any.
 bool restoreWeapons(InventoryData& inventory) {
     bool isAnyRestored = false;
-    std::vector<kWeaponData>& weapons = inventory.getWeaponDataVec();
-    for (std::size_t number = 2; number <= weapons.size(); ++number) {
+    const auto weapons = static_cast<int>(inventory.getWeaponDataVec().size());
+    for (int number = 2; number <= weapons; ++number) {
         if (nearest(findPercentage(fmt::format("uw{}", number)).value_or(0) / 100) == 0) continue;
-        weapons[number - 1].isUnlock = 1;
+        inventory.setIsUnlockWeapon(number, true);
         isAnyRestored = true;
     }
     return isAnyRestored;

@@ -115,7 +115,7 @@ void WeaponLayer::createWeapons() {
         WeaponContainer* card = WeaponContainer::create(weapon.weaponID);
         if (++number == equipped) {
             card->addBubble(kCheckBubble);
-        } else if (weapon.isUnlock == 0) {
+        } else if (!getInventory().getIsUnlockWeapon(number)) {
             card->addBubble("weapon_bubbleLock.png");
             card->setIsLock(true);
         }
@@ -146,7 +146,7 @@ void WeaponLayer::showSelectedWeapon() {
 
 void WeaponLayer::applyLevelMenu(int number) {
     ScreenParts::playTouchSound();
-    if (getWeapon(number).isUnlock == 0) {
+    if (!getInventory().getIsUnlockWeapon(number)) {
         showWeaponPopup(number);
     } else {
         equip(number);
@@ -174,7 +174,7 @@ void WeaponLayer::checkWeaponUnlock() {
 // The check bubble moves over to the new weapon, and the screen takes no input meanwhile.
 void WeaponLayer::unlockBoughtWeapon() {
     WeaponContainer* card = getWeaponCard(getSelected());
-    if (getWeapon(getSelected()).isUnlock == 0 || !card->getIsLock()) return;
+    if (!getInventory().getIsUnlockWeapon(getSelected()) || !card->getIsLock()) return;
     setPassivedDisableAllMenu(true);
     XQAudio::getInstance()->playFX("item_buy.wav");
     getWeaponCard(getInventory().getSelectedWeapon())->fadeOutBubble();

@@ -30,8 +30,12 @@ bool PopupWeapon::init(int index) {
     return true;
 }
 
-kWeaponData& PopupWeapon::getWeapon() const {
+const kWeaponData& PopupWeapon::getWeapon() const {
     return AppData::getInstance()->getInventoryData()->getWeaponDataVec()[weaponIndex];
+}
+
+bool PopupWeapon::getIsOwned() const {
+    return AppData::getInstance()->getInventoryData()->getIsUnlockWeapon(weaponIndex + 1);
 }
 
 void PopupWeapon::createElements() {
@@ -41,7 +45,7 @@ void PopupWeapon::createElements() {
 }
 
 void PopupWeapon::createMenu() {
-    if (getWeapon().isUnlock > 0) {
+    if (getIsOwned()) {
         PopupBase::createMenu();
         return;
     }
@@ -70,7 +74,7 @@ void PopupWeapon::createPriceLabel() {
 void PopupWeapon::listenerMenu() {
     ScreenParts::playTouchSound();
     const int missing = getWeapon().price - AppData::getInstance()->getInventoryData()->getIvory();
-    if (getWeapon().isUnlock > 0) {
+    if (getIsOwned()) {
         closePopup();
     } else if (missing > 0) {
         tellShortfall(missing);
@@ -83,7 +87,7 @@ void PopupWeapon::listenerMenu() {
 void PopupWeapon::buy() {
     AppData* data = AppData::getInstance();
     data->getInventoryData()->addIvory(-getWeapon().price);
-    getWeapon().isUnlock = 1;
+    data->getInventoryData()->setIsUnlockWeapon(weaponIndex + 1, true);
     data->saveInventoryData();
     if (IvoryUI* counter = IvoryUI::findInScene()) counter->syncIvory();
 }

@@ -12,7 +12,8 @@ public:
     bool init(int index);
 
 private:
-    kWeaponData& getWeapon() const;
+    const kWeaponData& getWeapon() const;
+    bool getIsOwned() const;
     void createElements() override;
     void createMenu() override;
     void createPriceLabel();

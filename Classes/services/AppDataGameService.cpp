@@ -85,10 +85,10 @@ void AppData::updatePlayingAchievement() {
 }
 
 void AppData::updateInventoryAchievement() {
-    const std::vector<kWeaponData>& weapons = inventoryData->getWeaponDataVec();
+    const auto weapons = static_cast<int>(inventoryData->getWeaponDataVec().size());
     // Everyone owns the first weapon, so it has no achievement.
-    for (std::size_t number = 2; number <= weapons.size(); ++number) {
-        reportCount(weapons[number - 1].isUnlock, 1, fmt::format("uw{}", number));
+    for (int number = 2; number <= weapons; ++number) {
+        reportCount(inventoryData->getIsUnlockWeapon(number) ? 1 : 0, 1, fmt::format("uw{}", number));
     }
 }
 

@@ -91,7 +91,9 @@ TEST_F(SaveFileTest, AnyBitChangedInALateSaveIsTold) {
         theme(index).setLastScore(theme(index).getBestScore());
         theme(index).setRetryCount(37);
     }
-    for (auto& weapon : inventory().getWeaponDataVec()) weapon.isUnlock = weapon.weaponID < "E" ? 1 : 0;
+    for (int number = 1; number <= 27; ++number) {
+        inventory().setIsUnlockWeapon(number, inventory().getWeaponDataVec()[number - 1].weaponID < "E");
+    }
     inventory().setIvory(136'806);
     settings().setCountPlayGame(1'234);
     settings().resetRewardDaily();

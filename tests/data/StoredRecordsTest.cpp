@@ -33,6 +33,8 @@ TEST_F(StoredRecordsTest, ANewPlayerHasTwoOpenThemesAndOnlyVersionMarksStored) {
         EXPECT_EQ(theme(index).getEnableLevel(), index < 2 ? 1 : 0);
     }
     EXPECT_EQ(inventory().getCurrentWeaponData().weaponID, "A1");
+    for (int weapon = 0; weapon <= 28; ++weapon)
+        EXPECT_EQ(inventory().getIsUnlockWeapon(weapon), weapon == 1);
     EXPECT_EQ(data().getCampNumberVec().front(), 1);
     EXPECT_THAT(data().getCampNumberVec(), testing::UnorderedElementsAre(1, 2, 3, 4));
     EXPECT_EQ(data().getStoreAppURL(), "");
@@ -67,7 +69,7 @@ TEST_F(StoredRecordsTest, EveryFieldKeepsItsPlaceInTheStoredLists) {
         std::tuple(inventory().getIvory(), inventory().getSyncedIvory(), inventory().getSelectedCostume()),
         FieldsAre(900, 900, 2));
     EXPECT_EQ(inventory().getCurrentWeaponData().weaponID, "I3");
-    EXPECT_EQ(inventory().getCurrentWeaponData().isUnlock, 1);
+    EXPECT_TRUE(inventory().getIsUnlockWeapon(inventory().getSelectedWeapon()));
     EXPECT_TRUE(XQAudio::getInstance()->getIsMuteFX());
     EXPECT_FALSE(XQAudio::getInstance()->getIsMuteBGM());
 
@@ -120,9 +122,9 @@ TEST_F(StoredRecordsTest, ABadUnlockFlagStopsTheReading) {
     inventory().setEncodeData(progressCode({kYes, 50}) + "@" + progressCode({1, 1, 2, 1}));
     EXPECT_TRUE(inventory().getIsDataError());
     EXPECT_EQ(inventory().getIvory(), 50);
-    const auto& weapons = inventory().getWeaponDataVec();
-    EXPECT_THAT(std::tuple(weapons[1].isUnlock, weapons[2].isUnlock, weapons[3].isUnlock),
-                FieldsAre(1, 0, 0));
+    EXPECT_THAT(std::tuple(inventory().getIsUnlockWeapon(2), inventory().getIsUnlockWeapon(3),
+                           inventory().getIsUnlockWeapon(4)),
+                FieldsAre(true, false, false));
 }
 
 TEST_F(StoredRecordsTest, OldRecordsAreTakenOverOnceAndNewerOnesWin) {

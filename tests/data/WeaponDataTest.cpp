@@ -8,18 +8,17 @@
 namespace {
 
 kWeaponData getWeapon(std::string_view id) {
-    for (const kWeaponData& weapon : createWeaponTable()) {
+    for (const kWeaponData& weapon : getWeaponTable()) {
         if (weapon.weaponID == id) return weapon;
     }
     return {};
 }
 
-TEST(WeaponDataTest, OnlyTheFirstSpearIsOwnedAndEverySoundIsPreloaded) {
+TEST(WeaponDataTest, EveryWeaponsSoundIsPreloaded) {
     const std::set<std::string> effects(std::begin(kSoundEffects), std::end(kSoundEffects));
-    const std::vector<kWeaponData> table = createWeaponTable();
+    const std::vector<kWeaponData>& table = getWeaponTable();
     ASSERT_EQ(table.size(), 27);
     for (const kWeaponData& weapon : table) {
-        EXPECT_EQ(weapon.isUnlock, weapon.weaponID == "A1");
         for (const std::string& name : weapon.soundNames) {
             EXPECT_TRUE(effects.contains(engine::formatNumbered(name, 2))) << name;
         }
@@ -27,16 +26,17 @@ TEST(WeaponDataTest, OnlyTheFirstSpearIsOwnedAndEverySoundIsPreloaded) {
 }
 
 TEST(WeaponDataTest, ASpearSlowsAndFallsEverFaster) {
-    kWeaponData spear = getWeapon("A1");
-    spear.ThrowInit({0, 0}, 8, -90);
-    EXPECT_THAT(spear.velocity, IsNear({20, 0}, 0.001F));
-    EXPECT_EQ(spear.displayRotation, 90);
+    const kWeaponData spear = getWeapon("A1");
+    WeaponFlight flight = spear.getRestingFlight();
+    spear.ThrowInit(flight, {0, 0}, 8, -90);
+    EXPECT_THAT(flight.velocity, IsNear({20, 0}, 0.001F));
+    EXPECT_EQ(flight.displayRotation, 90);
 
-    spear.ThrowNext();
-    EXPECT_THAT(spear.position, IsNear({19.98F, -0.5F}, 0.001F));
-    spear.ThrowNext();
-    EXPECT_THAT(spear.position, IsNear({39.94F, -1.52F}, 0.001F));
-    EXPECT_NEAR(spear.displayRotation, 92.925, 0.01);
+    spear.ThrowNext(flight);
+    EXPECT_THAT(flight.position, IsNear({19.98F, -0.5F}, 0.001F));
+    spear.ThrowNext(flight);
+    EXPECT_THAT(flight.position, IsNear({39.94F, -1.52F}, 0.001F));
+    EXPECT_NEAR(flight.displayRotation, 92.925, 0.01);
 }
 
 TEST(WeaponDataTest, EachFamilySpinsInItsOwnWay) {
@@ -45,32 +45,34 @@ TEST(WeaponDataTest, EachFamilySpinsInItsOwnWay) {
         {"F1", -54}, {"G1", -76}, {"H1", 0},       {"I1", 0},
     };
     for (const auto& [id, spin] : spinAfterTwoSteps) {
-        kWeaponData weapon = getWeapon(id);
-        weapon.ThrowInit({0, 0}, 4, -45);
-        weapon.ThrowNext();
-        weapon.ThrowNext();
-        EXPECT_NEAR(weapon.spinAngle, spin, 0.001) << id;
+        const kWeaponData weapon = getWeapon(id);
+        WeaponFlight flight = weapon.getRestingFlight();
+        weapon.ThrowInit(flight, {0, 0}, 4, -45);
+        weapon.ThrowNext(flight);
+        weapon.ThrowNext(flight);
+        EXPECT_NEAR(flight.spinAngle, spin, 0.001) << id;
     }
 }
 
 TEST(WeaponDataTest, ABoomerangComesBackAndStopsShortOfItsLastPoint) {
-    kWeaponData boomerang = getWeapon("F1");
-    boomerang.ThrowInit({10, 20}, 0, -60);
-    EXPECT_EQ(boomerang.bezierPoints.size(), 73);
-    boomerang.ThrowInit({10, 20}, 8, -60);
-    ASSERT_EQ(boomerang.bezierPoints.size(), 121);
-    EXPECT_THAT(boomerang.bezierPoints[60], IsNear({483.97F, 204.05F}, 0.1F));
-    EXPECT_THAT(boomerang.bezierPoints.back(), IsNear({-90, -80}));
+    const kWeaponData boomerang = getWeapon("F1");
+    WeaponFlight flight = boomerang.getRestingFlight();
+    boomerang.ThrowInit(flight, {10, 20}, 0, -60);
+    EXPECT_EQ(flight.bezierPoints.size(), 73);
+    boomerang.ThrowInit(flight, {10, 20}, 8, -60);
+    ASSERT_EQ(flight.bezierPoints.size(), 121);
+    EXPECT_THAT(flight.bezierPoints[60], IsNear({483.97F, 204.05F}, 0.1F));
+    EXPECT_THAT(flight.bezierPoints.back(), IsNear({-90, -80}));
 
-    boomerang.ThrowNext();
-    EXPECT_EQ(boomerang.displayRotation, 90 - 120);
-    for (int step = 0; step < 200; ++step) boomerang.ThrowNext();
-    EXPECT_EQ(boomerang.position, boomerang.bezierPoints[119]);
+    boomerang.ThrowNext(flight);
+    EXPECT_EQ(flight.displayRotation, 90 - 120);
+    for (int step = 0; step < 200; ++step) boomerang.ThrowNext(flight);
+    EXPECT_EQ(flight.position, flight.bezierPoints[119]);
 
-    kWeaponData clone = boomerang.Clone();
-    clone.ThrowNext();
+    WeaponFlight clone = flight.Clone();
+    boomerang.ThrowNext(clone);
     EXPECT_TRUE(clone.bezierPoints.empty());
-    EXPECT_EQ(clone.position, boomerang.position);
+    EXPECT_EQ(clone.position, flight.position);
 }
 
 }  // namespace

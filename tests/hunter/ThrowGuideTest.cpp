@@ -18,7 +18,7 @@ protected:
     }
 
     std::vector<int> trace(const kWeaponData& weapon, float angle, float groundY) {
-        guide->trace(weapon, 8, angle, groundY);
+        guide->trace(weapon, weapon.getRestingFlight(), 8, angle, groundY);
         std::vector<int> opacities;
         for (const engine::Node* dot : guide->getChildren()) opacities.push_back(dot->getOpacity());
         return opacities;

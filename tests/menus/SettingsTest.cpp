@@ -103,7 +103,7 @@ TEST_F(SettingsTest, ARestoreRebuildsTheRecordsFromTheService) {
     EXPECT_EQ(data().getSettingData()->getCountHitWeakpoint(), 42);
     EXPECT_EQ(data().getSettingData()->getCountPlayGame(), 50);
     EXPECT_EQ(data().getInventoryData()->getSelectedCostume(), 3);
-    EXPECT_EQ(data().getInventoryData()->getWeaponDataVec()[4].isUnlock, 1);
+    EXPECT_TRUE(data().getInventoryData()->getIsUnlockWeapon(5));
 }
 
 TEST_F(SettingsTest, WithoutAchievementsCountersAndIvoryAreEstimated) {
@@ -126,7 +126,7 @@ TEST_F(SettingsTest, PercentagesOutOfRangeCannotDamageTheRecords) {
     EXPECT_EQ(java.alerts.size(), 1U);
     EXPECT_EQ(theme(1).getEnableLevel(), kEndingLevel);
     EXPECT_EQ(theme(2).getEnableLevel(), 0);
-    EXPECT_EQ(data().getInventoryData()->getWeaponDataVec()[1].isUnlock, 1);
+    EXPECT_TRUE(data().getInventoryData()->getIsUnlockWeapon(2));
 }
 
 TEST_F(SettingsTest, ARestoreThatTimesOutOrLosesItsScreenChangesNothing) {

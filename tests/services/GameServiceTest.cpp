@@ -78,7 +78,7 @@ TEST_F(GameServiceTest, ProgressIsReportedAsPercentages) {
     signIn();
     theme(2).setEnableLevel(101);
     settings().setCountHitHeadshot(250);
-    inventory().getWeaponDataVec().back().isUnlock = 1;
+    inventory().setIsUnlockWeapon(27, true);
     data().updateAllGameService();
     EXPECT_THAT(takeCalls("save"),
                 ElementsAre("saveAchievement(100, clear_theme2)", "saveAchievement(100, headshots_100)",
@@ -96,7 +96,7 @@ TEST_F(GameServiceTest, EveryAchievementAndLeaderboardHasItsOwnIdentifier) {
     settings().setCountHitWeakpoint(1);
     settings().setCountPlayGame(1);
     settings().setCountDailyRewardOrNoAds(1);
-    for (kWeaponData& weapon : inventory().getWeaponDataVec()) weapon.isUnlock = 1;
+    for (int weapon = 1; weapon <= 27; ++weapon) inventory().setIsUnlockWeapon(weapon, true);
     data().updateAllGameService();
     EXPECT_THAT(takeCalls("save"),
                 testing::AllOf(testing::SizeIs(50), testing::Each(testing::Not(testing::EndsWith(", )")))));

@@ -47,7 +47,7 @@ struct NearestPart : b2RayCastCallback {
 
 ThrowPlanner::ThrowPlanner(MapLayer& map, float animalSpeed, int ticksToRelease)
     : map(map),
-      weapon(AppData::getInstance()->getInventoryData()->getCurrentWeaponData().Clone()),
+      weapon(AppData::getInstance()->getInventoryData()->getCurrentWeaponData()),
       animalSpeed(animalSpeed),
       ticksToRelease(ticksToRelease),
       animalBounds(map.getClipAnimal()->getAllSpriteBoundingRect()) {
@@ -89,13 +89,13 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::trace(Throw attempt) const {
     const engine::Vec2 tip = held->getActorSkin()->getPosition() +
                              XQMathUtils::getRotatePoint(held->getKeepingPoint("edge"), -turn);
 
-    kWeaponData flight = weapon.Clone();
-    flight.ThrowInit(tip, attempt.power, -attempt.angle);
+    WeaponFlight flight = weapon.getRestingFlight();
+    weapon.ThrowInit(flight, tip, attempt.power, -attempt.angle);
     for (int tick = 1; tick <= kLongestFlight && flight.position.y > getGroundLine(); ++tick) {
         // Rather than move the animal ahead in time, move the flight the other way.
         const engine::Vec2 lead{-animalSpeed * (ticksToRelease + tick), 0};
         const engine::Vec2 from = flight.position + lead;
-        flight.ThrowNext();
+        weapon.ThrowNext(flight);
         const engine::Vec2 to = flight.position + lead;
         if (from == to || !(animalBounds.contains(from) || animalBounds.contains(to))) continue;
         if (std::optional<Impact> impact = findImpact(from, to)) {

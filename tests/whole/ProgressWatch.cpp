@@ -78,9 +78,10 @@ ProgressWatch::Progress ProgressWatch::readProgress() {
     AppData* data = AppData::getInstance();
     Progress progress;
     progress.ivory = data->getInventoryData()->getIvory();
+    int number = 0;
     for (const kWeaponData& weapon : data->getInventoryData()->getWeaponDataVec()) {
         progress.weaponPrices.push_back(weapon.price);
-        progress.weaponsOwned.push_back(weapon.isUnlock != 0);
+        progress.weaponsOwned.push_back(data->getInventoryData()->getIsUnlockWeapon(++number));
     }
     for (const auto& theme : data->getThemeDataVec()) {
         progress.themesOpen.push_back(theme->getIsUnlock());

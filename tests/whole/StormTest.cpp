@@ -45,9 +45,12 @@ protected:
             record.setEnableLevel(kEndingLevel - engine::randomBelow(45));
             record.setBestScore((record.getEnableLevel() - 1) * 1000);
         }
-        data().getInventoryData()->setIvory(60'000);
-        for (kWeaponData& weapon : data().getInventoryData()->getWeaponDataVec())
-            weapon.isUnlock |= engine::randomBelow(2);
+        InventoryData& inventory = *data().getInventoryData();
+        inventory.setIvory(60'000);
+        for (int weapon = 1; weapon <= std::ssize(inventory.getWeaponDataVec()); ++weapon) {
+            const bool isBought = engine::randomBelow(2) != 0;
+            inventory.setIsUnlockWeapon(weapon, inventory.getIsUnlockWeapon(weapon) || isBought);
+        }
         data().saveAllThemeData();
         data().saveInventoryData();
         data().loadInventoryData();
@@ -67,9 +70,9 @@ protected:
     // As the weapon screen lets the player choose; counted from 1.
     static int chooseOwnedWeapon() {
         std::vector<int> owned;
-        const std::vector<kWeaponData>& weapons = data().getInventoryData()->getWeaponDataVec();
-        for (std::size_t weapon = 0; weapon < weapons.size(); ++weapon) {
-            if (weapons[weapon].isUnlock != 0) owned.push_back(static_cast<int>(weapon) + 1);
+        const InventoryData& inventory = *data().getInventoryData();
+        for (int weapon = 1; weapon <= std::ssize(inventory.getWeaponDataVec()); ++weapon) {
+            if (inventory.getIsUnlockWeapon(weapon)) owned.push_back(weapon);
         }
         return owned[engine::randomBelow(static_cast<int>(owned.size()))];
     }
