@@ -1,6 +1,8 @@
-// The horned charger: the tables of its own code, and how a round sees it.
+// The horned charger: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT2.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -87,6 +89,7 @@ const AnimalTraits& getTraitsT2() {
 const Species& getSpeciesT2() {
     static const Species species{
         .animal = "animalT2",
+        .shadow = {{0.4686F, 0.5F}, {1.1F, 1.05F}},
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},
@@ -128,6 +131,8 @@ const Species& getSpeciesT2() {
                 {AnimalLabel::shakeHead, {10, 12}, Knock::low},
             },
         .queueOpening = queueOpening,
+        .createAnimal = createAnimalOf<ClipActorAnimalT2>,
+        .createView = createViewOf<ClipSpriteAnimalT2>,
     };
     return species;
 }

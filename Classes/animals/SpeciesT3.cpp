@@ -1,6 +1,8 @@
-// The flightless bird: the tables of its own code, and how a round sees it.
+// The flightless bird: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT3.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -131,6 +133,7 @@ const AnimalTraits& getTraitsT3() {
 const Species& getSpeciesT3() {
     static const Species species{
         .animal = "animalT3",
+        .shadow = {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},
@@ -171,6 +174,8 @@ const Species& getSpeciesT3() {
             },
         .queueOpening = queueOpening,
         .queueCarryingOff = queueCarryingOff,
+        .createAnimal = createAnimalOf<ClipActorAnimalT3>,
+        .createView = createViewOf<ClipSpriteAnimalT3>,
     };
     return species;
 }

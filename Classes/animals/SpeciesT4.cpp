@@ -1,6 +1,8 @@
-// The fanged cat: the tables of its own code, and how a round sees it.
+// The fanged cat: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT4.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -145,6 +147,7 @@ const AnimalTraits& getTraitsT4() {
 const Species& getSpeciesT4() {
     static const Species species{
         .animal = "animalT4",
+        .shadow = {{0.4943F, 0.505F}, {1.3F, 1.25F}},
         .masks =
             {
                 {{"ArmB", "LegB", "HeadA2"}, solidOn(Category::farLane)},
@@ -194,6 +197,8 @@ const Species& getSpeciesT4() {
             },
         .queueOpening = queueOpening,
         .queueCarryingOff = queueCarryingOff,
+        .createAnimal = createAnimalOf<ClipActorAnimalT4>,
+        .createView = createViewOf<ClipSpriteAnimalT4>,
     };
     return species;
 }
