@@ -31,7 +31,7 @@ constexpr std::array<Voice, 3> kVoices{{
 }  // namespace
 
 ClipSpriteAnimalT0* ClipSpriteAnimalT0::createForCamp(int campNumber, XQClipData* clipData,
-                                                     engine::Node* parent) {
+                                                      engine::Node* parent) {
     switch (campNumber) {
         case 1: return ClipSpriteAnimalT0Camp1::create(clipData, parent);
         case 2: return ClipSpriteAnimalT0Camp2::create(clipData, parent);

@@ -48,8 +48,8 @@ MapLayer* createMapOf() {
 // By theme; the training camp's for a theme beyond them.
 MapLayer* createMap(int theme) {
     constexpr MapLayer* (*kMapTypes[])() = {createMapOf<MapLayerT0>, createMapOf<MapLayerT1>,
-                                             createMapOf<MapLayerT2>, createMapOf<MapLayerT3>,
-                                             createMapOf<MapLayerT4>};
+                                            createMapOf<MapLayerT2>, createMapOf<MapLayerT3>,
+                                            createMapOf<MapLayerT4>};
     return kMapTypes[theme >= 0 && theme < std::ssize(kMapTypes) ? theme : kTrainingTheme]();
 }
 
