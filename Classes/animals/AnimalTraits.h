@@ -51,6 +51,11 @@ struct AnimalMind {
     Scaled nearDistance;        // ...down to this, within which the animal strikes.
     int mostApproachStep = 0;   // Pixels a second.
     float monitorInterval = 0;  // Seconds; 0 for an animal without a monitor.
+    // It shakes off weapons once more are stuck in its body or head than a number drawn from 2 to this,
+    // minding its head first or last.
+    int mostWeaponsTolerated = 4;
+    bool mindsHeadFirst = false;
+    Scaled jostlingReach{200, 20};  // Within this it jostles a hunter who stands.
 };
 
 struct AnimalVoice {

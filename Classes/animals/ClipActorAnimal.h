@@ -75,6 +75,19 @@ protected:
 
     // The decision routine, once a second, and the monitor that watches a run between decisions.
     virtual void decide() = 0;
+    // While the hunter stands, the first of these that holds: it closes in from afar, strikes when he is
+    // close, lashes out when worn down, shakes off weapons, answers his aim, or jostles him.
+    void meetHunter();
+    virtual void closeIn() = 0;
+    virtual void strike();
+    // Whether a worn-down animal lashes out this second.
+    virtual bool lashesOut() const;
+    virtual void lashOut() {}
+    virtual void shakeBody() = 0;
+    virtual void shakeHead() = 0;
+    virtual bool noticesAim() const { return spotsHunterDrawing(); }
+    virtual void answerAim() = 0;
+    virtual void jostle() = 0;
     virtual void watchAttackRun() {}
     // Pixels by which a calm second shortens the attack distance, and a shock lengthens it.
     virtual int getApproachStep() const;
@@ -105,6 +118,10 @@ protected:
     // Whether more weapons are stuck there than a number drawn from 2 to mostTolerated.
     bool wantsToShakeBody(int mostTolerated) const;
     bool wantsToShakeHead(int mostTolerated) const;
+    // The part that the animal shakes its weapons off this second: the one that it minds first, of those
+    // that hold more than it bears.
+    enum class Shake { none, body, head };
+    Shake chooseShake() const;
     bool isCrowdingFallenHunter() const;
     bool isBesideFallenHunter() const;
     // Whether the current label is one of these.

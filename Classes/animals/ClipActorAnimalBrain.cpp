@@ -67,6 +67,47 @@ float ClipActorAnimal::getNearDistance() const {
     return getGrowValue(traits.mind.nearDistance.base, traits.mind.nearDistance.span);
 }
 
+void ClipActorAnimal::meetHunter() {
+    const Scaled reach = traits.mind.jostlingReach;
+    if (isHunterFar()) {
+        closeIn();
+    } else if (isHunterClose()) {
+        strike();
+    } else if (lashesOut()) {
+        lashOut();
+    } else if (const Shake shake = chooseShake(); shake != Shake::none) {
+        if (shake == Shake::body) {
+            shakeBody();
+        } else {
+            shakeHead();
+        }
+    } else if (noticesAim()) {
+        answerAim();
+    } else if (isWithin(reach.base, reach.span)) {
+        jostle();
+    }
+}
+
+ClipActorAnimal::Shake ClipActorAnimal::chooseShake() const {
+    const int mostTolerated = traits.mind.mostWeaponsTolerated;
+    if (traits.mind.mindsHeadFirst) {
+        if (wantsToShakeHead(mostTolerated)) return Shake::head;
+        if (wantsToShakeBody(mostTolerated)) return Shake::body;
+    } else {
+        if (wantsToShakeBody(mostTolerated)) return Shake::body;
+        if (wantsToShakeHead(mostTolerated)) return Shake::head;
+    }
+    return Shake::none;
+}
+
+void ClipActorAnimal::strike() {
+    interruptWith({AnimalLabel::attack2});
+}
+
+bool ClipActorAnimal::lashesOut() const {
+    return isWornDown() && roll(getIQValue(20, 50));
+}
+
 bool ClipActorAnimal::isHunterClose() const {
     return getDistance() <= getNearDistance() || isWayBlocked();
 }

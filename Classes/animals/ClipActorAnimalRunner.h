@@ -12,7 +12,7 @@ protected:
     bool hasRunRoom() const;
     // Makes the present pass of an endless run its last, once the hunter is within kicking reach.
     void brakeRun();
-    void strike();
+    void strike() override;
     // Follows the plan with a chase that lasts until the monitor or a hit ends it.
     void chaseAfter(Plan plan);
     void addStepTowardsFallenHunter(Plan& plan) const;

@@ -120,7 +120,7 @@ int ClipActorAnimalT0::getApproachSetback() const {
 
 void ClipActorAnimalT0::decide() {
     if (getHunter().isDeath) return standOverHunter();
-    meetHunter(20);
+    meetHunter();
 }
 
 // The target never lashes out, and shakes its whole body for weapons in its head too.

@@ -3,14 +3,14 @@
 
 #include <map>
 
-#include "animals/ClipActorAnimalBrawler.h"
+#include "animals/ClipActorAnimal.h"
 
-class ClipActorAnimalT0 : public ClipActorAnimalBrawler {
+class ClipActorAnimalT0 : public ClipActorAnimal {
 public:
     static ClipActorAnimalT0* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT0>(clipData, layer);
     }
-    ClipActorAnimalT0() : ClipActorAnimalBrawler(getTraitsT0()) {}
+    ClipActorAnimalT0() : ClipActorAnimal(getTraitsT0()) {}
     // The target as camp 1 to 4 dresses it; the plain one for any other number.
     static ClipActorAnimalT0* createForCamp(int campNumber, XQClipData* clipData, XQWorldLayer* layer);
 

@@ -13,7 +13,7 @@ void ClipActorAnimalT1::decide() {
     if (isPlaying({AnimalLabel::defense3Up, AnimalLabel::defense3Step})) return;
 
     if (getHunter().isDeath) return standOverHunter();
-    meetHunter(20);
+    meetHunter();
 }
 
 void ClipActorAnimalT1::standOverHunter() {

@@ -1,14 +1,14 @@
 // The first theme's animal, a tusked giant that lunges, strikes and guards its head.
 #pragma once
 
-#include "animals/ClipActorAnimalBrawler.h"
+#include "animals/ClipActorAnimal.h"
 
-class ClipActorAnimalT1 : public ClipActorAnimalBrawler {
+class ClipActorAnimalT1 : public ClipActorAnimal {
 public:
     static ClipActorAnimalT1* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT1>(clipData, layer);
     }
-    ClipActorAnimalT1() : ClipActorAnimalBrawler(getTraitsT1()) {}
+    ClipActorAnimalT1() : ClipActorAnimal(getTraitsT1()) {}
 
 private:
     void decide() override;

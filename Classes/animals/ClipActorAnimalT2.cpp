@@ -68,7 +68,7 @@ void ClipActorAnimalT2::animateSteam() {
 void ClipActorAnimalT2::decide() {
     if (isGuarding()) return;
     if (getHunter().isDeath) return standOverHunter();
-    if (!isChargeRun) meetHunter(10);
+    if (!isChargeRun) meetHunter();
 }
 
 void ClipActorAnimalT2::standOverHunter() {

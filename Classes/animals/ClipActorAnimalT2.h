@@ -1,16 +1,16 @@
 // The second theme's animal, a horned beast that snorts, paws the ground and charges.
 #pragma once
 
-#include "animals/ClipActorAnimalBrawler.h"
+#include "animals/ClipActorAnimal.h"
 
 class XQSprite;
 
-class ClipActorAnimalT2 : public ClipActorAnimalBrawler {
+class ClipActorAnimalT2 : public ClipActorAnimal {
 public:
     static ClipActorAnimalT2* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT2>(clipData, layer);
     }
-    ClipActorAnimalT2() : ClipActorAnimalBrawler(getTraitsT2()) {}
+    ClipActorAnimalT2() : ClipActorAnimal(getTraitsT2()) {}
 
     void animateSteam() override;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kMostWeaponsTolerated = 3;
 constexpr float kRestAfterBrokenChase = 1;
 constexpr float kNeckThrownBack = -30;  // Degrees; a neck past this is swung forward with the head.
 
@@ -37,34 +36,31 @@ void addRunBackwards(Plan& plan) {
 void ClipActorAnimalT3::decide() {
     if (isBusy()) return;
     if (getHunter().isDeath) return standOverHunter();
-    if (isCatchRun || isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Catch})) return;
+    if (!isCatchRun && !isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Catch})) meetHunter();
+}
 
-    if (isHunterFar()) {
-        if (roll(getIQValue(30, 20))) {
-            chaseFromAfar();
-        } else {
-            closeIn();
-        }
-    } else if (isHunterClose()) {
-        strike();
-    } else if (isWornDown() && roll(getIQValue(20, 50))) {
-        escape();
-    } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
-        shakeBody();
-    } else if (wantsToShakeHead(kMostWeaponsTolerated)) {
-        shakeHead();
-    } else if (spotsHunterDrawing()) {
-        if (roll(getIQValue(30, 20))) {
-            chaseAimingHunter();
-        } else {
-            dodge();
-        }
-    } else if (isWithin(200, 80)) {
-        if (roll(getIQValue(30, 20))) {
-            chaseFromNear();
-        } else {
-            jostle();
-        }
+// Each way of meeting the hunter may end in a chase, a cleverer bird's more often.
+void ClipActorAnimalT3::closeIn() {
+    if (roll(getIQValue(30, 20))) {
+        chaseFromAfar();
+    } else {
+        runAtHunter();
+    }
+}
+
+void ClipActorAnimalT3::answerAim() {
+    if (roll(getIQValue(30, 20))) {
+        chaseAimingHunter();
+    } else {
+        dodge();
+    }
+}
+
+void ClipActorAnimalT3::jostle() {
+    if (roll(getIQValue(30, 20))) {
+        chaseFromNear();
+    } else {
+        scuffle();
     }
 }
 
@@ -105,7 +101,7 @@ void ClipActorAnimalT3::chaseFromAfar() {
     snapAndChase(plan, 0);
 }
 
-void ClipActorAnimalT3::closeIn() {
+void ClipActorAnimalT3::runAtHunter() {
     Plan plan;
     if (!isInRange() || roll(getIQValue(30, 30))) {
         addEndlessRun(plan, getIQValue(20, 60));
@@ -124,7 +120,7 @@ void ClipActorAnimalT3::closeIn() {
     interruptWith(plan);
 }
 
-void ClipActorAnimalT3::escape() {
+void ClipActorAnimalT3::lashOut() {
     Plan plan;
     if (roll(getIQValue(50, -30))) {
         if (roll(50)) {
@@ -244,7 +240,7 @@ void ClipActorAnimalT3::chaseFromNear() {
     snapAndChase(plan, 3);
 }
 
-void ClipActorAnimalT3::jostle() {
+void ClipActorAnimalT3::scuffle() {
     Plan plan;
     if (roll(40)) {
         addRunOrKick(plan);

@@ -17,16 +17,20 @@ private:
     void startDeathThroes() override;
     void onLabelListFinished() override;
 
+    void closeIn() override;
+    void lashOut() override;
+    void shakeBody() override;
+    void shakeHead() override;
+    void answerAim() override;
+    void jostle() override;
+
     void standOverHunter();
     void chaseFromAfar();
-    void closeIn();
-    void escape();
-    void shakeBody();
-    void shakeHead();
+    void runAtHunter();
     void chaseAimingHunter();
     void dodge();
     void chaseFromNear();
-    void jostle();
+    void scuffle();
     void snapAndChase(Plan plan, int leastSnaps);
 
     bool isBusy() const;

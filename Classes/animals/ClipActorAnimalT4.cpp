@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kMostWeaponsTolerated = 3;
 constexpr float kSecondsBetweenShakes = 1;
 constexpr float kRestAfterBrokenChase = 1;
 
@@ -53,30 +52,32 @@ void addLanding(Plan& plan) {
 void ClipActorAnimalT4::decide() {
     if (isBusy()) return;
     if (getHunter().isDeath) return standOverHunter();
-    if (isCatchRun || isChasing()) return;
+    if (!isCatchRun && !isChasing()) meetHunter();
+}
 
-    if (isHunterFar()) {
-        closeIn();
-    } else if (isHunterClose()) {
-        strike();
-    } else if (isWornDown()) {
-        lashOut();
-    } else if (wantsToShakeHead(kMostWeaponsTolerated)) {
-        shakeHead();
-    } else if (wantsToShakeBody(kMostWeaponsTolerated)) {
-        shakeBody();
-    } else if (isAlert()) {
-        if (roll(getIQValue(30, 20))) {
-            chaseAlertHunter();
-        } else {
-            evade();
-        }
-    } else if (isWithin(200, 80)) {
-        if (roll(getIQValue(30, 20))) {
-            stalk();
-        } else {
-            prowl();
-        }
+// A worn-down cat always lashes out.
+bool ClipActorAnimalT4::lashesOut() const {
+    return isWornDown();
+}
+
+// It answers a hunter who readies or makes a throw, or whose weapons are in the air, as one who aims.
+bool ClipActorAnimalT4::noticesAim() const {
+    return isAlert();
+}
+
+void ClipActorAnimalT4::answerAim() {
+    if (roll(getIQValue(30, 20))) {
+        chaseAlertHunter();
+    } else {
+        evade();
+    }
+}
+
+void ClipActorAnimalT4::jostle() {
+    if (roll(getIQValue(30, 20))) {
+        stalk();
+    } else {
+        prowl();
     }
 }
 

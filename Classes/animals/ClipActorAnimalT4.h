@@ -17,11 +17,16 @@ private:
     void startDeathThroes() override;
     void onLabelListFinished() override;
 
+    void closeIn() override;
+    bool lashesOut() const override;
+    void lashOut() override;
+    void shakeHead() override;
+    void shakeBody() override;
+    bool noticesAim() const override;
+    void answerAim() override;
+    void jostle() override;
+
     void standOverHunter();
-    void closeIn();
-    void lashOut();
-    void shakeHead();
-    void shakeBody();
     void stalk();
     void prowl();
     void chaseAlertHunter();

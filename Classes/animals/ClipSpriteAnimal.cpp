@@ -1,8 +1,7 @@
 #include "animals/ClipSpriteAnimal.h"
 
 #include "actors/PartKind.h"
-#include "animals/ClipSpriteAnimalT0.h"
-#include "animals/ClipSpriteAnimalTheme.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
@@ -17,15 +16,6 @@ constexpr float kBubbleFadeSeconds = 0.5F;
 
 constexpr int kLastCamp = 4;
 
-ClipSpriteAnimal* createForNextCamp(XQClipData* clip, engine::Node* parent) {
-    switch (ClipSpriteAnimal::getShownCampNumber()) {
-        case 1: return ClipSpriteAnimalT0Camp1::create(clip, parent);
-        case 2: return ClipSpriteAnimalT0Camp2::create(clip, parent);
-        case 3: return ClipSpriteAnimalT0Camp3::create(clip, parent);
-        default: return ClipSpriteAnimalT0Camp4::create(clip, parent);
-    }
-}
-
 }  // namespace
 
 int ClipSpriteAnimal::getShownCampNumber() {
@@ -35,15 +25,9 @@ int ClipSpriteAnimal::getShownCampNumber() {
 }
 
 ClipSpriteAnimal* ClipSpriteAnimal::createForTheme(int theme, engine::Node* parent) {
-    XQClipData* clip = AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
-    switch (theme) {
-        case 0: return createForNextCamp(clip, parent);
-        case 1: return ClipSpriteAnimalT1::create(clip, parent);
-        case 2: return ClipSpriteAnimalT2::create(clip, parent);
-        case 3: return ClipSpriteAnimalT3::create(clip, parent);
-        case 4: return ClipSpriteAnimalT4::create(clip, parent);
-        default: return nullptr;
-    }
+    const Species* species = findSpeciesOfTheme(theme);
+    if (!species) return nullptr;
+    return species->createView(AppData::getInstance()->getClipDataMp().find(species->animal), parent);
 }
 
 void ClipSpriteAnimal::assembleItems(const std::string& recordName, const std::string& headName, int z) {

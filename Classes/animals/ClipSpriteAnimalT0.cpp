@@ -6,6 +6,7 @@
 
 #include "animals/AnimalLabels.h"
 #include "animals/NamePattern.h"
+#include "animals/Species.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQDisplayData.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -29,8 +30,18 @@ constexpr std::array<Voice, 3> kVoices{{
 
 }  // namespace
 
+ClipSpriteAnimalT0* ClipSpriteAnimalT0::createForCamp(int campNumber, XQClipData* clipData,
+                                                      engine::Node* parent) {
+    switch (campNumber) {
+        case 1: return ClipSpriteAnimalT0Camp1::create(clipData, parent);
+        case 2: return ClipSpriteAnimalT0Camp2::create(clipData, parent);
+        case 3: return ClipSpriteAnimalT0Camp3::create(clipData, parent);
+        default: return ClipSpriteAnimalT0Camp4::create(clipData, parent);
+    }
+}
+
 ClipSpriteAnimalT0::ClipSpriteAnimalT0(int campNumber)
-    : ClipSpriteAnimal(kCampShadows.at(campNumber - 1)), campNumber(campNumber) {}
+    : ClipSpriteAnimal(getSpeciesT0().getShadowShape(campNumber)), campNumber(campNumber) {}
 
 void ClipSpriteAnimalT0::assembleSkin(int z) {
     assembleItems(fmt::format("animalT0Camp{}", campNumber), kHead, z);

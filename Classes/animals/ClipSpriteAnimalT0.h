@@ -6,6 +6,9 @@
 
 class ClipSpriteAnimalT0 : public ClipSpriteAnimal {
 public:
+    // The target as camp 1 to 4 dresses it; camp 4's for any other number.
+    static ClipSpriteAnimalT0* createForCamp(int campNumber, XQClipData* clipData, engine::Node* parent);
+
     int getCampNumber() const { return campNumber; }
 
     void assembleSkin(int z) override;

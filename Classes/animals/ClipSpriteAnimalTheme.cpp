@@ -7,6 +7,7 @@
 #include "animals/AnimalLabels.h"
 #include "animals/LabelCues.h"
 #include "animals/NamePattern.h"
+#include "animals/Species.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
@@ -89,7 +90,7 @@ const ClipSpriteAnimalTheme::Figure& getFigure(int theme) {
 }  // namespace
 
 ClipSpriteAnimalTheme::ClipSpriteAnimalTheme(int theme)
-    : ClipSpriteAnimal(kThemeShadows.at(theme - 1)),
+    : ClipSpriteAnimal(getSpeciesOfTheme(theme).shadow),
       figure(getFigure(theme)),
       headName(figure.name + "HeadA1") {}
 

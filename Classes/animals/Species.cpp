@@ -44,8 +44,17 @@ const StrikeWindow* Species::findWindow(Victim victim, std::string_view label, i
     return nullptr;
 }
 
-const Species& getSpeciesOfTheme(int theme) {
+const ShadowShape& Species::getShadowShape(int camp) const {
+    const bool hasCamp = camp >= 1 && camp <= std::ssize(campShadows);
+    return hasCamp ? campShadows[camp - 1] : shadow;
+}
+
+const Species* findSpeciesOfTheme(int theme) {
     constexpr const Species& (*kSpecies[])() = {getSpeciesT0, getSpeciesT1, getSpeciesT2, getSpeciesT3,
                                                 getSpeciesT4};
-    return kSpecies[theme]();
+    return theme >= 0 && theme < std::ssize(kSpecies) ? &kSpecies[theme]() : nullptr;
+}
+
+const Species& getSpeciesOfTheme(int theme) {
+    return *findSpeciesOfTheme(theme);
 }

@@ -1,6 +1,7 @@
-// One kind of animal as a round sees it: the roles of its parts, the frames in which it strikes, how it
-// enters and what it does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp
-// to SpeciesT4.cpp, beside the tables that its own code reads (AnimalTraits).
+// One kind of animal as the game sees it: what makes it in a round and on the menus, its shadow, the roles of
+// its parts, the frames in which it strikes, how it enters and what it does with the hunter it has caught.
+// Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp, beside the tables that its own code
+// reads (AnimalTraits).
 #pragma once
 
 #include <limits>
@@ -10,8 +11,15 @@
 
 #include "actors/Field.h"
 #include "actors/PartRoles.h"
+#include "animals/AnimalShadow.h"
 
 class ClipActorAnimal;
+class ClipSpriteAnimal;
+class XQClipData;
+class XQWorldLayer;
+namespace engine {
+class Node;
+}
 
 // How a blow sends the hunter, or a weapon in the ground, flying.
 enum class Knock {
@@ -70,6 +78,8 @@ struct Species {
     PartRoles getRoles(std::string_view bodyID) const;
     // The first window that holds, or null.
     const StrikeWindow* findWindow(Victim victim, std::string_view label, int frame, bool isReversed) const;
+    // Under the animal that the camp number dresses, where the species has camps.
+    const ShadowShape& getShadowShape(int camp) const;
 
     // The key of the animal's clip, with which its parts' identifiers begin.
     std::string animal;
@@ -77,6 +87,10 @@ struct Species {
     bool isWooden = false;
     // How much further to the right the largest animal stands than the smallest, in pixels.
     int standGrowth = 100;
+    // How the shadow picture is fitted under the smallest animal. The training target's differs by camp,
+    // from camp 1 on; a camp number beyond them takes `shadow`.
+    ShadowShape shadow;
+    std::vector<ShadowShape> campShadows;
 
     std::vector<PartRow> masks;
     int otherMask = solidOn(Category::middleLane);
@@ -102,9 +116,27 @@ struct Species {
     // Queues what the animal does once it has the hunter in its jaws; `label` is the move that caught him.
     // Null for an animal that never seizes him.
     void (*queueCarryingOff)(ClipActorAnimal& animal, const std::string& label) = nullptr;
+
+    // The animal of a round, as the camp number dresses it where the species has camps. Null when it cannot
+    // be made.
+    ClipActorAnimal* (*createAnimal)(XQClipData* clip, XQWorldLayer* world, int camp) = nullptr;
+    // Its figure on a theme card and in the tutorial: of the camp that comes next, where the species has
+    // camps. Null when it cannot be made.
+    ClipSpriteAnimal* (*createView)(XQClipData* clip, engine::Node* parent) = nullptr;
 };
 
-// Of the animal of a theme, from 0 to 4.
+// The makers of an animal and of a figure that take nothing from the camp.
+template <class Animal>
+ClipActorAnimal* createAnimalOf(XQClipData* clip, XQWorldLayer* world, int /*camp*/) {
+    return Animal::create(clip, world);
+}
+template <class View>
+ClipSpriteAnimal* createViewOf(XQClipData* clip, engine::Node* parent) {
+    return View::create(clip, parent);
+}
+
+// Of the animal of a theme, from 0 to 4; null for any other number.
+const Species* findSpeciesOfTheme(int theme);
 const Species& getSpeciesOfTheme(int theme);
 
 // Each in the animal's own file.

@@ -1,6 +1,9 @@
-// The training target: the tables of its own code, and how a round sees it. Its joints belong to the camps.
+// The training target: the tables of its own code, and how the round and the menus see it. Its joints
+// belong to the camps.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT0.h"
+#include "animals/ClipSpriteAnimalT0.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -62,6 +65,10 @@ const Species& getSpeciesT0() {
         .animal = "animalT0",
         .isWooden = true,
         .standGrowth = 30,
+        .campShadows = {{{0.5375F, 0.5943F}, {0.85F, 0.65F}},
+                        {{0.5296F, 0.5943F}, {0.9F, 0.65F}},
+                        {{0.5238F, 0.5943F}, {0.9F, 0.65F}},
+                        {{0.5546F, 0.5943F}, {1.1F, 0.65F}}},
         // The lanes are never switched on here, so nothing touches the man who works the target.
         .masks = {{{"Guy"}, untouchableOn(Category::nearLane)}},
         .otherMask = solidOn(Category::ground),
@@ -91,6 +98,12 @@ const Species& getSpeciesT0() {
                 {AnimalLabel::walking, kEveryFrame, Knock::low, Victim::weapon},
             },
         .queueOpening = queueOpening,
+        .createAnimal = [](XQClipData* clip, XQWorldLayer* world, int camp) -> ClipActorAnimal* {
+            return ClipActorAnimalT0::createForCamp(camp, clip, world);
+        },
+        .createView = [](XQClipData* clip, engine::Node* parent) -> ClipSpriteAnimal* {
+            return ClipSpriteAnimalT0::createForCamp(ClipSpriteAnimal::getShownCampNumber(), clip, parent);
+        },
     };
     return species;
 }

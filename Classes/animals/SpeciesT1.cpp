@@ -1,6 +1,8 @@
-// The tusked giant: the tables of its own code, and how a round sees it.
+// The tusked giant: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT1.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -76,6 +78,7 @@ const AnimalTraits& getTraitsT1() {
 const Species& getSpeciesT1() {
     static const Species species{
         .animal = "animalT1",
+        .shadow = {{0.4744F, 0.5247F}, {1, 1}},
         .masks =
             {
                 {{"ArmB", "LegB", "HornB"}, solidOn(Category::farLane)},
@@ -108,6 +111,8 @@ const Species& getSpeciesT1() {
                 {AnimalLabel::shakeHead, {10, 12}, Knock::low},
             },
         .queueOpening = queueOpening,
+        .createAnimal = createAnimalOf<ClipActorAnimalT1>,
+        .createView = createViewOf<ClipSpriteAnimalT1>,
     };
     return species;
 }

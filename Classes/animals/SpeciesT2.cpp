@@ -1,6 +1,8 @@
-// The horned charger: the tables of its own code, and how a round sees it.
+// The horned charger: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT2.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -57,7 +59,8 @@ const AnimalTraits& getTraitsT2() {
                  .farDistance = {280, 70},
                  .nearDistance = {120, 50},
                  .mostApproachStep = 6,
-                 .monitorInterval = 0.1F},
+                 .monitorInterval = 0.1F,
+                 .jostlingReach = {200, 10}},
         .voice = {.screamFormat = "animalT2_scream%i.wav",
                   .deathCry = "animalT2_scream3.wav",
                   .shakeGrunt = "animalT2_voice2.wav"},
@@ -87,6 +90,7 @@ const AnimalTraits& getTraitsT2() {
 const Species& getSpeciesT2() {
     static const Species species{
         .animal = "animalT2",
+        .shadow = {{0.4686F, 0.5F}, {1.1F, 1.05F}},
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},
@@ -128,6 +132,8 @@ const Species& getSpeciesT2() {
                 {AnimalLabel::shakeHead, {10, 12}, Knock::low},
             },
         .queueOpening = queueOpening,
+        .createAnimal = createAnimalOf<ClipActorAnimalT2>,
+        .createView = createViewOf<ClipSpriteAnimalT2>,
     };
     return species;
 }

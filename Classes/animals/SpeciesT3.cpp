@@ -1,6 +1,8 @@
-// The flightless bird: the tables of its own code, and how a round sees it.
+// The flightless bird: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT3.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -96,7 +98,9 @@ const AnimalTraits& getTraitsT3() {
         .mind = {.farDistance = {280, 60},
                  .nearDistance = {120, 60},
                  .mostApproachStep = 10,
-                 .monitorInterval = 0.1F},
+                 .monitorInterval = 0.1F,
+                 .mostWeaponsTolerated = 3,
+                 .jostlingReach = {200, 80}},
         .voice = {.screamFormat = "animalT3_scream%i.wav",
                   .deathCry = "animalT3_scream3.wav",
                   .shakeGrunt = "animalT3_voice1.wav"},
@@ -131,6 +135,7 @@ const AnimalTraits& getTraitsT3() {
 const Species& getSpeciesT3() {
     static const Species species{
         .animal = "animalT3",
+        .shadow = {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},
@@ -171,6 +176,8 @@ const Species& getSpeciesT3() {
             },
         .queueOpening = queueOpening,
         .queueCarryingOff = queueCarryingOff,
+        .createAnimal = createAnimalOf<ClipActorAnimalT3>,
+        .createView = createViewOf<ClipSpriteAnimalT3>,
     };
     return species;
 }

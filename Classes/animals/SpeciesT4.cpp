@@ -1,6 +1,8 @@
-// The fanged cat: the tables of its own code, and how a round sees it.
+// The fanged cat: the tables of its own code, and how the round and the menus see it.
 #include "animals/AnimalLabels.h"
 #include "animals/ClipActorAnimal.h"
+#include "animals/ClipActorAnimalT4.h"
+#include "animals/ClipSpriteAnimalTheme.h"
 #include "animals/Dice.h"
 #include "animals/Opening.h"
 #include "animals/Species.h"
@@ -110,7 +112,10 @@ const AnimalTraits& getTraitsT4() {
         .mind = {.farDistance = {240, 60},
                  .nearDistance = {80, 60},
                  .mostApproachStep = 10,
-                 .monitorInterval = 0.05F},
+                 .monitorInterval = 0.05F,
+                 .mostWeaponsTolerated = 3,
+                 .mindsHeadFirst = true,
+                 .jostlingReach = {200, 80}},
         .voice = {.screamFormat = "animalT4_scream%i.wav",
                   .deathCry = "animalT4_scream3.wav",
                   .shakeGrunt = "animalT4_voice1.wav"},
@@ -145,6 +150,7 @@ const AnimalTraits& getTraitsT4() {
 const Species& getSpeciesT4() {
     static const Species species{
         .animal = "animalT4",
+        .shadow = {{0.4943F, 0.505F}, {1.3F, 1.25F}},
         .masks =
             {
                 {{"ArmB", "LegB", "HeadA2"}, solidOn(Category::farLane)},
@@ -194,6 +200,8 @@ const Species& getSpeciesT4() {
             },
         .queueOpening = queueOpening,
         .queueCarryingOff = queueCarryingOff,
+        .createAnimal = createAnimalOf<ClipActorAnimalT4>,
+        .createView = createViewOf<ClipSpriteAnimalT4>,
     };
     return species;
 }

@@ -8,7 +8,6 @@
 #include "actors/ActorWeakPoint.h"
 #include "actors/ActorWeapon.h"
 #include "animals/ActorAnimalHead.h"
-#include "animals/AnimalShadow.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Species.h"
 #include "data/AppData.h"
@@ -31,13 +30,6 @@ constexpr float kFarLaneHeight = 12;
 constexpr float kMiddleLaneHeight = 7.5F;
 constexpr float kNearLaneHeight = 3;
 constexpr float kLargeArtScale = 2;  // Of the pictures that a grown animal wears.
-
-ShadowShape getAnimalShadowShape(int theme, int camp) {
-    const bool isCamp = theme == kTrainingTheme;
-    const int number = isCamp ? camp : theme;
-    if (number < 1 || number > 4) return {};
-    return isCamp ? kCampShadows[number - 1] : kThemeShadows[number - 1];
-}
 
 ActorBase* createActorFor(PartKind kind) {
     ActorBase* actor = nullptr;
@@ -234,7 +226,7 @@ void FieldBuilder::createBackground(engine::Rgb shadowColour, int camp) {
         world.addChild(shadow, Depth::shadow);
         return shadow;
     };
-    const ShadowShape shape = getAnimalShadowShape(AppData::getInstance()->getCurrentTheme(), camp);
+    const ShadowShape& shape = species.getShadowShape(camp);
     field.shadowHunter = addShadow(kHunterShadowImage, kHunterShadowAnchor);
     field.shadowAnimal = addShadow(kAnimalShadowImage, shape.anchor);
     field.shadowAnimal->setScale(shape.scale.x * cast.animalScale, shape.scale.y * cast.animalScale);

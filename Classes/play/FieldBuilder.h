@@ -44,7 +44,7 @@ public:
     // The record's joints between the actors that its items made; the animal may tune those between its
     // parts.
     void createJoint(XQMapData& map);
-    // The two shadows, in `shadowColour`, and the grounds. `camp` chooses the shadow of a training target.
+    // The two shadows, in `shadowColour`, and the grounds. The camp may choose the animal's shadow.
     void createBackground(engine::Rgb shadowColour, int camp);
     // "N001", "N002" and so on, for the display names of the actors that the round adds later.
     std::string getNewDisplayID();

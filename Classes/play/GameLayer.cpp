@@ -40,14 +40,17 @@ int getTheme() {
     return AppData::getInstance()->getCurrentTheme();
 }
 
+template <class Map>
+MapLayer* createMapOf() {
+    return Map::create();
+}
+
+// By theme; the training camp's for a theme beyond them.
 MapLayer* createMap(int theme) {
-    switch (theme) {
-        case 1: return MapLayerT1::create();
-        case 2: return MapLayerT2::create();
-        case 3: return MapLayerT3::create();
-        case 4: return MapLayerT4::create();
-        default: return MapLayerT0::create();
-    }
+    constexpr MapLayer* (*kMapTypes[])() = {createMapOf<MapLayerT0>, createMapOf<MapLayerT1>,
+                                            createMapOf<MapLayerT2>, createMapOf<MapLayerT3>,
+                                            createMapOf<MapLayerT4>};
+    return kMapTypes[theme >= 0 && theme < std::ssize(kMapTypes) ? theme : kTrainingTheme]();
 }
 
 SnowEffectLayer* createSnow() {

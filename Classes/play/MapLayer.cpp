@@ -130,7 +130,7 @@ bool MapLayer::initSetting() {
     createScenery();
     // The animal reads its scale as it is made.
     animalScale = getAnimalScaleOfDay(data->getCurrentLevel());
-    clipAnimal = createAnimal(animalClip);
+    clipAnimal = species.createAnimal(animalClip, this, getCampNumber());
     clipHunter = ClipActorHunter::create(hunterClip, this);
     if (!clipAnimal || !clipHunter) return false;
 

@@ -31,7 +31,7 @@ struct Species;
 struct StrikeWindow;
 enum class Victim;
 
-// A map type supplies its species, its animal and its scenery; all else is shared.
+// A map type supplies its species and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
 class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
 public:
@@ -134,7 +134,6 @@ public:
 protected:
     explicit MapLayer(const Species& species);
 
-    virtual ClipActorAnimal* createAnimal(XQClipData* clip) = 0;
     virtual void createScenery() {}
     // A projectile has come down without hitting the animal.
     virtual void countMiss(ActorWeapon& weapon);
@@ -143,13 +142,13 @@ protected:
 
     void addStrip(ScrollingStrip* strip, int depth);
     bool touchesMainGround(const xqContactData& contact) const { return touches(contact, grounds.main); }
-    static int getCampNumber();
     RoundCounters& getCounters() { return counters; }
 
 private:
     struct Hit;
 
     // MapLayer.cpp
+    static int getCampNumber();
     bool initSetting();
     bool buildField();
     bool getIsPlayable() const;

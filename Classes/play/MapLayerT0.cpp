@@ -1,7 +1,7 @@
 #include "play/MapLayerT0.h"
 
 #include "actors/ActorWeapon.h"
-#include "animals/ClipActorAnimalT0.h"
+#include "animals/ClipActorAnimal.h"
 #include "animals/Species.h"
 #include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
@@ -17,10 +17,6 @@ constexpr int kLives = 5;
 
 MapLayerT0::MapLayerT0() : MapLayer(getSpeciesT0()) {
     getCounters().lives.setTotal(kLives);
-}
-
-ClipActorAnimal* MapLayerT0::createAnimal(XQClipData* clip) {
-    return ClipActorAnimalT0::createForCamp(getCampNumber(), clip, this);
 }
 
 // A throw costs a life only when every one of its projectiles has missed.

@@ -9,7 +9,6 @@ public:
     MapLayerT0();
 
 private:
-    ClipActorAnimal* createAnimal(XQClipData* clip) override;
     void countMiss(ActorWeapon& weapon) override;
     void checkLanding(const xqContactData& contact) override;
     void updateGameUI() override;

@@ -7,7 +7,4 @@ class MapLayerT1 : public MapLayer {
 public:
     static MapLayerT1* create() { return engine::create<MapLayerT1>(); }
     MapLayerT1();
-
-private:
-    ClipActorAnimal* createAnimal(XQClipData* clip) override;
 };

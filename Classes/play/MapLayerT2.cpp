@@ -1,14 +1,9 @@
 #include "play/MapLayerT2.h"
 
-#include "animals/ClipActorAnimalT2.h"
 #include "animals/Species.h"
 #include "play/ScrollingStrip.h"
 
 MapLayerT2::MapLayerT2() : MapLayer(getSpeciesT2()) {}
-
-ClipActorAnimal* MapLayerT2::createAnimal(XQClipData* clip) {
-    return ClipActorAnimalT2::create(clip, this);
-}
 
 void MapLayerT2::createScenery() {
     addStrip(ScrollingStrip::create(

@@ -9,6 +9,5 @@ public:
     MapLayerT2();
 
 private:
-    ClipActorAnimal* createAnimal(XQClipData* clip) override;
     void createScenery() override;
 };

@@ -1,14 +1,9 @@
 #include "play/MapLayerT3.h"
 
-#include "animals/ClipActorAnimalT3.h"
 #include "animals/Species.h"
 #include "play/ScrollingStrip.h"
 
 MapLayerT3::MapLayerT3() : MapLayer(getSpeciesT3()) {}
-
-ClipActorAnimal* MapLayerT3::createAnimal(XQClipData* clip) {
-    return ClipActorAnimalT3::create(clip, this);
-}
 
 void MapLayerT3::createScenery() {
     addStrip(ScrollingStrip::create(

@@ -1,6 +1,5 @@
 #include "play/MapLayerT4.h"
 
-#include "animals/ClipActorAnimalT4.h"
 #include "animals/Species.h"
 #include "play/ScrollingStrip.h"
 
@@ -20,10 +19,6 @@ constexpr TreeStrip kFrontTrees{.images = "game_decoT4TreeA%i.png",
 }  // namespace
 
 MapLayerT4::MapLayerT4() : MapLayer(getSpeciesT4()) {}
-
-ClipActorAnimal* MapLayerT4::createAnimal(XQClipData* clip) {
-    return ClipActorAnimalT4::create(clip, this);
-}
 
 void MapLayerT4::createScenery() {
     addStrip(ScrollingStrip::create(kBackTrees), Depth::backdrop);

@@ -9,6 +9,5 @@ public:
     MapLayerT4();
 
 private:
-    ClipActorAnimal* createAnimal(XQClipData* clip) override;
     void createScenery() override;
 };

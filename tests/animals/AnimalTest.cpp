@@ -5,11 +5,8 @@
 #include <fmt/core.h>
 
 #include "animals/ActorAnimalHead.h"
-#include "animals/ClipActorAnimalT0.h"
-#include "animals/ClipActorAnimalT1.h"
-#include "animals/ClipActorAnimalT2.h"
-#include "animals/ClipActorAnimalT3.h"
-#include "animals/ClipActorAnimalT4.h"
+#include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/io/Files.h"
 #include "engine/render/FrameCache.h"
@@ -89,13 +86,7 @@ void AnimalTest::makeAnimal(int theme, int camp) {
     AppData::getInstance()->setCurrentTheme(theme);
     auto& clip = clips[theme];
     if (!clip) clip = makeClip(fmt::format("animalT{}", theme));
-    switch (theme) {
-        case 0: animal = ClipActorAnimalT0::createForCamp(camp, clip, field); break;
-        case 1: animal = ClipActorAnimalT1::create(clip, field); break;
-        case 2: animal = ClipActorAnimalT2::create(clip, field); break;
-        case 3: animal = ClipActorAnimalT3::create(clip, field); break;
-        default: animal = ClipActorAnimalT4::create(clip, field);
-    }
+    animal = getSpeciesOfTheme(theme).createAnimal(clip, field, camp);
 }
 
 void AnimalTest::buildAnimal(int theme, const std::vector<std::string>& otherParts, int camp) {
