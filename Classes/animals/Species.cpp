@@ -19,7 +19,7 @@ PartRoles Species::getRoles(std::string_view bodyID) const {
     };
     PartRoles roles{
         .mask = lookUp(masks, bodyID, otherMask),
-        .depth = bodyID.starts_with("animal") ? lookUp(depths, bodyID, Depth::animal) : Depth::animal,
+        .depth = getAnimalDepth(bodyID),
         .isHard = XQStringUtils::hasInVector(bodyID, hardParts),
         .isClawed = isIn(clawedParts),
         .isHead = isIn(headParts),
@@ -30,6 +30,10 @@ PartRoles Species::getRoles(std::string_view bodyID) const {
     };
     roles.stuckDepth = isIn(stuckInFront) ? stuckInFrontDepth : roles.depth;
     return roles;
+}
+
+int Species::getAnimalDepth(std::string_view bodyID) const {
+    return bodyID.starts_with("animal") ? lookUp(depths, bodyID, Depth::animal) : Depth::animal;
 }
 
 const StrikeWindow* Species::findWindow(Victim victim, std::string_view label, int frame,

@@ -76,6 +76,8 @@ struct Species {
 
     // What the rows and lists below make of the animal's part of that identifier.
     PartRoles getRoles(std::string_view bodyID) const;
+    // The drawing depth of the part; Depth::animal for an identifier that is not the animal's.
+    int getAnimalDepth(std::string_view bodyID) const;
     // The first window that holds, or null.
     const StrikeWindow* findWindow(Victim victim, std::string_view label, int frame, bool isReversed) const;
     // Under the animal that the camp number dresses, where the species has camps.

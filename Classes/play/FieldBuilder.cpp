@@ -164,8 +164,13 @@ void FieldBuilder::placeItem(const XQDisplayData& item, PartKind kind) {
         engine::logError("The part {} cannot move: its body {} is not dynamic, or has no mass", displayID,
                          record->getBodyID());
     }
-    XQBox2dUtils::setCollisionFilter(actor->getBody(), getCategoryOf(kind), actor->getRoles().mask);
+    changeCollisionLogic(*actor);
     if (isWeakPoint) ++field.totals.weakCount;
+}
+
+// Every fixture of the part takes the category of its kind and the mask of its roles.
+void FieldBuilder::changeCollisionLogic(ActorBase& actor) {
+    XQBox2dUtils::setCollisionFilter(actor.getBody(), getCategoryOf(actor.getKind()), actor.getRoles().mask);
 }
 
 PartRoles FieldBuilder::getRolesOf(PartKind kind, const std::string& bodyID) {

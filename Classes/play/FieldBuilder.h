@@ -57,6 +57,7 @@ private:
     void readRule(const std::string& bodyID);
     void placeItem(const XQDisplayData& item, PartKind kind);
     PartRoles getRolesOf(PartKind kind, const std::string& bodyID);
+    void changeCollisionLogic(ActorBase& actor);
     XQBodyData* dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const;
     void enlistActor(ActorBase* actor);
     std::string getSafeDisplayID(const std::string& displayID);
