@@ -94,6 +94,7 @@ private:
     void walk(bool isBackward);
     void startWalkingStride();
     void startRunningStride();
+    float getTravel() const;
     void moveBy(float distance, TweenEase ease);
     void raiseDust(engine::Vec2 offset, bool isFlipped);
     bool getHasWeaponLeft() const;

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Pixels.
-constexpr float kRunUp = 20;
-constexpr float kRunningStride = 50;
 constexpr float kDustScale = 0.6F;
 
 // Radians a second: the least, and the most that chance adds to it.
@@ -88,7 +85,7 @@ void ClipActorHunter::onStarted() {
     if (currentLabel == HunterLabel::walking) {
         startWalkingStride();
     } else if (currentLabel == HunterLabel::runReady) {
-        moveBy(kRunUp, TweenEase::sineIn);
+        moveBy(getTravel(), TweenEase::sineIn);
     } else if (currentLabel == HunterLabel::run) {
         startRunningStride();
     } else if (currentLabel == HunterLabel::runFinish) {
@@ -117,7 +114,7 @@ void ClipActorHunter::startWalkingStride() {
     const bool isBackward = getIsReversePlay();
     const bool isBlocked = !isBackward && field->getBothDistance() < field->getAnimalGrowValue(60, -50);
     if (!isBlocked) {
-        moveBy(isBackward ? -kWalkingStride : kWalkingStride, TweenEase::linear);
+        moveBy(isBackward ? -getTravel() : getTravel(), TweenEase::linear);
         const auto dust = [self = engine::Retained<ClipActorHunter>(this), isBackward] {
             self->raiseDust({isBackward ? 5.0F : -35.0F, 0}, !isBackward);
         };
@@ -129,11 +126,16 @@ void ClipActorHunter::startWalkingStride() {
 
 void ClipActorHunter::startRunningStride() {
     const float halfStride = getCurrentDuration() / 2;
-    moveBy(kRunningStride, TweenEase::linear);
+    moveBy(getTravel(), TweenEase::linear);
     thrower.turnWeapon(thrower.getWeapon().runAngle, halfStride, getScheduler());
     raiseDust({-10, 0}, true);
     playFootstep();
     getScheduler()->scheduleOnce(playFootstep, halfStride, getPointerWithString(StrideTimer::firstSound));
+}
+
+// He moves by what the clip travels, so that his feet stay where they stand.
+float ClipActorHunter::getTravel() const {
+    return getClipData()->getTravel(currentLabel);
 }
 
 // Over the length of the current label.

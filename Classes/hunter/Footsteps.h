@@ -4,9 +4,6 @@
 class XQScheduler;
 class XQSpriteClip;
 
-// How far one walking stride carries the hunter, in pixels at clip scale 1.
-constexpr float kWalkingStride = 20;
-
 // The purposes of a stride's timers, which follow the clip's address in their keys.
 struct StrideTimer {
     static constexpr const char* move = "::action1";

@@ -6,7 +6,6 @@
 #include "data/AppData.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
-#include "hunter/Footsteps.h"
 #include "hunter/HunterLabels.h"
 #include "story/TutorialLayer.h"
 #include "ui/ScreenParts.h"
@@ -101,7 +100,8 @@ void TutorialLayer::guide2() {
 void TutorialLayer::slideBackWhileWalking() {
     const auto place = [this](engine::Vec2 position) { hunterView->setPosition(position); };
     const engine::Vec2 from = hunterView->getPosition();
-    const float travel = kWalkingStride * kBackStrides * hunterView->getClipScale();
+    const float stride = hunterView->getClipData()->getTravel(HunterLabel::walking);
+    const float travel = stride * kBackStrides * hunterView->getClipScale();
     XQScheduler::getInstance(this)->scheduleTween(place, hunterView->getCurrentDuration() * kBackStrides,
                                                   from, from - engine::Vec2{travel, 0}, TweenEase::linear, 0,
                                                   kStepBackKey);

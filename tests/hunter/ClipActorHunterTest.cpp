@@ -1,5 +1,6 @@
 #include "hunter/ClipActorHunter.h"
 
+#include "hunter/HunterLabels.h"
 #include "play/PlayTest.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 
@@ -34,6 +35,23 @@ TEST_F(ClipActorHunterTest, HeFinishesAStrideBeforeHeStandsButAimingCutsItShort)
     runFor(0.5F);
     EXPECT_GT(stopped, x - 20);
     EXPECT_EQ(hunter().getPosition().x, stopped);
+}
+
+// His clip's travel is the one length of each move, so that his feet stay where they stand.
+TEST_F(ClipActorHunterTest, TheRunUpAndTheRunCarryHimAsFarAsHisClipTravels) {
+    start("A1");
+    for (const char* label : {HunterLabel::runReady, HunterLabel::run}) {
+        const float travel = hunter().getClipData()->getTravel(label);
+        EXPECT_GT(travel, 0) << label;
+        const float x = hunter().getPosition().x;
+        hunter().removeLabelList();
+        hunter().addLabel(label);
+        hunter().addLabel(HunterLabel::base, XQSpriteClip::kForever);
+        hunter().playLabelList();
+        ASSERT_TRUE(runUntil([] { return hunter().getCurrentLabel() == HunterLabel::base; }, 2)) << label;
+        runTicks(3);
+        EXPECT_NEAR(hunter().getPosition().x, x + travel, 0.01) << label;
+    }
 }
 
 TEST_F(ClipActorHunterTest, TheDrawLastsTheWeaponsTimeAndBacksOffWithoutPower) {
