@@ -5,6 +5,10 @@
 #include "animals/AnimalLabels.h"
 #include "animals/Dice.h"
 
+bool ClipActorAnimalRunner::choosesChase() const {
+    return roll(getIQValue(30, 20));
+}
+
 bool ClipActorAnimalRunner::hasRunRoom() const {
     const float run = getMoveValue(AnimalLabel::attack1Start) + getMoveValue(AnimalLabel::attack1Run) +
                       getMoveValue(AnimalLabel::attack1End);

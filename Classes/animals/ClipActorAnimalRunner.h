@@ -8,6 +8,8 @@ class ClipActorAnimalRunner : public ClipActorAnimal {
 protected:
     using ClipActorAnimal::ClipActorAnimal;
 
+    // Whether it meets the hunter with a chase this second; a cleverer animal does so more often.
+    bool choosesChase() const;
     // Whether a whole run, from start to end, stops well short of the hunter.
     bool hasRunRoom() const;
     // Makes the present pass of an endless run its last, once the hunter is within kicking reach.

@@ -39,9 +39,9 @@ void ClipActorAnimalT3::decide() {
     if (!isCatchRun && !isPlaying({AnimalLabel::attack3Run, AnimalLabel::attack3Catch})) meetHunter();
 }
 
-// Each way of meeting the hunter may end in a chase, a cleverer bird's more often.
+// Each way of meeting the hunter may end in a chase.
 void ClipActorAnimalT3::closeIn() {
-    if (roll(getIQValue(30, 20))) {
+    if (choosesChase()) {
         chaseFromAfar();
     } else {
         runAtHunter();
@@ -49,7 +49,7 @@ void ClipActorAnimalT3::closeIn() {
 }
 
 void ClipActorAnimalT3::answerAim() {
-    if (roll(getIQValue(30, 20))) {
+    if (choosesChase()) {
         chaseAimingHunter();
     } else {
         dodge();
@@ -57,7 +57,7 @@ void ClipActorAnimalT3::answerAim() {
 }
 
 void ClipActorAnimalT3::jostle() {
-    if (roll(getIQValue(30, 20))) {
+    if (choosesChase()) {
         chaseFromNear();
     } else {
         scuffle();

@@ -66,7 +66,7 @@ bool ClipActorAnimalT4::noticesAim() const {
 }
 
 void ClipActorAnimalT4::answerAim() {
-    if (roll(getIQValue(30, 20))) {
+    if (choosesChase()) {
         chaseAlertHunter();
     } else {
         evade();
@@ -74,7 +74,7 @@ void ClipActorAnimalT4::answerAim() {
 }
 
 void ClipActorAnimalT4::jostle() {
-    if (roll(getIQValue(30, 20))) {
+    if (choosesChase()) {
         stalk();
     } else {
         prowl();
@@ -97,7 +97,7 @@ void ClipActorAnimalT4::standOverHunter() {
 
 void ClipActorAnimalT4::closeIn() {
     Plan plan;
-    if (roll(getIQValue(30, 20)) && getDistance() < getGrowValue(320, 60)) {
+    if (choosesChase() && getDistance() < getGrowValue(320, 60)) {
         if (!isInRange()) {
             plan.add({AnimalLabel::attack1Start, AnimalLabel::attack1Run, AnimalLabel::attack1KickEnd});
         } else if (roll(50)) {
