@@ -13,6 +13,7 @@
 #include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
+#include "services/GameServiceReport.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQClipData.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
@@ -81,6 +82,7 @@ void swellMusic(const char* file) {
 void SceneDirector::setupInitialData() {
     installScramblerForm();
     registerServiceIdentifiers();
+    AppData::setProgressObserver(GameServiceReport::getInstance());
 }
 
 void SceneDirector::loadInitialData() {

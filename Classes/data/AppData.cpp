@@ -6,7 +6,9 @@
 #include "data/BuildSettings.h"
 #include "data/ClipDataXMLParser.h"
 #include "data/MapDataXMLParser.h"
+#include "data/ProgressObserver.h"
 #include "engine/io/Preferences.h"
+#include "velmoraCppLibs/system/XQSystemUtils.h"
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
 
 namespace {
@@ -27,16 +29,23 @@ std::string getStoreLink(std::string_view prefix) {
     return fmt::format("{}details?id={}", prefix, BuildSettings::kStorePackage);
 }
 
+// Known before init runs, as the records and readers that init uses call back here.
+AppData* instance = nullptr;
+ProgressObserver* startingObserver = nullptr;
+
 }  // namespace
 
 AppData* AppData::getInstance() {
-    // Known before init runs, as the records and readers that init uses call back here.
-    static AppData* instance = nullptr;
     if (!instance) {
         instance = new AppData;
         instance->init();
     }
     return instance;
+}
+
+void AppData::setProgressObserver(ProgressObserver* observer) {
+    startingObserver = observer;
+    if (instance) instance->progress.setObserver(observer);
 }
 
 bool AppData::init() {
@@ -45,25 +54,78 @@ bool AppData::init() {
     XQContainerUtils::mixVector(campNumberVec);
     storeAppURL = getStoreLink(BuildSettings::kStoreAppPrefix);
     storeHttpURL = getStoreLink(BuildSettings::kStoreHttpPrefix);
+    progress.setObserver(startingObserver);
     dataLoadedCallback = [this] { startGameService(); };
 
-    loadStoredRecords();
-    if (isDataError) {
-        holdDefaultRecords();
+    progress.loadStoredRecords();
+    if (progress.getIsDataError()) {
+        progress.holdDefaultRecords();
         setupLanguageTextData();
         showDataErrorAlert();
         return true;
     }
 
-    updateAppVersion();
+    progress.updateAppVersion();
     dataLoadedCallback();
     setupLanguageTextData();
     if (engine::preferences().getFound() == engine::Preferences::Found::unreadable) showSaveUnreadableAlert();
     // A newcomer's training starts in the first camp.
-    if (themeDataVec[kTrainingTheme]->getLastScore() == 0) {
+    if (getThemeDataVec()[kTrainingTheme]->getLastScore() == 0) {
         XQContainerUtils::slideVector(campNumberVec, XQContainerUtils::getFindIndex(campNumberVec, 1));
     }
     return true;
+}
+
+void AppData::showDataErrorAlert() {
+    XQSystemUtils::showAlert(languageTextData.textDataErrorTitle, languageTextData.textDataErrorMessage,
+                             [this](XQAlertReturn) {
+                                 resetStoredRecords();
+                                 dataLoadedCallback();
+                             });
+}
+
+void AppData::resetStoredRecords() {
+    currentTheme = kTrainingTheme;
+    currentLevel = 1;
+    progress.resetStoredRecords();
+}
+
+void AppData::resetAllThemeData() {
+    currentTheme = kTrainingTheme;
+    currentLevel = 1;
+    progress.resetAllThemeData();
+}
+
+void AppData::startGameService() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->progressLoaded(progress);
+}
+
+void AppData::updateAllGameService() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->reportAll(progress);
+}
+
+void AppData::updatePlayingLeaderboard() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->reportScores(progress);
+}
+
+void AppData::updatePlayingAchievement() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->reportPlay(progress);
+}
+
+void AppData::updateInventoryAchievement() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->reportWeapons(progress);
+}
+
+void AppData::loadAllThemeRank() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->loadMissingRanks(progress);
+}
+
+void AppData::updateAllThemeRank() {
+    if (ProgressObserver* observer = progress.getObserver()) observer->loadAllRanks(progress);
+}
+
+void AppData::updateThemeRank(int theme) {
+    if (ProgressObserver* observer = progress.getObserver()) observer->loadRank(progress, theme);
 }
 
 void AppData::setupNotification() {

@@ -11,11 +11,13 @@
 #include "data/Progress.h"
 #include "data/RecordTable.h"
 #include "data/SettingData.h"
+#include "data/StoredProgress.h"
 #include "data/ThemeData.h"
 #include "data/kLanguageTextData.h"
 #include "data/kThemeColorData.h"
 #include "engine/core/Object.h"
 
+class ProgressObserver;
 class XQBodyData;
 class XQClipData;
 class XQMapData;
@@ -89,38 +91,35 @@ public:
     void loadClipData(const std::string& file);  // Safe on any thread.
     void loadMapData();                          // Of the current day, or of the next camp.
 
-    // The stored records. They change in memory until they are saved.
-    SettingData* getSettingData() const { return settingData.get(); }
-    void setSettingData(SettingData* record) { settingData = record; }
-    void loadSettingData();
-    void saveSettingData();
-    void resetSettingData();
+    // The stored records, which the stored progress keeps. They change in memory until they are saved.
+    StoredProgress& getProgress() { return progress; }
+    SettingData* getSettingData() const { return progress.getSettingData(); }
+    void setSettingData(SettingData* record) { progress.setSettingData(record); }
+    void loadSettingData() { progress.loadSettingData(); }
+    void saveSettingData() { progress.saveSettingData(); }
+    void resetSettingData() { progress.resetSettingData(); }
 
-    std::vector<engine::Retained<ThemeData>>& getThemeDataVec() { return themeDataVec; }
-    ThemeData* getCurrentThemeData() const { return themeDataVec[currentTheme].get(); }
-    void loadAllThemeData();
-    void saveThemeData(int theme);
-    void saveCurrentThemeData();
-    void saveAllThemeData();
+    std::vector<engine::Retained<ThemeData>>& getThemeDataVec() { return progress.getThemeDataVec(); }
+    ThemeData* getCurrentThemeData() const { return progress.getThemeDataVec()[currentTheme].get(); }
+    void loadAllThemeData() { progress.loadAllThemeData(); }
+    void saveThemeData(int theme) { progress.saveThemeData(theme); }
+    void saveCurrentThemeData() { progress.saveThemeData(currentTheme); }
+    void saveAllThemeData() { progress.saveAllThemeData(); }
+    // Also brings the selection back to the first day of the training camp.
     void resetAllThemeData();
 
-    InventoryData* getInventoryData() const { return inventoryData.get(); }
-    void setInventoryData(InventoryData* record) { inventoryData = record; }
-    void loadInventoryData();
-    void saveInventoryData();
-    void resetInventoryData();
+    InventoryData* getInventoryData() const { return progress.getInventoryData(); }
+    void setInventoryData(InventoryData* record) { progress.setInventoryData(record); }
+    void loadInventoryData() { progress.loadInventoryData(); }
+    void saveInventoryData() { progress.saveInventoryData(); }
+    void resetInventoryData() { progress.resetInventoryData(); }
 
-    // Writes the key-value store out a tenth of a second after a save, once for a burst of saves; in the
-    // background at once.
-    void flushData();
-    // Brings progress stored by an older version up to date.
-    void updateAppVersion();
-    // Guesses the rounds played and the hits made from the days won in theme 1.
-    void estimateCounters();
+    void flushData() { progress.flushData(); }
+    void updateAppVersion() { progress.updateAppVersion(); }
+    void estimateCounters() { progress.estimateCounters(); }
     void showDataErrorAlert();
-    // Once a run, whichever comes first: the save file could not be read, or a save could not be written.
-    void showSaveUnreadableAlert();
-    void showSaveFailedAlert();
+    void showSaveUnreadableAlert() { progress.showSaveUnreadableAlert(); }
+    void showSaveFailedAlert() { progress.showSaveFailedAlert(); }
 
     // The language: the player's choice, or else the device's.
     std::string getCurrentLanguageCode() const;
@@ -133,7 +132,9 @@ public:
     std::vector<std::string>& getAlignTextImageVec() { return alignTextImageVec; }
     void loadAlignTextImage();
 
-    // Leaderboards, achievements and ranks.
+    // Leaderboards, achievements and ranks, which the services tier makes of the progress. Its observer
+    // is set before the first getInstance, as the start reports at once; without one these do nothing.
+    static void setProgressObserver(ProgressObserver* observer);
     void updateAllGameService();
     void updatePlayingLeaderboard();
     void updatePlayingAchievement();
@@ -143,13 +144,8 @@ public:
     void updateThemeRank(int theme);
 
 private:
-    void loadStoredRecords();
-    void writeOutData();
-    void createDefaultThemeData();
-    void holdDefaultRecords();
     void resetStoredRecords();
     void startGameService();
-    void updateThemeRankInTurn(int theme);
     // Both return whether the result improved.
     bool scoreTrainingRound();
     bool scoreHuntingRound();
@@ -183,13 +179,9 @@ private:
     RecordTable<XQClipData> clipDataMp;
     std::vector<engine::Retained<XQMapData>> mapDataVec;
 
-    engine::Retained<SettingData> settingData;
-    std::vector<engine::Retained<ThemeData>> themeDataVec;
-    engine::Retained<InventoryData> inventoryData;
-    bool isDataError = false;  // A record is damaged: nothing is saved until the alert is answered.
-    std::function<void()> dataLoadedCallback;
-    bool isSaveAlertShown = false;
-
     kLanguageTextData languageTextData;
     std::vector<std::string> alignTextImageVec;
+
+    StoredProgress progress{languageTextData};
+    std::function<void()> dataLoadedCallback;
 };

@@ -15,7 +15,7 @@ constexpr float kRankRefreshDelay = 1;
 
 void AppData::updateUserGameData() {
     const bool isImproved = currentTheme == kTrainingTheme ? scoreTrainingRound() : scoreHuntingRound();
-    settingData->addCountPlayGame(1);
+    getSettingData()->addCountPlayGame(1);
     saveRoundRecords();  // Now, as the program may end before the result is shown.
     if (isImproved || getCurrentThemeData()->getRank() == 0) {
         XQScheduler::getInstance()->scheduleOnce([this] { updateThemeRank(currentTheme); },
@@ -26,7 +26,7 @@ void AppData::updateUserGameData() {
 void AppData::saveRoundRecords() {
     saveCurrentThemeData();
     saveSettingData();
-    if (!inventoryData->getIsSyncedIvory()) saveInventoryData();
+    if (!getInventoryData()->getIsSyncedIvory()) saveInventoryData();
 }
 
 void AppData::saveUserGameData() {
@@ -41,7 +41,7 @@ bool AppData::scoreTrainingRound() {
     theme.setRetryCount(theme.getRetryCount() + 1);
     theme.setDropCount(theme.getDropCount() + 1);
     theme.setLastScore(score);
-    inventoryData->applyRewardIvoryFromPlay(currentTheme, currentLevel, score);
+    getInventoryData()->applyRewardIvoryFromPlay(currentTheme, currentLevel, score);
     XQContainerUtils::slideVector(campNumberVec, 1);
 
     if (score <= theme.getBestScore()) return false;
@@ -58,7 +58,7 @@ bool AppData::scoreHuntingRound() {
         return false;
     }
     if (!isNewestDay) {
-        inventoryData->applyRewardIvoryFromReplay();
+        getInventoryData()->applyRewardIvoryFromReplay();
         return false;
     }
     // Every retry so far costs a point, so the best score follows this one even when that lowers it.
@@ -66,6 +66,6 @@ bool AppData::scoreHuntingRound() {
     theme.setEnableLevel(currentLevel + 1);
     theme.setLastScore(score);
     theme.setBestScore(score);
-    inventoryData->applyRewardIvoryFromPlay(currentTheme, currentLevel, score);
+    getInventoryData()->applyRewardIvoryFromPlay(currentTheme, currentLevel, score);
     return true;
 }
