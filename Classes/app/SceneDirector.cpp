@@ -19,6 +19,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr engine::Rgba kPopupBackdrop{27, 9, 1, 76};
 constexpr float kSceneFade = 0.4F;
 constexpr int kMenuPalette = 1;
@@ -33,7 +37,7 @@ bool isOneOf(const std::string& key, XQStringUtils::TextList keys) {
 }
 
 std::string getThemeMusic() {
-    return fmt::format("bgm_gameT{}.mp3", AppData::getInstance()->getCurrentTheme());
+    return fmt::format("bgm_gameT{}.mp3", getData().getCurrentTheme());
 }
 
 void lowerMusicForJingle() {
@@ -44,8 +48,8 @@ void lowerMusicForJingle() {
 }
 
 bool isGoingOnToADay() {
-    const AppData* data = AppData::getInstance();
-    return data->getIsAutoNextLevel() || data->getIsAutoSelectLevel();
+    const AppData& data = getData();
+    return data.getIsAutoNextLevel() || data.getIsAutoSelectLevel();
 }
 
 // The level strip and the play scene alternate all the time, so they keep each other's pictures.
@@ -60,9 +64,9 @@ engine::Rgb getFadeColour(const std::string& from, const std::string& to) {
         from, {SceneKey::title, SceneKey::setting, SceneKey::language, SceneKey::theme, SceneKey::weapon});
     const bool isEnteringTheme =
         from == SceneKey::theme && isOneOf(to, {SceneKey::level, SceneKey::tutorial, SceneKey::game});
-    const AppData* data = AppData::getInstance();
-    if (isFromMenus && !isEnteringTheme) return data->getThemeColorDataVec()[kMenuPalette].color1;
-    return data->getCurrentThemeColorData().color1;
+    const AppData& data = getData();
+    if (isFromMenus && !isEnteringTheme) return data.getThemeColorDataVec()[kMenuPalette].color1;
+    return data.getCurrentThemeColorData().color1;
 }
 
 }  // namespace
@@ -84,7 +88,7 @@ bool SceneDirector::init() {
 
 void SceneDirector::changeScene(const std::string& key) {
     if (!checkSceneKey(key)) return;
-    if (key == SceneKey::game) AppData::getInstance()->loadMapData();
+    if (key == SceneKey::game) getData().loadMapData();
     if (key != getCurrentSceneKey()) changeMusic(getCurrentSceneKey(), key);
     pauseScene();
     XQSceneDirector::changeScene(key);
@@ -106,10 +110,10 @@ void SceneDirector::changeMusic(const std::string& from, const std::string& to) 
 // The music makes room for the jingle of the new day.
 void SceneDirector::changeMusicForNextDay(bool isFromRound) {
     XQAudio* audio = XQAudio::getInstance();
-    const AppData* data = AppData::getInstance();
+    const AppData& data = getData();
     if (!isFromRound) {
         audio->changeBGM(getThemeMusic(), 1, true, kMusicFade, kMusicBreakBetweenDays);
-    } else if (data->getCurrentLevel() == kLastLevel && data->getIsAutoNextLevel()) {
+    } else if (data.getCurrentLevel() == kLastLevel && data.getIsAutoNextLevel()) {
         audio->changeBGM(kMenuMusic, 1, true, /*fade=*/1, /*gap=*/2);  // The ending comes next.
     } else {
         lowerMusicForJingle();
@@ -127,10 +131,10 @@ void SceneDirector::announceDay(int day) {
 }
 
 void SceneDirector::showOpeningStory() {
-    AppData* data = AppData::getInstance();
-    data->setIsTutorialStory(true);
-    data->setTutorialNextScene(SceneKey::level);
-    data->setIsAutoSelectLevel(true);
+    AppData& data = getData();
+    data.setIsTutorialStory(true);
+    data.setTutorialNextScene(SceneKey::level);
+    data.setIsAutoSelectLevel(true);
     changeScene(SceneKey::tutorial);
 }
 
@@ -147,7 +151,7 @@ engine::Scene* SceneDirector::getTransitionScene(XQScene* scene) {
 void SceneDirector::restartScene() {
     if (!getCurrentScene()) return;
     // A finished training round has moved on to the next camp.
-    if (getCurrentSceneKey() == SceneKey::game) AppData::getInstance()->loadMapData();
+    if (getCurrentSceneKey() == SceneKey::game) getData().loadMapData();
     getCurrentScene()->setEnableAllMenu(false);
     // The old scene runs to the end of the tick, when the director is already its successor's: held,
     // its timers cannot lay a popup that keeps the old round over the new one, as a change of scene.

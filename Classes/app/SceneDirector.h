@@ -17,8 +17,9 @@ public:
     static SceneDirector* getInstance();
     bool init();
 
-    // Launch runs these three in turn. The first sets up the scrambler, and so must come before any use
-    // of AppData; the second starts the sign-in; the third loads the data and shows the title screen.
+    // Launch runs these three in turn. The first sets up the scrambler and the reports of progress to the
+    // game service, and so must come before any use of AppData; the second starts the sign-in; the third
+    // loads the data and shows the title screen.
     void setupInitialData();
     void loadInitialData();
     void startScene();

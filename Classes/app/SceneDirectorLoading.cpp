@@ -13,6 +13,7 @@
 #include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
+#include "services/GameServiceReport.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQClipData.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
@@ -22,6 +23,10 @@
 #include "velmoraCppLibs/utils/XQContainerUtils.h"
 
 namespace {
+
+AppData& getData() {
+    return *AppData::getInstance();
+}
 
 constexpr const char* kCreatures[] = {
     "hunter",   "animalT0Camp1", "animalT0Camp2", "animalT0Camp3", "animalT0Camp4",
@@ -64,7 +69,7 @@ void registerServiceIdentifiers() {
 // The more ads the player has seen, the further on the first network, so that all get their turn.
 void startAds() {
     AdsDirector* ads = AdsDirector::getInstance();
-    const int views = AppData::getInstance()->getSettingData()->getCountAdsView();
+    const int views = getData().getSettingData()->getCountAdsView();
     XQContainerUtils::slideVector(ads->getAdsOrderVec(), views);
     XQContainerUtils::slideVector(ads->getAdsRewardOrderVec(), views);
     ads->preloadReward();
@@ -81,6 +86,7 @@ void swellMusic(const char* file) {
 void SceneDirector::setupInitialData() {
     installScramblerForm();
     registerServiceIdentifiers();
+    AppData::setProgressObserver(GameServiceReport::getInstance());
 }
 
 void SceneDirector::loadInitialData() {
@@ -100,12 +106,12 @@ void SceneDirector::startScene() {
     assets->addFrameCacheGroup("effect", kEffectSheet);
     assets->attachGroup("effect");
 
-    AppData* data = AppData::getInstance();
-    data->loadBodyData();
+    AppData& data = getData();
+    data.loadBodyData();
     for (const char* creature : kCreatures)
-        data->loadAssembleData(fmt::format("assemble_{}.xml", creature), creature);
-    data->loadClipData("clipData_hunter.xml");  // The title screen shows him at once.
-    if (const XQClipData* hunter = data->getClipDataMp().find("hunter")) checkHunterLabels(*hunter);
+        data.loadAssembleData(fmt::format("assemble_{}.xml", creature), creature);
+    data.loadClipData("clipData_hunter.xml");  // The title screen shows him at once.
+    if (const XQClipData* hunter = data.getClipDataMp().find("hunter")) checkHunterLabels(*hunter);
     setupXMLData();
 
     XQScheduler::getInstance()->scheduleOnce(startAds, kRewardedAdDelay);
@@ -115,10 +121,10 @@ void SceneDirector::startScene() {
 
 void SceneDirector::setupXMLData() {
     // A file that fails counts too, so that the title screen never waits for ever.
-    const auto loadAnimals = [this, data = AppData::getInstance()](const std::vector<int>& themes) {
+    const auto loadAnimals = [this, &data = getData()](const std::vector<int>& themes) {
         for (int theme : themes) {
-            data->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
-            if (const XQClipData* clip = data->getClipDataMp().find(fmt::format("animalT{}", theme)))
+            data.loadClipData(fmt::format("clipData_animalT{}.xml", theme));
+            if (const XQClipData* clip = data.getClipDataMp().find(fmt::format("animalT{}", theme)))
                 checkAnimalLabels(getTraitsOfTheme(theme), *clip);
             ++countXMLLoaded;
         }

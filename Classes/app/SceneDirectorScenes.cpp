@@ -19,6 +19,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 struct SceneEntry {
     const char* key;
     XQScene* (*createScene)();
@@ -46,7 +50,7 @@ const char* findBackKey(const std::string& key) {
 }
 
 void askToExit() {
-    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    const kLanguageTextData& texts = getData().getLanguageTextData();
     XQSystemUtils::showAlert("", texts.textExitGame, texts.textNo, texts.textYes, [](XQAlertReturn answer) {
         if (answer == XQAlertReturnOK) engine::director().requestExit();
     });
@@ -94,17 +98,17 @@ GameLayer* SceneDirector::getRound() const {
 }
 
 void SceneDirector::goBackFromWeapons() {
-    AppData* data = AppData::getInstance();
-    if (getPrevSceneKey() == SceneKey::game && data->getCurrentTheme() > kTrainingTheme) {
+    AppData& data = getData();
+    if (getPrevSceneKey() == SceneKey::game && data.getCurrentTheme() > kTrainingTheme) {
         changeScene(SceneKey::level);
     } else {
-        data->setCurrentTheme(kTrainingTheme);
+        data.setCurrentTheme(kTrainingTheme);
         changeScene(SceneKey::theme);
     }
 }
 
 void SceneDirector::goBackFromTutorial() {
-    AppData::getInstance()->setIsAutoSelectLevel(false);
+    getData().setIsAutoSelectLevel(false);
     const std::string origin = getPrevSceneKey();
     changeScene(origin == SceneKey::level || origin == SceneKey::setting ? origin : SceneKey::theme);
 }

@@ -1,5 +1,7 @@
-// The game's state: the loaded data files, the player's stored records, the language, the current
-// selection and the last round's figures. Main thread only, except for the clip table.
+// The game's state, which every screen reaches here by the names it has always asked for. It hands the
+// loaded data files to the game's tables, the stored records to the stored progress and the selection
+// and the last round to the round being set up, and keeps the language, the screens' hints and the
+// start. Main thread only, except for the clip table.
 #pragma once
 
 #include <functional>
@@ -7,15 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "data/GameTables.h"
 #include "data/InventoryData.h"
 #include "data/Progress.h"
 #include "data/RecordTable.h"
+#include "data/RoundSetup.h"
 #include "data/SettingData.h"
+#include "data/StoredProgress.h"
 #include "data/ThemeData.h"
 #include "data/kLanguageTextData.h"
 #include "data/kThemeColorData.h"
 #include "engine/core/Object.h"
 
+class ProgressObserver;
 class XQBodyData;
 class XQClipData;
 class XQMapData;
@@ -26,16 +32,19 @@ public:
     static AppData* getInstance();
     bool init();
 
-    // The selection.
-    int getCurrentTheme() const { return currentTheme; }
-    void setCurrentTheme(int value) { currentTheme = value; }
-    int getCurrentLevel() const { return currentLevel; }
-    void setCurrentLevel(int value) { currentLevel = value; }
+    // The selection, which the round being set up keeps.
+    RoundSetup& getRound() { return round; }
+    int getCurrentTheme() const { return round.getCurrentTheme(); }
+    void setCurrentTheme(int value) { round.setCurrentTheme(value); }
+    int getCurrentLevel() const { return round.getCurrentLevel(); }
+    void setCurrentLevel(int value) { round.setCurrentLevel(value); }
     // The four training camps, the next one first.
-    std::vector<int>& getCampNumberVec() { return campNumberVec; }
+    std::vector<int>& getCampNumberVec() { return round.getCampNumberVec(); }
     // One palette for each theme, and a sixth for the carousel's last card.
-    const std::vector<kThemeColorData>& getThemeColorDataVec() const { return themeColorDataVec; }
-    const kThemeColorData& getCurrentThemeColorData() const { return themeColorDataVec[currentTheme]; }
+    const std::vector<kThemeColorData>& getThemeColorDataVec() const { return tables.getThemeColorDataVec(); }
+    const kThemeColorData& getCurrentThemeColorData() const {
+        return getThemeColorDataVec()[round.getCurrentTheme()];
+    }
 
     // Hints from one screen to the next. The level strip clears its three when it has read them.
     bool getIsNewVersionUpdateable() const { return isNewVersionUpdateable; }
@@ -52,18 +61,18 @@ public:
     void setTutorialNextScene(std::string value) { tutorialNextScene = std::move(value); }
 
     // The limits of the last round, and its outcome.
-    int getGameTotalTime() const { return gameTotalTime; }
-    void setGameTotalTime(int value) { gameTotalTime = value; }
-    int getGameTotalWeaponCount() const { return gameTotalWeaponCount; }
-    void setGameTotalWeaponCount(int value) { gameTotalWeaponCount = value; }
-    int getGameWeakCount() const { return gameWeakCount; }
-    void setGameWeakCount(int value) { gameWeakCount = value; }
-    int getPlayedDamage() const { return playedDamage; }
-    void setPlayedDamage(int value) { playedDamage = value; }
-    float getPlayedDuration() const { return playedDuration; }
-    void setPlayedDuration(float value) { playedDuration = value; }
-    bool getIsPlayedGameSuccess() const { return isPlayedGameSuccess; }
-    void setIsPlayedGameSuccess(bool value) { isPlayedGameSuccess = value; }
+    int getGameTotalTime() const { return round.getGameTotalTime(); }
+    void setGameTotalTime(int value) { round.setGameTotalTime(value); }
+    int getGameTotalWeaponCount() const { return round.getGameTotalWeaponCount(); }
+    void setGameTotalWeaponCount(int value) { round.setGameTotalWeaponCount(value); }
+    int getGameWeakCount() const { return round.getGameWeakCount(); }
+    void setGameWeakCount(int value) { round.setGameWeakCount(value); }
+    int getPlayedDamage() const { return round.getPlayedDamage(); }
+    void setPlayedDamage(int value) { round.setPlayedDamage(value); }
+    float getPlayedDuration() const { return round.getPlayedDuration(); }
+    void setPlayedDuration(float value) { round.setPlayedDuration(value); }
+    bool getIsPlayedGameSuccess() const { return round.getIsPlayedGameSuccess(); }
+    void setIsPlayedGameSuccess(bool value) { round.setIsPlayedGameSuccess(value); }
 
     // The first turns the outcome into progress and ivory, and saves them; the second also reports online.
     void updateUserGameData();
@@ -78,49 +87,52 @@ public:
     void setupNotification();
     void removeNotification();
 
-    // The data files.
-    RecordTable<XQBodyData>& getBodyDataMp() { return bodyDataMp; }
-    RecordTable<XQMapData>& getAssembleDataMp() { return assembleDataMp; }
-    RecordTable<XQClipData>& getClipDataMp() { return clipDataMp; }
-    std::vector<engine::Retained<XQMapData>>& getMapDataVec() { return mapDataVec; }
-    XQMapData* getCurrentMapData() const;  // Null before the first loadMapData.
-    void loadBodyData();
-    void loadAssembleData(const std::string& file, const std::string& key);
-    void loadClipData(const std::string& file);  // Safe on any thread.
-    void loadMapData();                          // Of the current day, or of the next camp.
+    // The data files, which the game's tables keep.
+    GameTables& getTables() { return tables; }
+    RecordTable<XQBodyData>& getBodyDataMp() { return tables.getBodyDataMp(); }
+    RecordTable<XQMapData>& getAssembleDataMp() { return tables.getAssembleDataMp(); }
+    RecordTable<XQClipData>& getClipDataMp() { return tables.getClipDataMp(); }
+    std::vector<engine::Retained<XQMapData>>& getMapDataVec() { return tables.getMapDataVec(); }
+    XQMapData* getCurrentMapData() const { return tables.getCurrentMapData(); }
+    void loadBodyData() { tables.loadBodyData(); }
+    void loadAssembleData(const std::string& file, const std::string& key) {
+        tables.loadAssembleData(file, key);
+    }
+    void loadClipData(const std::string& file) { tables.loadClipData(file); }
+    // Of the current day, or of the next camp.
+    void loadMapData() { tables.loadMapData(round.getMapFile()); }
 
-    // The stored records. They change in memory until they are saved.
-    SettingData* getSettingData() const { return settingData.get(); }
-    void setSettingData(SettingData* record) { settingData = record; }
-    void loadSettingData();
-    void saveSettingData();
-    void resetSettingData();
+    // The stored records, which the stored progress keeps. They change in memory until they are saved.
+    StoredProgress& getProgress() { return progress; }
+    SettingData* getSettingData() const { return progress.getSettingData(); }
+    void setSettingData(SettingData* record) { progress.setSettingData(record); }
+    void loadSettingData() { progress.loadSettingData(); }
+    void saveSettingData() { progress.saveSettingData(); }
+    void resetSettingData() { progress.resetSettingData(); }
 
-    std::vector<engine::Retained<ThemeData>>& getThemeDataVec() { return themeDataVec; }
-    ThemeData* getCurrentThemeData() const { return themeDataVec[currentTheme].get(); }
-    void loadAllThemeData();
-    void saveThemeData(int theme);
-    void saveCurrentThemeData();
-    void saveAllThemeData();
+    std::vector<engine::Retained<ThemeData>>& getThemeDataVec() { return progress.getThemeDataVec(); }
+    ThemeData* getCurrentThemeData() const {
+        return progress.getThemeDataVec()[round.getCurrentTheme()].get();
+    }
+    void loadAllThemeData() { progress.loadAllThemeData(); }
+    void saveThemeData(int theme) { progress.saveThemeData(theme); }
+    void saveCurrentThemeData() { progress.saveThemeData(round.getCurrentTheme()); }
+    void saveAllThemeData() { progress.saveAllThemeData(); }
+    // Also brings the selection back to the first day of the training camp.
     void resetAllThemeData();
 
-    InventoryData* getInventoryData() const { return inventoryData.get(); }
-    void setInventoryData(InventoryData* record) { inventoryData = record; }
-    void loadInventoryData();
-    void saveInventoryData();
-    void resetInventoryData();
+    InventoryData* getInventoryData() const { return progress.getInventoryData(); }
+    void setInventoryData(InventoryData* record) { progress.setInventoryData(record); }
+    void loadInventoryData() { progress.loadInventoryData(); }
+    void saveInventoryData() { progress.saveInventoryData(); }
+    void resetInventoryData() { progress.resetInventoryData(); }
 
-    // Writes the key-value store out a tenth of a second after a save, once for a burst of saves; in the
-    // background at once.
-    void flushData();
-    // Brings progress stored by an older version up to date.
-    void updateAppVersion();
-    // Guesses the rounds played and the hits made from the days won in theme 1.
-    void estimateCounters();
+    void flushData() { progress.flushData(); }
+    void updateAppVersion() { progress.updateAppVersion(); }
+    void estimateCounters() { progress.estimateCounters(); }
     void showDataErrorAlert();
-    // Once a run, whichever comes first: the save file could not be read, or a save could not be written.
-    void showSaveUnreadableAlert();
-    void showSaveFailedAlert();
+    void showSaveUnreadableAlert() { progress.showSaveUnreadableAlert(); }
+    void showSaveFailedAlert() { progress.showSaveFailedAlert(); }
 
     // The language: the player's choice, or else the device's.
     std::string getCurrentLanguageCode() const;
@@ -133,7 +145,9 @@ public:
     std::vector<std::string>& getAlignTextImageVec() { return alignTextImageVec; }
     void loadAlignTextImage();
 
-    // Leaderboards, achievements and ranks.
+    // Leaderboards, achievements and ranks, which the services tier makes of the progress. Its observer
+    // is set before the first getInstance, as the start reports at once; without one these do nothing.
+    static void setProgressObserver(ProgressObserver* observer);
     void updateAllGameService();
     void updatePlayingLeaderboard();
     void updatePlayingAchievement();
@@ -143,22 +157,12 @@ public:
     void updateThemeRank(int theme);
 
 private:
-    void loadStoredRecords();
-    void writeOutData();
-    void createDefaultThemeData();
-    void holdDefaultRecords();
     void resetStoredRecords();
     void startGameService();
-    void updateThemeRankInTurn(int theme);
-    // Both return whether the result improved.
-    bool scoreTrainingRound();
-    bool scoreHuntingRound();
     void saveRoundRecords();
 
-    int currentTheme = 0;
-    int currentLevel = 1;
-    std::vector<int> campNumberVec;
-    std::vector<kThemeColorData> themeColorDataVec;
+    GameTables tables;
+    RoundSetup round;
 
     bool isNewVersionUpdateable = false;
     bool isAutoSelectLevel = false;
@@ -167,29 +171,13 @@ private:
     bool isTutorialStory = false;
     std::string tutorialNextScene;
 
-    int gameTotalTime = 0;
-    int gameTotalWeaponCount = 0;
-    int gameWeakCount = 0;
-    int playedDamage = 0;
-    float playedDuration = 0;
-    bool isPlayedGameSuccess = false;
-
     std::string storeAppURL;
     std::string storeHttpURL;
     bool isNotificationSet = false;
 
-    RecordTable<XQBodyData> bodyDataMp;
-    RecordTable<XQMapData> assembleDataMp;
-    RecordTable<XQClipData> clipDataMp;
-    std::vector<engine::Retained<XQMapData>> mapDataVec;
-
-    engine::Retained<SettingData> settingData;
-    std::vector<engine::Retained<ThemeData>> themeDataVec;
-    engine::Retained<InventoryData> inventoryData;
-    bool isDataError = false;  // A record is damaged: nothing is saved until the alert is answered.
-    std::function<void()> dataLoadedCallback;
-    bool isSaveAlertShown = false;
-
     kLanguageTextData languageTextData;
     std::vector<std::string> alignTextImageVec;
+
+    StoredProgress progress{languageTextData};
+    std::function<void()> dataLoadedCallback;
 };

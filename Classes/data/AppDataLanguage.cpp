@@ -42,7 +42,8 @@ constexpr float kListedImageDrop = 2;
 }  // namespace
 
 std::string AppData::getCurrentLanguageCode() const {
-    if (settingData && !settingData->getUserLanguageCode().empty()) return settingData->getUserLanguageCode();
+    const SettingData* settings = getSettingData();
+    if (settings && !settings->getUserLanguageCode().empty()) return settings->getUserLanguageCode();
 
     const std::string deviceCode = XQSystemUtils::getSystemLanguageCode();
     for (const DeviceLanguage& language : kDeviceLanguages) {

@@ -4,6 +4,10 @@
 
 namespace {
 
+RecordTable<XQBodyData>& getBodies() {
+    return AppData::getInstance()->getBodyDataMp();
+}
+
 // Lengths in pixels, angles in degrees, the rest in Box2D's own units. Within these a part is a few
 // metres at most, as Box2D wants it, and keeps its energy from growing at each bounce.
 constexpr XQNumberField kBodyNumbers[] = {
@@ -21,7 +25,7 @@ constexpr XQNumberField kPathNumbers[] = {
 }  // namespace
 
 void BodyDataXMLParser::readStart() {
-    AppData::getInstance()->getBodyDataMp().clear();
+    getBodies().clear();
     currentBodyData = nullptr;
 }
 
@@ -40,7 +44,7 @@ void BodyDataXMLParser::nodeStart(const std::string& name, const Attributes& att
 
 void BodyDataXMLParser::nodeEnd(const std::string& name) {
     if (name != "body" || !currentBodyData) return;
-    AppData::getInstance()->getBodyDataMp().insert(currentBodyData->getBodyID(), currentBodyData);
+    getBodies().insert(currentBodyData->getBodyID(), currentBodyData);
     currentBodyData = nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/BuildSettings.h"
 #include "data/Progress.h"
-#include "data/StoredList.h"
 #include "data/WeaponTable.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -20,6 +19,7 @@ constexpr char kListSeparator[] = "@";
 constexpr int kFirstCostume = 1;
 constexpr int kLastCostume = kThemeCount - 1;
 constexpr int kFirstWeapon = 1;
+constexpr int kLastWeapon = 27;  // Of the weapon table.
 
 }  // namespace
 
@@ -77,8 +77,20 @@ int InventoryData::applyRewardIvoryFromPreviousPlay() {
     return grant(rewardIvoryFromPreviousPlay);
 }
 
+// The first of the two lists; the second holds each weapon's owned flag.
+std::span<const StoredField<InventoryData>> InventoryData::getStoredFields() {
+    static constexpr StoredField<InventoryData> kFields[] = {
+        markField<InventoryData>("the fixed flag", true),
+        numberField("ivory", &InventoryData::ivory),
+        choiceField("costume", &InventoryData::selectedCostume, kFirstCostume, kLastCostume),
+        choiceField("selected weapon", &InventoryData::selectedWeapon, kFirstWeapon, kLastWeapon,
+                    ", and owned"),
+    };
+    return kFields;
+}
+
 std::string InventoryData::getEncodeData() const {
-    const std::vector<int> purse = {StoredList::fromFlag(true), ivory, selectedCostume, selectedWeapon};
+    const std::vector<int> purse = writeStoredFields(*this, getStoredFields());
     std::vector<int> unlocks;
     unlocks.reserve(weaponUnlocks.size());
     for (const bool isUnlock : weaponUnlocks) unlocks.push_back(isUnlock ? 1 : 0);
@@ -92,8 +104,7 @@ void InventoryData::setEncodeData(const std::string& code) {
     const std::vector<std::string> lists = XQStringUtils::getSplitVector(code, kListSeparator);
     const bool isSound = !lists.empty() && readPurse(lists[0]) && lists.size() >= 2 && readUnlocks(lists[1]);
     if (!isSound) isDataError = true;
-    // A costume or weapon that the hunter cannot wear or throw would make every round impossible.
-    if (selectedCostume < kFirstCostume || selectedCostume > kLastCostume) selectedCostume = kFirstCostume;
+    // A weapon that the hunter cannot throw would make every round impossible.
     if (!getIsUnlockWeapon(selectedWeapon)) selectedWeapon = kFirstWeapon;
 }
 
@@ -108,10 +119,7 @@ bool InventoryData::hasWeapon(int number) const {
 
 bool InventoryData::readPurse(const std::string& code) {
     StoredList list(code, BuildSettings::kProgressKey);
-    list.skipFlag();
-    list.readNumber(ivory);
-    list.readNumber(selectedCostume);
-    list.readNumber(selectedWeapon);
+    readStoredFields(list, *this, getStoredFields());
     readUnlock(list, kFirstWeapon);  // No longer written here, but still accepted.
 
     syncedIvory = ivory;

@@ -1,9 +1,11 @@
 // What the player owns: ivory, weapons and the costume, with the rules for earning ivory.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "data/StoredFields.h"
 #include "data/kWeaponData.h"
 #include "engine/core/Object.h"
 
@@ -52,6 +54,8 @@ public:
     void setRewardIvoryFromPreviousPlay(int value) { rewardIvoryFromPreviousPlay = value; }
     int applyRewardIvoryFromPreviousPlay();
 
+    // The first stored list of "nsd1", by place.
+    static std::span<const StoredField<InventoryData>> getStoredFields();
     std::string getEncodeData() const;
     void setEncodeData(const std::string& code);
     bool getIsDataError() const { return isDataError; }

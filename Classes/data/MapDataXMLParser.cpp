@@ -32,10 +32,11 @@ void MapDataXMLParser::readStart() {
 }
 
 void MapDataXMLParser::readEnd() {
+    AppData& data = *AppData::getInstance();
     if (assembleKey.empty()) {
-        AppData::getInstance()->getMapDataVec().push_back(currentMapData);
+        data.getMapDataVec().push_back(currentMapData);
     } else {
-        AppData::getInstance()->getAssembleDataMp().insert(assembleKey, currentMapData);
+        data.getAssembleDataMp().insert(assembleKey, currentMapData);
     }
     currentMapData = nullptr;
 }

@@ -6,7 +6,6 @@
 #include "data/BuildSettings.h"
 #include "data/LanguageTexts.h"
 #include "data/StoredKey.h"
-#include "data/StoredList.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
@@ -79,41 +78,32 @@ void SettingData::resetRewardAds() {
     secondRewardAds = XQSystemUtils::getSystemAbsoluteTime();
 }
 
-std::string SettingData::getEncodeData() const {
-    const std::vector<int> entries = {
-        StoredList::fromFlag(isMuteSound),
-        StoredList::fromFlag(isMuteMusic),
-        countPlayGame,
-        countAdsView,
-        StoredList::fromFlag(false),  // Reserved.
-        countShowRating,
-        StoredList::fromFlag(isRating),
-        countHitHeadshot,
-        countHitWeakpoint,
-        StoredList::fromFlag(isThemeGuiding),
-        StoredList::fromFlag(isRewardedNewYear),
-        secondDailyReward,
-        countDailyRewardOrNoAds,
-        secondRewardAds,
+std::span<const StoredField<SettingData>> SettingData::getStoredFields() {
+    static constexpr StoredField<SettingData> kFields[] = {
+        flagField("sound muted", &SettingData::isMuteSound),
+        flagField("music muted", &SettingData::isMuteMusic),
+        numberField("rounds played", &SettingData::countPlayGame),
+        numberField("rewarded ads", &SettingData::countAdsView),
+        markField<SettingData>("a reserved flag", false),
+        numberField("rating requests", &SettingData::countShowRating),
+        flagField("rated", &SettingData::isRating),
+        numberField("head hits", &SettingData::countHitHeadshot),
+        numberField("weak-point hits", &SettingData::countHitWeakpoint),
+        flagField("theme guide shown", &SettingData::isThemeGuiding),
+        flagField("new-year reward", &SettingData::isRewardedNewYear),
+        numberField("uptime at the last daily reward, in seconds", &SettingData::secondDailyReward),
+        numberField("daily rewards taken", &SettingData::countDailyRewardOrNoAds, kMostDailyRewardsCounted),
+        numberField("uptime at the last ad reward, in seconds", &SettingData::secondRewardAds),
     };
-    return StoredList::encode(entries, BuildSettings::kSettingsKey);
+    return kFields;
+}
+
+std::string SettingData::getEncodeData() const {
+    return StoredList::encode(writeStoredFields(*this, getStoredFields()), BuildSettings::kSettingsKey);
 }
 
 void SettingData::setEncodeData(const std::string& code) {
     StoredList list(code, BuildSettings::kSettingsKey);
-    list.readFlag(isMuteSound);
-    list.readFlag(isMuteMusic);
-    list.readNumber(countPlayGame);
-    list.readNumber(countAdsView);
-    list.skipFlag();
-    list.readNumber(countShowRating);
-    list.readFlag(isRating);
-    list.readNumber(countHitHeadshot);
-    list.readNumber(countHitWeakpoint);
-    list.readFlag(isThemeGuiding);
-    list.readFlag(isRewardedNewYear);
-    list.readNumber(secondDailyReward);
-    list.readNumber(countDailyRewardOrNoAds, kMostDailyRewardsCounted);
-    list.readNumber(secondRewardAds);
+    readStoredFields(list, *this, getStoredFields());
     if (list.getIsDamaged()) isDataError = true;
 }

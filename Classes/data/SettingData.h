@@ -1,9 +1,11 @@
 // The player's stored settings: versions, language, sound switches, counters and reward timers.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 
+#include "data/StoredFields.h"
 #include "engine/core/Object.h"
 
 class SettingData : public engine::Object {
@@ -70,6 +72,8 @@ public:
     bool getIsRewardAds() const;
     void resetRewardAds();
 
+    // The stored list "nsd0", by place.
+    static std::span<const StoredField<SettingData>> getStoredFields();
     std::string getEncodeData() const;
     void setEncodeData(const std::string& code);
     bool getIsDataError() const { return isDataError; }

@@ -2,11 +2,18 @@
 
 #include "data/AppData.h"
 
+namespace {
+
+std::vector<std::string>& getList() {
+    return AppData::getInstance()->getAlignTextImageVec();
+}
+
+}  // namespace
+
 void TextImageXMLParser::readStart() {
-    AppData::getInstance()->getAlignTextImageVec().clear();
+    getList().clear();
 }
 
 void TextImageXMLParser::nodeStart(const std::string& name, const Attributes& attributes) {
-    if (name == "item")
-        AppData::getInstance()->getAlignTextImageVec().push_back(getText(attributes, "image"));
+    if (name == "item") getList().push_back(getText(attributes, "image"));
 }

@@ -2,26 +2,28 @@
 
 #include "data/BuildSettings.h"
 #include "data/Progress.h"
-#include "data/StoredList.h"
+
+// The two fixed flags around the day only serve to show up damage.
+std::span<const StoredField<ThemeData>> ThemeData::getStoredFields() {
+    static constexpr StoredField<ThemeData> kFields[] = {
+        flagField("open", &ThemeData::isUnlock),
+        numberField("retries", &ThemeData::retryCount),
+        numberField("lost rounds", &ThemeData::dropCount),
+        markField<ThemeData>("a fixed flag", false),
+        numberField("open day (101 is the ending)", &ThemeData::enableLevel, kEndingLevel),
+        markField<ThemeData>("a fixed flag", true),
+        numberField("last score", &ThemeData::lastScore),
+        numberField("best score", &ThemeData::bestScore),
+    };
+    return kFields;
+}
 
 std::string ThemeData::getEncodeData() const {
-    // The two fixed flags around the day only serve to show up damage.
-    const std::vector<int> entries = {
-        StoredList::fromFlag(isUnlock), retryCount, dropCount, StoredList::fromFlag(false), enableLevel,
-        StoredList::fromFlag(true),     lastScore,  bestScore,
-    };
-    return StoredList::encode(entries, BuildSettings::kProgressKey);
+    return StoredList::encode(writeStoredFields(*this, getStoredFields()), BuildSettings::kProgressKey);
 }
 
 void ThemeData::setEncodeData(const std::string& code) {
     StoredList list(code, BuildSettings::kProgressKey);
-    list.readFlag(isUnlock);
-    list.readNumber(retryCount);
-    list.readNumber(dropCount);
-    list.skipFlag();
-    list.readNumber(enableLevel, kEndingLevel);
-    list.skipFlag();
-    list.readNumber(lastScore);
-    list.readNumber(bestScore);
+    readStoredFields(list, *this, getStoredFields());
     if (list.getIsDamaged()) isDataError = true;
 }

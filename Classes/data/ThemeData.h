@@ -1,8 +1,10 @@
 // The player's stored progress in one theme.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "data/StoredFields.h"
 #include "engine/core/Object.h"
 
 class ThemeData : public engine::Object {
@@ -37,6 +39,8 @@ public:
     int getGS_BestScore() const { return gsBestScore; }
     void setGS_BestScore(int value) { gsBestScore = value; }
 
+    // The stored list "ntd0" to "ntd4", by place.
+    static std::span<const StoredField<ThemeData>> getStoredFields();
     std::string getEncodeData() const;
     void setEncodeData(const std::string& code);
     bool getIsDataError() const { return isDataError; }

@@ -10,6 +10,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr float kTapReach = 80;
 constexpr float kShiftSeconds = 0.15F;
 constexpr float kFadeSeconds = 0.5F;
@@ -32,7 +36,7 @@ bool LevelLayer::init() {
     if (!ScalingStripLayer::init()) return false;
     setEnableBackScene(true);
     arrival = takeArrival();
-    ScreenParts::addGround(this, AppData::getInstance()->getCurrentThemeColorData().color1);
+    ScreenParts::addGround(this, getData().getCurrentThemeColorData().color1);
     if (!getIsAutoMode()) createElements();
     createLevels();
     playArrival();
@@ -41,26 +45,26 @@ bool LevelLayer::init() {
 
 // Each flag holds for one arrival.
 LevelLayer::Arrival LevelLayer::takeArrival() {
-    AppData* data = AppData::getInstance();
-    const bool isOnADay = data->getCurrentLevel() <= kLastLevel;
-    Arrival asked = data->getIsSldeNextLevel() ? Arrival::slideNext : Arrival::browse;
-    if (isOnADay && data->getIsAutoSelectLevel()) asked = Arrival::autoSelect;
-    if (isOnADay && data->getIsAutoNextLevel()) asked = Arrival::autoNext;
-    data->setIsSldeNextLevel(false);
-    data->setIsAutoSelectLevel(false);
-    data->setIsAutoNextLevel(false);
+    AppData& data = getData();
+    const bool isOnADay = data.getCurrentLevel() <= kLastLevel;
+    Arrival asked = data.getIsSldeNextLevel() ? Arrival::slideNext : Arrival::browse;
+    if (isOnADay && data.getIsAutoSelectLevel()) asked = Arrival::autoSelect;
+    if (isOnADay && data.getIsAutoNextLevel()) asked = Arrival::autoNext;
+    data.setIsSldeNextLevel(false);
+    data.setIsAutoSelectLevel(false);
+    data.setIsAutoNextLevel(false);
     return asked;
 }
 
 void LevelLayer::createElements() {
-    const engine::Rgb tint = AppData::getInstance()->getCurrentThemeColorData().color2;
+    const engine::Rgb tint = getData().getCurrentThemeColorData().color2;
     backMenu = ScreenParts::addBackMenu(this, tint, [this](auto*) { listenerMenu(); });
 }
 
 void LevelLayer::createLevels() {
-    const AppData* data = AppData::getInstance();
-    const int current = data->getCurrentLevel();
-    const int furthest = data->getCurrentThemeData()->getEnableLevel();
+    const AppData& data = getData();
+    const int current = data.getCurrentLevel();
+    const int furthest = data.getCurrentThemeData()->getEnableLevel();
 
     // The wide gap after the selected day holds its label. The others must stand twice as wide as the gaps
     // within a small number, of which "11" has the widest, or neighbouring days read as one number.
@@ -107,7 +111,7 @@ void LevelLayer::onSelectionChanged(int previous) {
 
 void LevelLayer::applyLevelMenu(int day) {
     if (!getDay(day)->getIsActive()) return;
-    AppData::getInstance()->setCurrentLevel(day);
+    getData().setCurrentLevel(day);
     if (getIsAutoMode()) return enterDay(day);
 
     ScreenParts::playTouchSound();

@@ -14,6 +14,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr char kCloseKey[] = "ProgressRestore::close";
 constexpr float kPatienceSeconds = 15;
 constexpr int kScorePerDay = 1000;  // Less one for each retry.
@@ -32,7 +36,7 @@ int nearest(float value) {
 }
 
 ThemeData& getTheme(int theme) {
-    return *AppData::getInstance()->getThemeDataVec()[theme];
+    return *getData().getThemeDataVec()[theme];
 }
 
 void restoreScore(int theme, int score) {
@@ -63,7 +67,7 @@ void restoreCounters(SettingData& settings) {
     const int daysWon = first.getEnableLevel() - 1;
     const bool areCountsTooLow = XQGameService::getInstance()->getAchievementMp().empty() ||
                                  settings.getCountPlayGame() < daysWon + first.getRetryCount();
-    if (daysWon > 0 && areCountsTooLow) AppData::getInstance()->estimateCounters();
+    if (daysWon > 0 && areCountsTooLow) getData().estimateCounters();
 }
 
 // Returns whether the service knew of any.
@@ -113,24 +117,24 @@ void ProgressRestore::applyRestoredScore(int theme, int score) {
 }
 
 void ProgressRestore::listenerGameProgressFinish() {
-    AppData* data = AppData::getInstance();
-    InventoryData& inventory = *data->getInventoryData();
+    AppData& data = getData();
+    InventoryData& inventory = *data.getInventoryData();
     for (int theme = 0; theme < kThemeCount; ++theme) restoreScore(theme, scores[theme]);
     restoreDays(inventory);
-    restoreCounters(*data->getSettingData());
+    restoreCounters(*data.getSettingData());
 
     const bool hasBoughtWeapons = restoreWeapons(inventory);
     const bool hasHadIvory = hasBoughtWeapons || inventory.getIvory() != 0 || inventory.getSyncedIvory() != 0;
-    if (data->getSettingData()->getCountPlayGame() > 0 && !hasHadIvory) {
+    if (data.getSettingData()->getCountPlayGame() > 0 && !hasHadIvory) {
         if (const int ivory = estimateIvory(inventory); ivory > 0)
             inventory.setRewardIvoryFromPreviousPlay(ivory);
     }
 
-    data->saveSettingData();
-    data->saveAllThemeData();
-    data->saveInventoryData();
-    data->updateAllGameService();
-    XQScheduler::getInstance()->scheduleOnce([] { AppData::getInstance()->updateAllThemeRank(); }, 1);
+    data.saveSettingData();
+    data.saveAllThemeData();
+    data.saveInventoryData();
+    data.updateAllGameService();
+    XQScheduler::getInstance()->scheduleOnce([] { getData().updateAllThemeRank(); }, 1);
     XQAudio::getInstance()->playFX("item_buy.wav");
     XQScheduler::getInstance()->scheduleOnce([self = engine::Retained(this)] { self->close(); }, 0.1F,
                                              kCloseKey);

@@ -12,6 +12,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr const char* kLanguageCodes[] = {"en",    "ja", "zh-SC", "zh-TC", "ko", "ru", "id",
                                           "pt-BR", "de", "es",    "fr",    "it", "ar", "tr"};
 constexpr int kLanguageCount = std::size(kLanguageCodes);
@@ -29,7 +33,7 @@ bool SettingLanguageLayer::init() {
     ScreenParts::addGround(this, ScreenParts::getMenuColours().color1);
     createElements();
 
-    const std::string inUse = AppData::getInstance()->getSettingData()->getUserLanguageCode();
+    const std::string inUse = getData().getSettingData()->getUserLanguageCode();
     for (int index = 0; index < kLanguageCount; ++index) {
         if (inUse == kLanguageCodes[index]) changeLanguage(index);
     }
@@ -59,12 +63,12 @@ void SettingLanguageLayer::changeLanguage(int index) {
     currentIndex = index;
 
     const std::string code = kLanguageCodes[index];
-    AppData* data = AppData::getInstance();
-    data->getSettingData()->setUserLanguageCode(code);
+    AppData& data = getData();
+    data.getSettingData()->setUserLanguageCode(code);
     engine::preferences().setString(StoredKey::language, code);
     XQSystemUtils::setSystemLanguageCode(code);
-    data->setupLanguageTextData();
-    data->saveSettingData();
+    data.setupLanguageTextData();
+    data.saveSettingData();
 }
 
 // The marked button keeps its pressed look.

@@ -13,6 +13,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 // One name, which no line of a message breaks: its spaces are no-break spaces.
 constexpr char kGameServiceName[] = "Google\u00A0Play\u00A0Game";
 constexpr engine::Size kButtonMargin{10, 10};
@@ -24,7 +28,7 @@ std::string getImage(const std::string& name) {
 }
 
 bool getIsJapanese() {
-    return AppData::getInstance()->getCurrentLanguageCode().starts_with("ja");
+    return getData().getCurrentLanguageCode().starts_with("ja");
 }
 
 void openSocialPage() {
@@ -36,10 +40,10 @@ void openSocialPage() {
 }
 
 void openStorePage() {
-    AppData* data = AppData::getInstance();
-    data->getSettingData()->setIsRating(true);
-    data->saveSettingData();
-    engine::openUrl(data->getStoreAppURL());
+    AppData& data = getData();
+    data.getSettingData()->setIsRating(true);
+    data.saveSettingData();
+    engine::openUrl(data.getStoreAppURL());
 }
 
 }  // namespace
@@ -90,7 +94,7 @@ void SettingLayer::createElements() {
 }
 
 void SettingLayer::updateMenuSkin() {
-    const SettingData* settings = AppData::getInstance()->getSettingData();
+    const SettingData* settings = getData().getSettingData();
     showSkin(Button::sound, settings->getIsMuteSound() ? "btnSoundOff" : "btnSoundOn");
     showSkin(Button::music, settings->getIsMuteMusic() ? "btnMusicOff" : "btnMusicOn");
     XQAudio::getInstance()->setIsMuteFX(settings->getIsMuteSound());
@@ -110,7 +114,7 @@ void SettingLayer::listenerMenu() {
 
 void SettingLayer::listenerSettingMenu(Button button) {
     ScreenParts::playTouchSound();
-    SettingData* settings = AppData::getInstance()->getSettingData();
+    SettingData* settings = getData().getSettingData();
     switch (button) {
         case Button::sound: settings->setIsMuteSound(!settings->getIsMuteSound()); break;
         case Button::music: settings->setIsMuteMusic(!settings->getIsMuteMusic()); break;
@@ -121,12 +125,12 @@ void SettingLayer::listenerSettingMenu(Button button) {
         case Button::social: openSocialPage(); return;
         case Button::rate: openStorePage(); return;
     }
-    AppData::getInstance()->saveSettingData();
+    getData().saveSettingData();
     updateMenuSkin();
 }
 
 void SettingLayer::askToRestore() {
-    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    const kLanguageTextData& texts = getData().getLanguageTextData();
     XQSystemUtils::showAlert(
         texts.textRestoreTitle,
         XQStringUtils::getReplaceString(texts.textRestoreMessage, "%s", kGameServiceName), texts.textCancel,

@@ -13,6 +13,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr float kGroundY = -45;
 constexpr float kClickShare = 0.96F;  // Of the card's width.
 constexpr float kHunterScale = 1.33F;
@@ -44,8 +48,7 @@ bool ThemeContainer::init(int theme) {
     if (!StripCard::init()) return false;
     themeIndex = theme;
     themeSize = {engine::windowSize().width / 3, engine::windowSize().height};
-    themeColor = theme == kWeapons ? ScreenParts::getMenuColours()
-                                   : AppData::getInstance()->getThemeColorDataVec()[theme];
+    themeColor = theme == kWeapons ? ScreenParts::getMenuColours() : getData().getThemeColorDataVec()[theme];
     createVisual();
     return true;
 }
@@ -70,11 +73,11 @@ void ThemeContainer::createVisual() {
 }
 
 void ThemeContainer::createHunter(float scale) {
-    AppData* data = AppData::getInstance();
-    ClipSpriteHunter* hunter = ClipSpriteHunter::create(data->getClipDataMp().find("hunter"), this);
+    AppData& data = getData();
+    ClipSpriteHunter* hunter = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this);
     if (!hunter) return;
     placeCreature(hunter, kHunterScale * scale, 0);
-    hunter->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
+    hunter->setupWeapon(data.getInventoryData()->getCurrentWeaponData());
     hunter->startIdling(themeColor.color6);
 }
 

@@ -18,6 +18,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr int kDayThatOpensNextTheme = 60;
 constexpr int kOpenLockDepth = 100;
 constexpr float kFadeSeconds = 0.3F;
@@ -48,7 +52,7 @@ engine::Action* createLockFall() {
 }  // namespace
 
 ThemeData& ThemeContainer::getRecord() const {
-    return *AppData::getInstance()->getThemeDataVec()[themeIndex];
+    return *getData().getThemeDataVec()[themeIndex];
 }
 
 // Measured from the middle of the room under the creature.
@@ -101,7 +105,7 @@ XQAlignmentLayer* ThemeContainer::addRow(float x, engine::Node* icon, XQAlignmen
 
 void ThemeContainer::createPowerRow() {
     XQAlignmentImageFont* number = createNumber();
-    number->writeInt(AppData::getInstance()->getInventoryData()->getCurrentWeaponData().getTotalPower());
+    number->writeInt(getData().getInventoryData()->getCurrentWeaponData().getTotalPower());
     XQAlignmentLayer* row =
         addRow(-2, ScreenParts::createPicture("theme_iconPower.png", {}, {0, 0}), number, 14);
     XQDisplayUtils::effectFadeIn(row, kFadeSeconds, 0.25F);
@@ -147,15 +151,15 @@ void ThemeContainer::blinkTo(Row row) const {
 
 void ThemeContainer::checkAndUnlockInfo() {
     if (!lockIcon) return;
-    AppData* data = AppData::getInstance();
+    AppData& data = getData();
     ThemeData& record = getRecord();
-    const bool isEarned = data->getThemeDataVec()[themeIndex - 1]->getEnableLevel() > kDayThatOpensNextTheme;
+    const bool isEarned = data.getThemeDataVec()[themeIndex - 1]->getEnableLevel() > kDayThatOpensNextTheme;
     if (!isEarned && !record.getIsUnlock()) return;
 
     unlockInfo();
     record.setIsUnlock(true);
     record.setEnableLevel(1);
-    data->saveThemeData(themeIndex);
+    data.saveThemeData(themeIndex);
 }
 
 void ThemeContainer::unlockInfo() {

@@ -21,6 +21,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr int kLastTheme = kThemeCount - 1;
 constexpr int kGuideDepth = 110;
 constexpr float kBlinkSeconds = 2;
@@ -45,17 +49,17 @@ engine::Action* createSwipe(const engine::Node& node) {
 }
 
 void enterTraining() {
-    AppData* data = AppData::getInstance();
-    data->setCurrentLevel(1);
-    const bool needsGuide = data->getCurrentThemeData()->getBestScore() == 0;
-    if (needsGuide) data->setTutorialNextScene(SceneKey::game);
+    AppData& data = getData();
+    data.setCurrentLevel(1);
+    const bool needsGuide = data.getCurrentThemeData()->getBestScore() == 0;
+    if (needsGuide) data.setTutorialNextScene(SceneKey::game);
     XQSceneDirector::getFinalInstance()->changeScene(needsGuide ? SceneKey::tutorial : SceneKey::game);
 }
 
 void enterHunt() {
-    AppData* data = AppData::getInstance();
-    data->setCurrentLevel(data->getCurrentThemeData()->getEnableLevel());
-    if (data->getCurrentLevel() == 1) return MenuFlow::getInstance()->showOpeningStory();
+    AppData& data = getData();
+    data.setCurrentLevel(data.getCurrentThemeData()->getEnableLevel());
+    if (data.getCurrentLevel() == 1) return MenuFlow::getInstance()->showOpeningStory();
     XQSceneDirector::getFinalInstance()->changeScene(SceneKey::level);
 }
 
@@ -75,22 +79,22 @@ bool ThemeLayer::init() {
     setEnableBackScene(true);
     setEnableSingleTouch(true);
 
-    AppData* data = AppData::getInstance();
+    AppData& data = getData();
     const std::string origin = XQSceneDirector::getFinalInstance()->getPrevSceneKey();
     createBackground();
     createElements();
-    createThemes(origin == SceneKey::title ? kTrainingTheme : data->getCurrentTheme());
+    createThemes(origin == SceneKey::title ? kTrainingTheme : data.getCurrentTheme());
     if (origin != SceneKey::title) checkThemeUnlock();
 
-    if (data->getSettingData()->getIsThemeGuiding()) {
+    if (data.getSettingData()->getIsThemeGuiding()) {
         start();
     } else {
-        data->getSettingData()->setIsThemeGuiding(true);
-        data->saveSettingData();
+        data.getSettingData()->setIsThemeGuiding(true);
+        data.saveSettingData();
         startWithUserGuide();
     }
     if (!XQStringUtils::hasSuffixInVector(origin, {SceneKey::title, SceneKey::weapon, SceneKey::setting})) {
-        data->loadAllThemeRank();
+        data.loadAllThemeRank();
     }
     return true;
 }
@@ -98,8 +102,7 @@ bool ThemeLayer::init() {
 // The colours of the two end cards, which show when the strip is pulled past its ends.
 void ThemeLayer::createBackground() {
     const engine::Size half{engine::windowSize().width / 2, engine::windowSize().height};
-    const engine::Rgb last =
-        AppData::getInstance()->getThemeColorDataVec()[ThemeContainer::kComingSoon].color1;
+    const engine::Rgb last = getData().getThemeColorDataVec()[ThemeContainer::kComingSoon].color1;
     auto* right = engine::ColourLayer::create(withAlpha(last), half);
     right->setPositionX(half.width);
     addChild(engine::ColourLayer::create(withAlpha(ScreenParts::getMenuColours().color1), half),
@@ -112,7 +115,7 @@ void ThemeLayer::createElements() {
     const auto inset = static_cast<float>(XQSystemUtils::getScreenRound());
     auto* menu = ScreenParts::addMenu(this, {window.width - inset, window.height});
     getPauseToFadeNodeVec().emplace_back(menu);
-    const engine::Rgb tint = AppData::getInstance()->getThemeColorDataVec()[kTrainingTheme].color2;
+    const engine::Rgb tint = getData().getThemeColorDataVec()[kTrainingTheme].color2;
     menu->addChild(ScreenParts::createTintedButton("topUI_btnSetting.png", {24, 24}, {2, 4}, tint,
                                                    [this](auto*) { listenerMenu(); }));
     menu->alignBounding(XQAlignBounding::rightTop);
@@ -180,11 +183,11 @@ void ThemeLayer::checkThemeUnlock() {
 
 void ThemeLayer::checkRewardIvory() {
     const auto offer = [] {
-        const AppData* data = AppData::getInstance();
-        if (data->getInventoryData()->getRewardIvoryFromPreviousPlay() > 0) {
+        const AppData& data = getData();
+        if (data.getInventoryData()->getRewardIvoryFromPreviousPlay() > 0) {
             XQSceneDirector::getFinalInstance()->showPopupTween(
                 PopupReward::create(PopupRewardType::PreviousPlay));
-        } else if (data->getSettingData()->getIsRewardDaily()) {
+        } else if (data.getSettingData()->getIsRewardDaily()) {
             XQSceneDirector::getFinalInstance()->showPopupTween(PopupReward::create(PopupRewardType::Daily));
         }
     };
@@ -262,7 +265,7 @@ void ThemeLayer::pauseProcess() {
 void ThemeLayer::applyThemeMenu(int theme) {
     if (theme == ThemeContainer::kComingSoon) return;
     ScreenParts::playTouchSound();
-    AppData::getInstance()->setCurrentTheme(std::max(theme, kTrainingTheme));
+    getData().setCurrentTheme(std::max(theme, kTrainingTheme));
     if (getTheme(theme)->getIsLockInfo()) {
         return XQSceneDirector::getFinalInstance()->showPopupTween(PopupThemeUnlock::create());
     }
@@ -272,7 +275,7 @@ void ThemeLayer::applyThemeMenu(int theme) {
 }
 
 void ThemeLayer::listenerMenu() const {
-    AppData::getInstance()->setCurrentTheme(getSelected());
+    getData().setCurrentTheme(getSelected());
     ScreenParts::playTouchSound();
     XQSceneDirector::getFinalInstance()->changeScene(SceneKey::setting);
 }

@@ -15,6 +15,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::fromCentre;
 
 constexpr float kTapReach = 50;
@@ -22,7 +26,7 @@ constexpr char kCheckBubble[] = "weapon_bubbleCheck.png";
 constexpr int kTwinkleDepth = 100;
 
 InventoryData& getInventory() {
-    return *AppData::getInstance()->getInventoryData();
+    return *getData().getInventoryData();
 }
 
 // Weapons count from 1 on this screen.
@@ -32,11 +36,11 @@ const kWeaponData& getWeapon(int number) {
 
 void equip(int number) {
     getInventory().setSelectedWeapon(number);
-    AppData::getInstance()->saveInventoryData();
+    getData().saveInventoryData();
 }
 
 bool getIsRewardDue() {
-    return AppData::getInstance()->getSettingData()->getIsRewardAds();
+    return getData().getSettingData()->getIsRewardAds();
 }
 
 }  // namespace
@@ -135,7 +139,7 @@ void WeaponLayer::onSelectionChanged(int /*previous*/) {
 void WeaponLayer::showSelectedWeapon() {
     const kWeaponData& weapon = getWeapon(getSelected());
     const std::string name = "weapon_name" + weapon.weaponID + ".png";
-    nameSprite->replaceSkinByFile(AppData::getInstance()->getLanguageFileName(name));
+    nameSprite->replaceSkinByFile(getData().getLanguageFileName(name));
     nameSprite->setAnchor({0.5F, 0});
     nameSprite->fixAnchorFocus();
     nameSprite->setPosition(fromCentre(0, -90 + ScreenParts::getTextRaise(name)));

@@ -27,6 +27,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr int kSnowyTheme = 4;
 constexpr int kBackgroundDepth = -200;
 constexpr int kPauseButtonDepth = 150;
@@ -37,7 +41,7 @@ constexpr float kEntrySeconds = 1.25F;  // For which the creatures come in befor
 const XQPopupTween kPauseTween{.duration = 0.3F, .offset = engine::Vec2{0, 0}};
 
 int getTheme() {
-    return AppData::getInstance()->getCurrentTheme();
+    return getData().getCurrentTheme();
 }
 
 template <class Map>
@@ -84,7 +88,7 @@ XQScene* GameLayer::createScene() {
 bool GameLayer::init() {
     if (!XQLayer::init()) return false;
     setEnableBackScene(true);
-    themeColor = AppData::getInstance()->getCurrentThemeColorData();
+    themeColor = getData().getCurrentThemeColorData();
     createBackground();
 
     map = createMap(getTheme());
@@ -106,7 +110,7 @@ void GameLayer::refuseRound() {
     const char* wayBack = getTheme() == kTrainingTheme ? SceneKey::theme : SceneKey::level;
     XQScheduler::getInstance(this)->scheduleOnce(
         [wayBack] {
-            const kLanguageTextData texts = AppData::getInstance()->getLanguageTextData();
+            const kLanguageTextData texts = getData().getLanguageTextData();
             XQSystemUtils::showAlert(texts.textDataErrorTitle, texts.textRoundDataErrorMessage);
             XQSceneDirector::getFinalInstance()->changeScene(wayBack);
         },
@@ -175,7 +179,7 @@ bool GameLayer::getIsRulesCardDue() const {
     if (getTheme() == kTrainingTheme ||
         XQSceneDirector::getFinalInstance()->getPrevSceneKey() == SceneKey::game)
         return false;
-    const AppData* last = AppData::getInstance();
+    const AppData* last = &getData();
     return map->getTotalTime() != last->getGameTotalTime() ||
            map->getTotalWeaponCount() != last->getGameTotalWeaponCount() ||
            (last->getGameWeakCount() == 0 && map->getTotalWeakCount() > 0);
@@ -187,7 +191,7 @@ void GameLayer::startGame() {
 }
 
 void GameLayer::recordResult(bool isWon) {
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     data->setIsPlayedGameSuccess(isWon);
     data->setPlayedDamage(map->getPlayedDamage());
     data->updateUserGameData();
@@ -248,11 +252,11 @@ void GameLayer::resumeProcess() {
 }
 
 void GameLayer::showRateAlert() {
-    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    const kLanguageTextData& texts = getData().getLanguageTextData();
     XQSystemUtils::showAlert(texts.textRateTitle, texts.textRateMessage, texts.textNoThanks,
                              texts.textRateThis, [](XQAlertReturn answer) {
                                  if (answer != XQAlertReturnOK) return;
-                                 AppData* data = AppData::getInstance();
+                                 AppData* data = &getData();
                                  data->getSettingData()->setIsRating(true);
                                  data->saveSettingData();
                                  engine::openUrl(data->getStoreAppURL());

@@ -21,6 +21,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr int kComboDepth = 100;
 constexpr int kAlarmSeconds = 10;
 
@@ -221,7 +225,7 @@ void GameLayer::createTimeLimit() {
 }
 
 void GameLayer::createWeaponLimit() {
-    const std::string& weaponID = AppData::getInstance()->getInventoryData()->getCurrentWeaponData().weaponID;
+    const std::string& weaponID = getData().getInventoryData()->getCurrentWeaponData().weaponID;
     const XQSprite* icon = addIcon(fmt::format("topUI_iconWeapon{}.png", weaponID), {0, 0.48F}, fromLeft(10));
     const float markInset = 10 + icon->getContentSize().width + 12;
     addIcon("topUI_iconMarkX.png", {0.5F, 0.5F}, fromLeft(markInset))->setColour(themeColor.color2);
@@ -254,7 +258,7 @@ void GameLayer::updateLimits() {
 }
 
 void GameLayer::createGauge() {
-    const int theme = AppData::getInstance()->getCurrentTheme();
+    const int theme = getData().getCurrentTheme();
     addIcon(fmt::format("topUI_iconAnimalT{}.png", theme), {theme == 3 ? 0.98F : 1, 0.5F}, fromRight(85));
     XQSprite* back = addIcon("topUI_damageGauge.png", {0, 0.5F}, fromRight(82));
     back->setColour(themeColor.color4);

@@ -19,6 +19,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr float kGravity = -20;  // Metres a second squared.
 constexpr int kMostLyingWeapons = 5;
 constexpr const char* kCountdownKey = "MapLayer::_playedTime";
@@ -102,7 +106,7 @@ bool MapLayer::init() {
     if (!XQWorldLayer::init()) return false;
     setEnableSingleTouch(true);
 
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     themeColorData = data->getCurrentThemeColorData();
     weaponData = data->getInventoryData()->getCurrentWeaponData();
     data->setIsPlayedGameSuccess(false);
@@ -121,7 +125,7 @@ bool MapLayer::init() {
 }
 
 bool MapLayer::initSetting() {
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     XQClipData* animalClip =
         require(data->getClipDataMp().find(species.animal), "the clip " + species.animal);
     XQClipData* hunterClip = require(data->getClipDataMp().find("hunter"), "the hunter's clip");
@@ -142,7 +146,7 @@ bool MapLayer::initSetting() {
 }
 
 bool MapLayer::buildField() {
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     XQMapData* level = require(data->getCurrentMapData(), "the day's map");
     XQMapData* hunter = require(data->getAssembleDataMp().find("hunter"), "the hunter's parts");
     if (!level || !hunter) return false;
@@ -169,7 +173,7 @@ bool MapLayer::buildField() {
 // What the builders cannot tell from a missing part: whether the hunter can throw and the round end.
 bool MapLayer::getIsPlayable() const {
     const std::string thrown = "throwWeapon" + weaponData.weaponID;
-    const XQBodyData* weapon = AppData::getInstance()->getBodyDataMp().find(thrown);
+    const XQBodyData* weapon = getData().getBodyDataMp().find(thrown);
     if (!hasShapes(weapon)) {
         engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
         return false;
@@ -269,7 +273,7 @@ void MapLayer::start() {
     if (walkBackTouchID) walkBack();
 
     // The next round compares its rules with these, to decide whether to show them.
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     data->setGameTotalTime(counters.time.total);
     data->setGameTotalWeaponCount(counters.weapons.total);
     data->setGameWeakCount(counters.weakPoints.total);
@@ -327,7 +331,7 @@ void MapLayer::completeLevel(bool isWon) {
 }
 
 int MapLayer::getCampNumber() {
-    const std::vector<int>& camps = AppData::getInstance()->getCampNumberVec();
+    const std::vector<int>& camps = getData().getCampNumberVec();
     return camps.empty() ? 0 : camps.front();
 }
 

@@ -32,6 +32,10 @@ struct MapLayer::Hit {
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr float kWeaponSoundCooldown = 0.05F;
 constexpr std::string_view kThrown = "throwWeapon";
 
@@ -166,7 +170,7 @@ void MapLayer::takeWeakPoint(const Hit& hit) {
     effectWeakTwinkle(position);
     removeWorldActor(weakPoint);
     counters.weakPoints.take();
-    AppData::getInstance()->getSettingData()->addCountHitWeakpoint(1);
+    getData().getSettingData()->addCountHitWeakpoint(1);
 }
 
 int MapLayer::dealDamage(const Hit& hit) {
@@ -174,7 +178,7 @@ int MapLayer::dealDamage(const Hit& hit) {
     int power = hit.isSharp ? weaponData.power : weaponData.bluntPower;
     if (ActorBase::getRolesOf(hit.part.getBody()).isHeadshot) {
         power *= kHeadshotFactor;
-        AppData::getInstance()->getSettingData()->addCountHitHeadshot(1);
+        getData().getSettingData()->addCountHitHeadshot(1);
     }
     const int damage = counters.getDamageOf(power);
     wound(hit.getWeaponPosition(), damage);

@@ -17,6 +17,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::createPicture;
 using ScreenParts::fromCentre;
 
@@ -25,7 +29,7 @@ constexpr float kLineY = -52;
 constexpr int kDaysBetweenRatingRequests = 20;
 
 const ThemeData& getThemeRecord() {
-    return *AppData::getInstance()->getCurrentThemeData();
+    return *getData().getCurrentThemeData();
 }
 
 float getTrainingCountSeconds(int score) {
@@ -54,7 +58,7 @@ void crossFade(engine::Node* from, engine::Node* to) {
 bool PopupGameResult::init(GameLayer* round) {
     if (!PopupAbstract::init()) return false;
     gameLayer = round;
-    const AppData* data = AppData::getInstance();
+    const AppData* data = &getData();
     if (data->getCurrentTheme() != kTrainingTheme)
         outcome = data->getIsPlayedGameSuccess() ? Outcome::won : Outcome::lost;
     createBackground();
@@ -69,11 +73,11 @@ void PopupGameResult::createBackground() {
 }
 
 void PopupGameResult::createElements() {
-    after(kArrivalSeconds, [] { AppData::getInstance()->saveUserGameData(); });
+    after(kArrivalSeconds, [] { getData().saveUserGameData(); });
     outcome == Outcome::training ? createTrainingContent() : createDayContent();
     createRankLine();
     after(kArrivalSeconds, [this] { askForRating(); });
-    after(AppData::getInstance()->getIsPlayedGameSuccess() ? 2.5F : 1, [this] { startSwapping(); });
+    after(getData().getIsPlayedGameSuccess() ? 2.5F : 1, [this] { startSwapping(); });
 }
 
 void PopupGameResult::createTrainingContent() {
@@ -90,7 +94,7 @@ void PopupGameResult::createTrainingContent() {
 }
 
 void PopupGameResult::createDayContent() {
-    const int day = AppData::getInstance()->getCurrentLevel();
+    const int day = getData().getCurrentLevel();
     addChild(createPicture("popup_decoSpear.png", fromCentre(9, 6)));
     addChild(createPicture(outcome == Outcome::won ? "popup_ribbonSuccess.png" : "popup_ribbonFail.png",
                            fromCentre(0, 87)));
@@ -160,7 +164,7 @@ void PopupGameResult::countUp(const Line& line, float seconds) {
 }
 
 void PopupGameResult::flyIvory() {
-    const AppData* data = AppData::getInstance();
+    const AppData* data = &getData();
     if (data->getInventoryData()->getIsSyncedIvory()) return;
     IvoryUI* counter = IvoryUI::addOverPopups(getParent());
     counter->getFont()->setFontColor(data->getCurrentThemeColorData().color2);
@@ -177,7 +181,7 @@ void PopupGameResult::showNewBest(XQAlignmentLayer* line) {
 }
 
 void PopupGameResult::askForRating() {
-    AppData* data = AppData::getInstance();
+    AppData* data = &getData();
     if (!data->getIsPlayedGameSuccess() || data->getSettingData()->getIsRating() ||
         data->getCurrentLevel() % kDaysBetweenRatingRequests != 0) {
         return;

@@ -10,6 +10,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::fromCentre;
 
 constexpr int kBeginnersBestScore = 50;  // Up to this the camp offers the guide in place of the rank.
@@ -19,12 +23,12 @@ void showLeaderboard() {
 }
 
 void goToGuide() {
-    AppData::getInstance()->setTutorialNextScene(SceneKey::game);
+    getData().setTutorialNextScene(SceneKey::game);
     XQSceneDirector::getFinalInstance()->changeScene(SceneKey::tutorial);
 }
 
 void goToNextDay() {
-    AppData::getInstance()->setIsAutoNextLevel(true);
+    getData().setIsAutoNextLevel(true);
     XQSceneDirector::getFinalInstance()->changeScene(SceneKey::level);
 }
 
@@ -34,7 +38,7 @@ void playAgain() {
 
 // After a won day, the level strip moves on a day when it is next shown.
 void goTo(const char* scene, bool isDayWon) {
-    if (isDayWon) AppData::getInstance()->setIsSldeNextLevel(true);
+    if (isDayWon) getData().setIsSldeNextLevel(true);
     XQSceneDirector::getFinalInstance()->changeScene(scene);
 }
 
@@ -66,7 +70,7 @@ void PopupGameResult::createMenu() {
 }
 
 void PopupGameResult::createButtons() {
-    const AppData* data = AppData::getInstance();
+    const AppData* data = &getData();
     const bool isWon = outcome == Outcome::won;
     const bool needsGuide = outcome == Outcome::training
                                 ? data->getCurrentThemeData()->getLastScore() <= kBeginnersBestScore

@@ -17,6 +17,10 @@ namespace act = engine::actions;
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::fromCentre;
 
 constexpr char kGetLabel[] = "popup_btnGet_txt.png";
@@ -29,14 +33,14 @@ XQSprite* createLabel(const std::string& file, engine::Vec2 position) {
 }
 
 InventoryData& getInventory() {
-    return *AppData::getInstance()->getInventoryData();
+    return *getData().getInventoryData();
 }
 
 engine::Rgb getCounterColour() {
     const std::string scene = XQSceneDirector::getFinalInstance()->getCurrentSceneKey();
     const bool isThemed = scene == SceneKey::level || scene == SceneKey::tutorial || scene == SceneKey::game;
-    const AppData* data = AppData::getInstance();
-    return data->getThemeColorDataVec()[isThemed ? data->getCurrentTheme() : kTrainingTheme].color2;
+    const AppData& data = getData();
+    return data.getThemeColorDataVec()[isThemed ? data.getCurrentTheme() : kTrainingTheme].color2;
 }
 
 }  // namespace
@@ -137,13 +141,13 @@ void PopupReward::addClaimButton(XQAlignmentMenu* menu, const std::string& name,
 
 void PopupReward::watchAd() {
     ScreenParts::playTouchSound();
-    AppData* data = AppData::getInstance();
+    AppData& data = getData();
     if (!AdsDirector::getInstance()->getIsReadyReward()) {
-        XQSystemUtils::showAlert("", data->getLanguageTextData().textCheckInternet);
+        XQSystemUtils::showAlert("", data.getLanguageTextData().textCheckInternet);
         return;
     }
-    data->getSettingData()->addCountAdsView(1);
-    data->saveSettingData();
+    data.getSettingData()->addCountAdsView(1);
+    data.saveSettingData();
 
     // The reward can come late: after a claim without it, or when the card has gone.
     AdsDirector::getInstance()->showWithRewardCallback([card = engine::Retained(this)] {
@@ -179,7 +183,7 @@ void PopupReward::hideButtons() {
 }
 
 void PopupReward::grant() const {
-    AppData* data = AppData::getInstance();
+    AppData& data = getData();
     switch (rewardType) {
         case PopupRewardType::PreviousPlay:
             getInventory().applyRewardIvoryFromPreviousPlay();
@@ -188,17 +192,17 @@ void PopupReward::grant() const {
         case PopupRewardType::Daily:
             getInventory().applyRewardIvoryFromDaily();
             if (isDoubled) getInventory().applyRewardIvoryFromDaily();
-            data->getSettingData()->resetRewardDaily();
-            data->saveSettingData();
-            data->updatePlayingAchievement();
+            data.getSettingData()->resetRewardDaily();
+            data.saveSettingData();
+            data.updatePlayingAchievement();
             break;
         case PopupRewardType::Ads:
             getInventory().applyRewardIvoryFromAds();
-            data->getSettingData()->resetRewardAds();
-            data->saveSettingData();
+            data.getSettingData()->resetRewardAds();
+            data.saveSettingData();
             break;
     }
-    data->saveInventoryData();
+    data.saveInventoryData();
 }
 
 void PopupReward::countIvory() {

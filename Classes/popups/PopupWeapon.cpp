@@ -11,10 +11,14 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::fromCentre;
 
 void tellShortfall(int missing) {
-    const kLanguageTextData& texts = AppData::getInstance()->getLanguageTextData();
+    const kLanguageTextData& texts = getData().getLanguageTextData();
     XQSystemUtils::showAlert(
         texts.textUnlockTitle,
         XQStringUtils::getReplaceString(texts.textMissingIvory, "%i", std::to_string(missing)), "",
@@ -31,11 +35,11 @@ bool PopupWeapon::init(int index) {
 }
 
 const kWeaponData& PopupWeapon::getWeapon() const {
-    return AppData::getInstance()->getInventoryData()->getWeaponDataVec()[weaponIndex];
+    return getData().getInventoryData()->getWeaponDataVec()[weaponIndex];
 }
 
 bool PopupWeapon::getIsOwned() const {
-    return AppData::getInstance()->getInventoryData()->getIsUnlockWeapon(weaponIndex + 1);
+    return getData().getInventoryData()->getIsUnlockWeapon(weaponIndex + 1);
 }
 
 void PopupWeapon::createElements() {
@@ -73,7 +77,7 @@ void PopupWeapon::createPriceLabel() {
 
 void PopupWeapon::listenerMenu() {
     ScreenParts::playTouchSound();
-    const int missing = getWeapon().price - AppData::getInstance()->getInventoryData()->getIvory();
+    const int missing = getWeapon().price - getData().getInventoryData()->getIvory();
     if (getIsOwned()) {
         closePopup();
     } else if (missing > 0) {
@@ -85,9 +89,9 @@ void PopupWeapon::listenerMenu() {
 }
 
 void PopupWeapon::buy() {
-    AppData* data = AppData::getInstance();
-    data->getInventoryData()->addIvory(-getWeapon().price);
-    data->getInventoryData()->setIsUnlockWeapon(weaponIndex + 1, true);
-    data->saveInventoryData();
+    AppData& data = getData();
+    data.getInventoryData()->addIvory(-getWeapon().price);
+    data.getInventoryData()->setIsUnlockWeapon(weaponIndex + 1, true);
+    data.saveInventoryData();
     if (IvoryUI* counter = IvoryUI::findInScene()) counter->syncIvory();
 }

@@ -11,6 +11,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 constexpr char kMaskImage[] = "common_txtMask.png";
 constexpr float kCurtainWidth = 300;
 constexpr float kCurtainOverhang = 50;  // From the edge of the window out to the curtain's middle.
@@ -23,8 +27,8 @@ bool StoryLayer::init() {
     if (!XQLayer::init()) return false;
     setEnableBackScene(true);
     after(1, [this] { setEnableSingleTouch(true); });
-    theme = AppData::getInstance()->getCurrentTheme();
-    themeColors = AppData::getInstance()->getCurrentThemeColorData();
+    theme = getData().getCurrentTheme();
+    themeColors = getData().getCurrentThemeColorData();
     ScreenParts::addGround(this, themeColors.color1);
     return true;
 }
@@ -137,10 +141,9 @@ void StoryLayer::writeLines(std::string_view story, int page, const Reveal& reve
 
 // The text emerges from the ground colour, in its direction of reading.
 void StoryLayer::effectTextMask(XQSprite* text, float duration, float delay) const {
-    XQDisplayUtils::effectCoverMask(text,
-                                    {.image = kMaskImage,
-                                     .colour = themeColors.color1,
-                                     .duration = duration,
-                                     .delay = delay,
-                                     .flipped = AppData::getInstance()->getCurrentLanguageCode() == "ar"});
+    XQDisplayUtils::effectCoverMask(text, {.image = kMaskImage,
+                                           .colour = themeColors.color1,
+                                           .duration = duration,
+                                           .delay = delay,
+                                           .flipped = getData().getCurrentLanguageCode() == "ar"});
 }

@@ -12,6 +12,10 @@
 
 namespace {
 
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
 using ScreenParts::fromCentre;
 
 constexpr int kGrassDepth = 500;
@@ -40,9 +44,9 @@ bool TutorialLayer::init() {
     createMenus();
     createElements();
 
-    AppData* data = AppData::getInstance();
-    const bool isStory = data->getIsTutorialStory() && theme != kTrainingTheme;
-    data->setIsTutorialStory(false);
+    AppData& data = getData();
+    const bool isStory = data.getIsTutorialStory() && theme != kTrainingTheme;
+    data.setIsTutorialStory(false);
     isStory ? story1() : guide1_1();
     return true;
 }
@@ -54,10 +58,10 @@ void TutorialLayer::onExit() {
 }
 
 void TutorialLayer::raiseCostume() const {
-    AppData* data = AppData::getInstance();
-    if (data->getInventoryData()->getSelectedCostume() >= theme) return;
-    data->getInventoryData()->setSelectedCostume(theme);
-    data->saveInventoryData();
+    AppData& data = getData();
+    if (data.getInventoryData()->getSelectedCostume() >= theme) return;
+    data.getInventoryData()->setSelectedCostume(theme);
+    data.saveInventoryData();
 }
 
 void TutorialLayer::createBackground() {
@@ -78,15 +82,15 @@ void TutorialLayer::createBackground() {
 // Both creatures wait in the wings, to the right.
 void TutorialLayer::createElements() {
     createCurtains();
-    AppData* data = AppData::getInstance();
+    AppData& data = getData();
     const float wings = engine::windowSize().width + 100;
 
     hunterStand = fromCentre(-13, theme == kTrainingTheme ? -60 : -66);
-    hunterView = ClipSpriteHunter::create(data->getClipDataMp().find("hunter"), this);
+    hunterView = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this);
     if (hunterView) {
         hunterView->setClipScale(1.5F);
         hunterView->setPosition({wings, hunterStand.y});
-        hunterView->setupWeapon(data->getInventoryData()->getCurrentWeaponData());
+        hunterView->setupWeapon(data.getInventoryData()->getCurrentWeaponData());
         hunterView->startIdling(themeColors.color6);
     }
 
@@ -124,7 +128,7 @@ void TutorialLayer::listenerMenu() {
             break;
         case GuideStep::headGuide: guide2(); break;
         case GuideStep::nextScene:
-            XQSceneDirector::getFinalInstance()->changeScene(AppData::getInstance()->getTutorialNextScene());
+            XQSceneDirector::getFinalInstance()->changeScene(getData().getTutorialNextScene());
             break;
     }
 }

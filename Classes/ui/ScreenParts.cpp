@@ -11,10 +11,18 @@
 
 namespace act = engine::actions;
 
+namespace {
+
+AppData& getData() {
+    return *AppData::getInstance();
+}
+
+}  // namespace
+
 namespace ScreenParts {
 
 const kThemeColorData& getMenuColours() {
-    return AppData::getInstance()->getThemeColorDataVec()[1];
+    return getData().getThemeColorDataVec()[1];
 }
 
 engine::Vec2 fromCentre(float x, float y) {
@@ -38,12 +46,12 @@ XQSprite* createPicture(const std::string& file, engine::Vec2 position, engine::
 }
 
 XQSprite* createText(const std::string& file, engine::Vec2 position, engine::Vec2 anchor) {
-    return createPicture(AppData::getInstance()->getLanguageFileName(file), position, anchor);
+    return createPicture(getData().getLanguageFileName(file), position, anchor);
 }
 
 float getTextRaise(const std::string& file) {
-    const AppData* data = AppData::getInstance();
-    return data->getTextImageAlignY(data->getLanguageFileName(file));
+    const AppData& data = getData();
+    return data.getTextImageAlignY(data.getLanguageFileName(file));
 }
 
 XQSprite* createButtonImage(const std::string& file, engine::Size margin, engine::Vec2 centre) {
@@ -93,7 +101,7 @@ XQAlignmentMenu* addRewardMenu(XQLayer* layer, engine::MenuItem::Callback onPres
 }
 
 void offerRewardIfDue(engine::Menu* rewardMenu) {
-    if (!AppData::getInstance()->getSettingData()->getIsRewardAds()) return;
+    if (!getData().getSettingData()->getIsRewardAds()) return;
     rewardMenu->setOpacity(0);
     rewardMenu->setVisible(true);
     XQDisplayUtils::effectFadeIn(rewardMenu, 0.3F);

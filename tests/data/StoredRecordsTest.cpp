@@ -2,10 +2,13 @@
 #include <limits>
 
 #include "data/BuildSettings.h"
+#include "data/StoredFields.h"
 #include "data/StoredList.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "support/DataTest.h"
+#include "support/Paths.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/data/XQEncoder.h"
 
@@ -95,16 +98,34 @@ TEST_F(StoredRecordsTest, ListsOfAnyValuesReadBack) {
     EXPECT_EQ(unscramble(encoder.getCodeFromIntegerVector(values, "KEY"), "KEY"), values);
 }
 
+// Each field is brought into its own range, not only under the ceiling that every number shares.
 TEST_F(StoredRecordsTest, SavingNeverWritesARecordThatFailsItsChecks) {
     theme(1).setLastScore(-5);
+    theme(2).setEnableLevel(kEndingLevel + 1);
     inventory().setIvory(std::numeric_limits<int>::max());
+    settings().setCountDailyRewardOrNoAds(101);
     data().saveAllThemeData();
     data().saveInventoryData();
+    data().saveSettingData();
     data().loadAllThemeData();
     data().loadInventoryData();
+    data().loadSettingData();
     EXPECT_THAT(log.getErrors(), IsEmpty());
     EXPECT_EQ(theme(1).getLastScore(), 0);
+    EXPECT_EQ(theme(2).getEnableLevel(), kEndingLevel);
     EXPECT_EQ(inventory().getIvory(), StoredList::kMostStored);
+    EXPECT_EQ(settings().getCountDailyRewardOrNoAds(), 100);
+}
+
+// The document's table of values is the one that the records read and write by.
+TEST_F(StoredRecordsTest, TheSavesDocumentShowsEveryStoredField) {
+    const std::string document = engine::files().read(sourcePath("docs/saves.md")).value_or("");
+    constexpr std::string_view kStart = "<!-- The stored fields: made by describeStoredRecords. -->\n";
+    const std::size_t start = document.find(kStart);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = document.find("\n\n", start);
+    EXPECT_EQ(document.substr(start + kStart.size(), end + 1 - start - kStart.size()),
+              describeStoredRecords());
 }
 
 TEST_F(StoredRecordsTest, AWeaponOutsideTheTableIsTheFirstAndExtraFlagsAreIgnored) {

@@ -1,5 +1,5 @@
 // Making up for what early versions did not record.
-#include "data/AppData.h"
+#include "data/StoredProgress.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ int sumOverDays(int days, Amount amountOfDay) {
 
 }  // namespace
 
-void AppData::updateAppVersion() {
+void StoredProgress::updateAppVersion() {
     SettingData& settings = *settingData;
     if (settings.getCurrentVersion() == settings.getUpdateVersion()) return;
 
@@ -55,7 +55,7 @@ void AppData::updateAppVersion() {
     saveSettingData();
 }
 
-void AppData::estimateCounters() {
+void StoredProgress::estimateCounters() {
     const ThemeData& theme = *themeDataVec[kOriginalTheme];
     const int daysWon = theme.getEnableLevel() - 1;
     settingData->setCountPlayGame(daysWon + theme.getRetryCount() + engine::randomBelow(daysWon));

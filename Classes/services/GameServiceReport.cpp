@@ -1,6 +1,4 @@
-// Reporting progress as leaderboard scores and achievements, and loading ranks back. The settings
-// screen restores progress from these same values.
-#include "data/AppData.h"
+#include "services/GameServiceReport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "data/Progress.h"
+#include "data/StoredProgress.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 
@@ -37,28 +37,33 @@ void reportGoals(char letter, int count, std::initializer_list<int> goals) {
 
 }  // namespace
 
-void AppData::startGameService() {
-    updateAllGameService();
-    const auto loadRanksOnceSignedIn = [this](float) {
+GameServiceReport* GameServiceReport::getInstance() {
+    static GameServiceReport instance;
+    return &instance;
+}
+
+void GameServiceReport::progressLoaded(StoredProgress& progress) {
+    reportAll(progress);
+    const auto loadRanksOnceSignedIn = [this, &progress](float) {
         if (!XQGameService::getInstance()->getIsConnected()) return;
         XQScheduler::getInstance()->unschedule(kSignInTimer);
-        loadAllThemeRank();
-        XQScheduler::getInstance()->scheduleCount([this](unsigned) { loadAllThemeRank(); },
+        loadMissingRanks(progress);
+        XQScheduler::getInstance()->scheduleCount([this, &progress](unsigned) { loadMissingRanks(progress); },
                                                   kRankRetryInterval, kRankRetries);
     };
     XQScheduler::getInstance()->scheduleInterval(loadRanksOnceSignedIn, kSignInPollInterval, kSignInTimer);
 }
 
-void AppData::updateAllGameService() {
-    updatePlayingLeaderboard();
-    updatePlayingAchievement();
-    updateInventoryAchievement();
+void GameServiceReport::reportAll(StoredProgress& progress) {
+    reportScores(progress);
+    reportPlay(progress);
+    reportWeapons(progress);
 }
 
-void AppData::updatePlayingLeaderboard() {
+void GameServiceReport::reportScores(StoredProgress& progress) {
     std::int64_t total = 0;
     bool isChanged = false;
-    for (const auto& theme : themeDataVec) {
+    for (const auto& theme : progress.getThemeDataVec()) {
         const int best = theme->getBestScore();
         total += best;
         if (theme->getGS_BestScore() == best) continue;
@@ -71,53 +76,57 @@ void AppData::updatePlayingLeaderboard() {
     if (isChanged) XQGameService::getInstance()->saveScore(static_cast<int>(total), "ts");
 }
 
-void AppData::updatePlayingAchievement() {
+void GameServiceReport::reportPlay(StoredProgress& progress) {
+    const auto& themes = progress.getThemeDataVec();
     for (int theme = kTrainingTheme + 1; theme < kThemeCount; ++theme) {
-        const int daysWon = themeDataVec[theme]->getEnableLevel() - 1;  // Of 100, so also the percentage.
+        const int daysWon = themes[theme]->getEnableLevel() - 1;  // Of 100, so also the percentage.
         if (daysWon <= 0) continue;
         XQGameService::getInstance()->saveAchievement(static_cast<float>(daysWon),
                                                       fmt::format("ct{}", theme));
     }
-    reportGoals('h', settingData->getCountHitHeadshot(), {100, 500, 1000, 10000});
-    reportGoals('w', settingData->getCountHitWeakpoint(), {50, 100, 500, 1000});
-    reportGoals('g', settingData->getCountPlayGame(), {50, 100, 500, 1000, 10000});
-    reportCount(settingData->getCountDailyRewardOrNoAds(), kDailyRewardGoal, "bm");
+    const SettingData& settings = *progress.getSettingData();
+    reportGoals('h', settings.getCountHitHeadshot(), {100, 500, 1000, 10000});
+    reportGoals('w', settings.getCountHitWeakpoint(), {50, 100, 500, 1000});
+    reportGoals('g', settings.getCountPlayGame(), {50, 100, 500, 1000, 10000});
+    reportCount(settings.getCountDailyRewardOrNoAds(), kDailyRewardGoal, "bm");
 }
 
-void AppData::updateInventoryAchievement() {
-    const auto weapons = static_cast<int>(inventoryData->getWeaponDataVec().size());
+void GameServiceReport::reportWeapons(StoredProgress& progress) {
+    const InventoryData& inventory = *progress.getInventoryData();
+    const auto weapons = static_cast<int>(inventory.getWeaponDataVec().size());
     // Everyone owns the first weapon, so it has no achievement.
     for (int number = 2; number <= weapons; ++number) {
-        reportCount(inventoryData->getIsUnlockWeapon(number) ? 1 : 0, 1, fmt::format("uw{}", number));
+        reportCount(inventory.getIsUnlockWeapon(number) ? 1 : 0, 1, fmt::format("uw{}", number));
     }
 }
 
-void AppData::loadAllThemeRank() {
-    for (const auto& theme : themeDataVec) {
-        if (theme->getIsUnlock() && theme->getRank() == 0) updateThemeRankInTurn(theme->getThemeIndex());
+void GameServiceReport::loadMissingRanks(StoredProgress& progress) {
+    for (const auto& theme : progress.getThemeDataVec()) {
+        if (theme->getIsUnlock() && theme->getRank() == 0) loadRankInTurn(progress, theme->getThemeIndex());
     }
 }
 
-void AppData::updateAllThemeRank() {
-    for (int theme = 0; theme < kThemeCount; ++theme) updateThemeRankInTurn(theme);
+void GameServiceReport::loadAllRanks(StoredProgress& progress) {
+    for (int theme = 0; theme < kThemeCount; ++theme) loadRankInTurn(progress, theme);
 }
 
-void AppData::updateThemeRankInTurn(int theme) {
+void GameServiceReport::loadRankInTurn(StoredProgress& progress, int theme) {
     if (theme == kTrainingTheme) {
-        updateThemeRank(theme);
+        loadRank(progress, theme);
     } else {
-        XQScheduler::getInstance()->scheduleOnce([this, theme] { updateThemeRank(theme); },
+        XQScheduler::getInstance()->scheduleOnce([this, &progress, theme] { loadRank(progress, theme); },
                                                  theme * kRankStagger);
     }
 }
 
-void AppData::updateThemeRank(int theme) {
-    const ThemeData& record = *themeDataVec[theme];
+void GameServiceReport::loadRank(StoredProgress& progress, int theme) {
+    const ThemeData& record = *progress.getThemeDataVec()[theme];
     const bool hasScore = theme == kTrainingTheme ? record.getBestScore() > 0 : record.getEnableLevel() > 1;
     if (!hasScore || !XQGameService::getInstance()->getIsConnected()) return;
 
-    const auto applyLoadedRank = [this, theme](int rank) {
-        if (rank > 0) themeDataVec[theme]->setRank(rank);
+    // The records are made afresh by a reset, so the rank goes to the theme's record of the moment.
+    const auto applyLoadedRank = [&progress, theme](int rank) {
+        if (rank > 0) progress.getThemeDataVec()[theme]->setRank(rank);
     };
     XQGameService::getInstance()->loadRank(applyLoadedRank, getLeaderboardKey(theme));
 }

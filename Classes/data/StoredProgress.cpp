@@ -1,8 +1,10 @@
 // Loading, saving and resetting the stored records, and recovering from a damaged one.
-#include "data/AppData.h"
+#include "data/StoredProgress.h"
 
 #include <utility>
 
+#include "data/Progress.h"
+#include "data/ProgressObserver.h"
 #include "data/StoredKey.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
@@ -44,7 +46,7 @@ void openFirstThemes(std::vector<engine::Retained<ThemeData>>& themes) {
 
 }  // namespace
 
-void AppData::loadStoredRecords() {
+void StoredProgress::loadStoredRecords() {
     // The save file was cut short, garbled or far too large, and has been put aside: its records are lost
     // as surely as a damaged one's.
     if (engine::preferences().getFound() == engine::Preferences::Found::damage) {
@@ -58,7 +60,7 @@ void AppData::loadStoredRecords() {
     if (isDataError) engine::preferences().keepAsDamaged();
 }
 
-void AppData::loadSettingData() {
+void StoredProgress::loadSettingData() {
     settingData = SettingData::create();
     const bool isTakenOver = takeOverRecord(*settingData, StoredKey::oldSettings);
     if (!settingData->getIsDataError()) readRecord(*settingData, StoredKey::settings);
@@ -71,7 +73,7 @@ void AppData::loadSettingData() {
     if (isTakenOver) saveSettingData();
 }
 
-void AppData::saveSettingData() {
+void StoredProgress::saveSettingData() {
     if (!settingData || isDataError) return;
     engine::preferences().setString(StoredKey::settings, settingData->getEncodeData());
     engine::preferences().setString(StoredKey::installVersion, settingData->getInstallVersion());
@@ -80,7 +82,7 @@ void AppData::saveSettingData() {
     flushData();
 }
 
-void AppData::resetSettingData() {
+void StoredProgress::resetSettingData() {
     for (const char* key : {StoredKey::settings, StoredKey::installVersion, StoredKey::updateVersion,
                             StoredKey::rateVersion, StoredKey::language}) {
         engine::preferences().remove(key);
@@ -89,14 +91,14 @@ void AppData::resetSettingData() {
     flushData();
 }
 
-void AppData::createDefaultThemeData() {
+void StoredProgress::createDefaultThemeData() {
     themeDataVec.clear();
     for (int theme = 0; theme < kThemeCount; ++theme) {
         themeDataVec.emplace_back(ThemeData::create())->setThemeIndex(theme);
     }
 }
 
-void AppData::loadAllThemeData() {
+void StoredProgress::loadAllThemeData() {
     createDefaultThemeData();
     ThemeData& firstHunt = *themeDataVec[1];
     const bool isTakenOver = takeOverRecord(firstHunt, StoredKey::oldTheme);
@@ -113,49 +115,43 @@ void AppData::loadAllThemeData() {
     if (isTakenOver) saveAllThemeData();
 }
 
-void AppData::saveThemeData(int theme) {
+void StoredProgress::saveThemeData(int theme) {
     if (theme < 0 || theme >= kThemeCount || isDataError) return;
     engine::preferences().setString(StoredKey::theme(theme), themeDataVec[theme]->getEncodeData());
     flushData();
 }
 
-void AppData::saveCurrentThemeData() {
-    saveThemeData(currentTheme);
-}
-
-void AppData::saveAllThemeData() {
+void StoredProgress::saveAllThemeData() {
     for (int theme = 0; theme < kThemeCount; ++theme) saveThemeData(theme);
 }
 
-void AppData::resetAllThemeData() {
+void StoredProgress::resetAllThemeData() {
     for (int theme = 0; theme < kThemeKeysToDelete; ++theme)
         engine::preferences().remove(StoredKey::theme(theme));
-    currentTheme = kTrainingTheme;
-    currentLevel = 1;
     loadAllThemeData();
     flushData();
 }
 
-void AppData::loadInventoryData() {
+void StoredProgress::loadInventoryData() {
     inventoryData = InventoryData::create();
     readRecord(*inventoryData, StoredKey::inventory);
     if (inventoryData->getIsDataError()) isDataError = true;
 }
 
-void AppData::saveInventoryData() {
+void StoredProgress::saveInventoryData() {
     if (!inventoryData || isDataError) return;
     engine::preferences().setString(StoredKey::inventory, inventoryData->getEncodeData());
     flushData();
-    updateInventoryAchievement();
+    if (observer) observer->reportWeapons(*this);
 }
 
-void AppData::resetInventoryData() {
+void StoredProgress::resetInventoryData() {
     engine::preferences().remove(StoredKey::inventory);
     loadInventoryData();
     flushData();
 }
 
-void AppData::flushData() {
+void StoredProgress::flushData() {
     // The engine also writes the store out on going to the background and on exit. In the background
     // the timers stand still and the app may be ended without notice, so a save made there is written
     // at once.
@@ -166,39 +162,29 @@ void AppData::flushData() {
     XQScheduler::getInstance()->scheduleOnce([this] { writeOutData(); }, kFlushDelay, kFlushKey);
 }
 
-void AppData::writeOutData() {
+void StoredProgress::writeOutData() {
     if (!engine::preferences().flush()) showSaveFailedAlert();
 }
 
-// Screens come up behind the alert, and must find records that they can use.
-void AppData::holdDefaultRecords() {
+void StoredProgress::holdDefaultRecords() {
     settingData = SettingData::create();
     createDefaultThemeData();
     openFirstThemes(themeDataVec);
     inventoryData = InventoryData::create();
 }
 
-void AppData::showDataErrorAlert() {
-    XQSystemUtils::showAlert(languageTextData.textDataErrorTitle, languageTextData.textDataErrorMessage,
-                             [this](XQAlertReturn) {
-                                 resetStoredRecords();
-                                 dataLoadedCallback();
-                             });
-}
-
-void AppData::showSaveUnreadableAlert() {
+void StoredProgress::showSaveUnreadableAlert() {
     if (std::exchange(isSaveAlertShown, true)) return;
-    XQSystemUtils::showAlert(languageTextData.textSaveUnreadableTitle,
-                             languageTextData.textSaveUnreadableMessage);
+    XQSystemUtils::showAlert(texts.textSaveUnreadableTitle, texts.textSaveUnreadableMessage);
 }
 
 // The store keeps what failed and writes it with the next save that succeeds.
-void AppData::showSaveFailedAlert() {
+void StoredProgress::showSaveFailedAlert() {
     if (std::exchange(isSaveAlertShown, true)) return;
-    XQSystemUtils::showAlert(languageTextData.textSaveFailedTitle, languageTextData.textSaveFailedMessage);
+    XQSystemUtils::showAlert(texts.textSaveFailedTitle, texts.textSaveFailedMessage);
 }
 
-void AppData::resetStoredRecords() {
+void StoredProgress::resetStoredRecords() {
     // The reset may come upon an old version's record that is damaged too. Reading deletes it, so a
     // second round is clean.
     do {

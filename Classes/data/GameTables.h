@@ -1,0 +1,43 @@
+// The tables that the game reads from its data files: the bodies, the assembled creatures, the clips and
+// the current day's map, and the themes' palettes. Main thread only, except for the clip table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/RecordTable.h"
+#include "data/kThemeColorData.h"
+#include "engine/core/Object.h"
+
+class XQBodyData;
+class XQClipData;
+class XQMapData;
+
+class GameTables {
+public:
+    // Fills the palettes.
+    GameTables();
+    ~GameTables();
+    GameTables(const GameTables&) = delete;
+    GameTables& operator=(const GameTables&) = delete;
+
+    // One palette for each theme, and a sixth for the carousel's last card.
+    const std::vector<kThemeColorData>& getThemeColorDataVec() const { return themeColorDataVec; }
+
+    RecordTable<XQBodyData>& getBodyDataMp() { return bodyDataMp; }
+    RecordTable<XQMapData>& getAssembleDataMp() { return assembleDataMp; }
+    RecordTable<XQClipData>& getClipDataMp() { return clipDataMp; }
+    std::vector<engine::Retained<XQMapData>>& getMapDataVec() { return mapDataVec; }
+    XQMapData* getCurrentMapData() const;  // Null before the first loadMapData.
+    void loadBodyData();
+    void loadAssembleData(const std::string& file, const std::string& key);
+    void loadClipData(const std::string& file);  // Safe on any thread.
+    void loadMapData(const std::string& file);   // In place of the last day's map.
+
+private:
+    std::vector<kThemeColorData> themeColorDataVec;
+    RecordTable<XQBodyData> bodyDataMp;
+    RecordTable<XQMapData> assembleDataMp;
+    RecordTable<XQClipData> clipDataMp;
+    std::vector<engine::Retained<XQMapData>> mapDataVec;
+};
