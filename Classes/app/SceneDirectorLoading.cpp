@@ -10,6 +10,7 @@
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
@@ -93,9 +94,11 @@ void SceneDirector::loadInitialData() {
     XQGameService::getInstance()->connect();
 }
 
-// The sheet's picture is the largest that the start-up decodes; the group is still attached in its turn.
+// The sheet's picture is the largest that the start-up decodes, and the effects the most files that it
+// reads; the groups are still attached in their turn.
 void SceneDirector::prepareStartUp() {
     engine::frameCache().prepareSheet(kEffectSheet);
+    engine::audio().prepareEffects(kSoundEffects);
 }
 
 void SceneDirector::startScene() {

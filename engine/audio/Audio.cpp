@@ -16,6 +16,14 @@ bool withSoundFile(std::string_view file, Use use) {
 
 }  // namespace
 
+void Audio::prepareEffects(std::span<const char* const> files) {
+    std::vector<std::string> paths;
+    for (const char* file : files) {
+        if (std::string path = engine::files().find(file); !path.empty()) paths.push_back(std::move(path));
+    }
+    device->prepareEffects(paths);
+}
+
 void Audio::preloadEffect(std::string_view file) {
     withSoundFile(file, [&](const std::string& path) { return device->preloadEffect(path); });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/audio/AudioDevice.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 class Audio {
 public:
+    // For effects that a loading to come preloads, while a scene shows: read on a thread of their own.
+    void prepareEffects(std::span<const char* const> files);
     void preloadEffect(std::string_view file);
     void playEffect(std::string_view file, float gain);
     void unloadEffect(std::string_view file);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ public:
     virtual ~AudioDevice() = default;
 
     // Those that load a file return false when it is damaged.
+    // Reads the effects on a thread of its own, for their preloading to take in its turn.
+    virtual void prepareEffects(const std::vector<std::string>& /*paths*/) {}
     virtual bool preloadEffect(const std::string& /*path*/) { return true; }
     virtual bool playEffect(const std::string& /*path*/, float /*gain*/) { return true; }
     virtual void unloadEffect(const std::string& /*path*/) {}

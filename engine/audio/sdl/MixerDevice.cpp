@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -23,6 +24,24 @@ Mix_Chunk* trimmed(Mix_Chunk* effect) {
         if (void* kept = SDL_realloc(effect->abuf, effect->alen)) effect->abuf = static_cast<Uint8*>(kept);
     }
     return effect;
+}
+
+// A sound read on another thread is copied into blocks of this one, which keeps it, so that the reading
+// thread's heap is left with nothing and is given back.
+Mix_Chunk* ownedHere(Mix_Chunk* effect) {
+    if (!effect || !effect->allocated) return effect;
+    auto* copy = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    auto* samples = static_cast<Uint8*>(SDL_malloc(effect->alen));
+    if (!copy || !samples) {
+        SDL_free(copy);
+        SDL_free(samples);
+        return effect;
+    }
+    *copy = *effect;
+    std::memcpy(samples, effect->abuf, effect->alen);
+    copy->abuf = samples;
+    Mix_FreeChunk(effect);
+    return copy;
 }
 
 int toMixerVolume(float volume) {
@@ -54,15 +73,34 @@ void MixerDevice::close() {
     if (state != State::open) return;
     state = State::closed;
     Mix_HaltMusic();
+    if (preparing.valid()) prepared.merge(preparing.get());
+    for (const auto& [path, effect] : std::exchange(prepared, {})) Mix_FreeChunk(effect);
     for (const auto& [path, effect] : std::exchange(effects, {})) Mix_FreeChunk(effect);
     for (const auto& [path, track] : std::exchange(tracks, {})) Mix_FreeMusic(track);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerDevice::prepareEffects(const std::vector<std::string>& paths) {
+    if (!open() || preparing.valid()) return;
+    preparing = std::async(std::launch::async, [paths] {
+        Effects read;
+        for (const std::string& path : paths) read.emplace(path, trimmed(Mix_LoadWAV(path.c_str())));
+        SDL_TLSCleanup();  // The thread's record of SDL's errors, which SDL frees only for threads of its
+                           // own.
+        return read;
+    });
+}
+
+Mix_Chunk* MixerDevice::takePrepared(const std::string& path) {
+    if (preparing.valid()) prepared.merge(preparing.get());
+    if (auto read = prepared.extract(path)) return ownedHere(read.mapped());
+    return trimmed(Mix_LoadWAV(path.c_str()));
+}
+
 bool MixerDevice::preloadEffect(const std::string& path) {
     if (!open()) return true;
-    if (!effects.contains(path)) effects[path] = trimmed(Mix_LoadWAV(path.c_str()));
+    if (!effects.contains(path)) effects[path] = takePrepared(path);
     return effects[path] != nullptr;
 }
 

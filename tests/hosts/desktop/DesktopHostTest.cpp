@@ -150,6 +150,24 @@ TEST_F(DesktopHostTest, SoundOpensAgainAfterItsEnd) {
     EXPECT_FALSE(device.playEffect(folder.write("torn.wav", "RIFF"), 1));
 }
 
+// Read on a thread of their own, they are taken as they are preloaded, a damaged one as damaged; those
+// not taken yet go with the device's end.
+TEST_F(DesktopHostTest, EffectsReadAheadAreTakenAsTheyWouldBeRead) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string effect = folder.write("effect.wav", silentWave());
+    const std::string torn = folder.write("torn.wav", "RIFF");
+    engine::MixerDevice device;
+    device.prepareEffects({effect, torn, folder.write("other.wav", silentWave())});
+    EXPECT_TRUE(device.preloadEffect(effect));
+    EXPECT_FALSE(device.preloadEffect(torn));
+    EXPECT_TRUE(device.playEffect(effect, 1));
+    device.end();
+    EXPECT_TRUE(device.playEffect(effect, 1));
+
+    device.prepareEffects({effect});
+    device.end();
+}
+
 TEST_F(DesktopHostTest, WithoutASoundDeviceItSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     engine::MixerDevice device;
