@@ -13,4 +13,10 @@ void givePicturesPagesOfTheirOwn() {
 #endif
 }
 
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextureCache.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
@@ -36,8 +37,13 @@ void XQLayer::onEnterTransitionFinished() {
     engine::Layer::onEnterTransitionFinished();
     isEnabledBackScene = true;
     if (isCleanupTexturesOnEnter) {
-        XQScheduler::getInstance(this)->scheduleOnce([] { engine::textureCache().removeUnused(); },
-                                                     kTextureCleanupDelay);
+        XQScheduler::getInstance(this)->scheduleOnce(
+            [] {
+                engine::textureCache().removeUnused();
+                // The old scene is gone, and the heap would keep its pages.
+                engine::returnFreePages();
+            },
+            kTextureCleanupDelay);
     }
 }
 
