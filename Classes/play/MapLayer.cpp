@@ -98,7 +98,10 @@ float getAnimalScaleOfDay(int day) {
 }  // namespace
 
 MapLayer::MapLayer(const Species& species)
-    : species(species), builder(*this, species), camera(*this, grounds) {}
+    : species(species),
+      builder(*this, species),
+      camera(*this, grounds),
+      hits(*this, species, counters, weapons, grounds, weaponData) {}
 
 MapLayer::~MapLayer() = default;
 
@@ -318,6 +321,14 @@ void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fad
             removeWorldActor(weapon);
         },
         fadeDelay + 0.5F);
+}
+
+void MapLayer::countMiss(ActorWeapon& /*weapon*/) {
+    counters.breakCombo();
+}
+
+void MapLayer::checkLanding(const xqContactData& contact) {
+    hits.checkLanding(contact);
 }
 
 void MapLayer::updateGameUI() {

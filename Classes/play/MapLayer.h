@@ -13,6 +13,7 @@
 #include "data/kWeaponData.h"
 #include "hunter/HunterField.h"
 #include "play/FieldBuilder.h"
+#include "play/HitRules.h"
 #include "play/MapCamera.h"
 #include "play/RoundCounters.h"
 #include "play/RoundEnding.h"
@@ -34,6 +35,9 @@ enum class Victim;
 // A map type supplies its species and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
 class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
+    // They act on the round's creatures, sensors and end.
+    friend class HitRules;
+
 public:
     // The hunter aims at this offset from the finger.
     static constexpr engine::Vec2 kAimOffset{-10, -10};
@@ -126,10 +130,8 @@ public:
     // Jolts the whole scene upwards by `height` pixels.
     void effectGroundQuake(float height);
 
-    void listenerBeginCollision(xqContactData& contact) override;
+    void listenerBeginCollision(xqContactData& contact) override { hits.onContactBegan(contact); }
     void listenerPreSolveCollision(xqContactData& contact) override;
-    // Whether one side is a horn, beak, claw or the like, which turns weapons away.
-    static bool touchesHardPart(const xqContactData& contact);
 
 protected:
     explicit MapLayer(const Species& species);
@@ -141,12 +143,10 @@ protected:
     virtual void updateGameUI();
 
     void addStrip(ScrollingStrip* strip, int depth);
-    bool touchesMainGround(const xqContactData& contact) const { return touches(contact, grounds.main); }
+    bool touchesMainGround(const xqContactData& contact) const { return hits.touchesMainGround(contact); }
     RoundCounters& getCounters() { return counters; }
 
 private:
-    struct Hit;
-
     // MapLayer.cpp
     static int getCampNumber();
     bool initSetting();
@@ -163,10 +163,6 @@ private:
     void createJoint(XQMapData* map);
     void createBackground();
 
-    // MapLayerJoints.cpp
-    void carryOffHunter();
-    void hangHunterFrom(const std::string& jawPart, std::string_view gripPart, float dampingRatio);
-
     // MapLayerThrowing.cpp
     engine::Vec2 getAimPoint(const engine::Touch& touch) const;
     void walkBack();
@@ -174,28 +170,6 @@ private:
     void takeWeaponBack();
     ActorWeapon* addWeapon(const std::string& kind, engine::Vec2 position, float rotation, int depth);
     void spendWeapon();
-
-    // MapLayerHits.cpp
-    static bool touches(const xqContactData& contact, const GroundPair& grounds);
-    void touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon);
-    void turnAway(ActorWeapon& weapon, WeaponSound::Index sound);
-    void endFlight(ActorWeapon& weapon, WeaponState landing);
-    void hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part);
-    void stickInto(Hit& hit);
-    void takeWeakPoint(const Hit& hit);
-    int dealDamage(const Hit& hit);
-    void wound(engine::Vec2 position, int damage);
-    bool killIfSpent(engine::Vec2 position);
-    void repeatDamage(ActorWeapon& weapon, int damage);
-    void glanceOff(const Hit& hit);
-    void flyOn(ActorWeapon& weapon);
-    void hitGround(const xqContactData& contact, ActorWeapon& weapon);
-    const StrikeWindow* findOpenWindow(Victim victim) const;
-    void kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon);
-    void touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon);
-    void strikeHunter(const xqContactData& contact);
-    void landAnimal(const xqContactData& contact);
-    void landHunterHead(const xqContactData& contact);
 
     // MapLayerFinish.cpp
     void finishHunting(float delay);
@@ -223,7 +197,6 @@ private:
 
     bool isGameStarted = false;
     bool isAnimalHowlDrop = false;
-    bool isHunterHeadDrop = false;
 
     RoundCounters counters;
     RoundEnding ending;
@@ -248,4 +221,5 @@ private:
 
     FieldBuilder builder;
     MapCamera camera;
+    HitRules hits;
 };

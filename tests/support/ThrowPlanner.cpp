@@ -11,6 +11,7 @@
 #include "animals/Species.h"
 #include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
+#include "play/HitRules.h"
 #include "play/MapLayer.h"
 #include "support/FieldQueries.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
@@ -114,7 +115,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::findImpact(engine::Vec2 from, 
     b2Body* body = nearest.fixture->GetBody();
     const xqContactData touch{
         .fixtureA = nearest.fixture, .fixtureB = nearest.fixture, .bodyA = body, .bodyB = body};
-    return Impact{XQActor::fromBody(body), toPixels(nearest.point), map.touchesHardPart(touch)};
+    return Impact{XQActor::fromBody(body), toPixels(nearest.point), HitRules::touchesHardPart(touch)};
 }
 
 float ThrowPlanner::getUsualWorth(const Impact& impact) const {

@@ -1,5 +1,4 @@
-// The hit rules: all that follows from two bodies touching. Box2D is mid-step during a contact, so every
-// change to a body waits until the step has ended.
+// The hit rules, from the contact that begins to what it counts for.
 #include <algorithm>
 
 #include <box2d/b2_contact.h>
@@ -14,12 +13,14 @@
 #include "hunter/ClipActorHunter.h"
 #include "play/HitRules.h"
 #include "play/MapLayer.h"
+#include "play/RoundCounters.h"
+#include "play/WeaponLedger.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 
 // A flying weapon's touch of a solid part of the animal.
-struct MapLayer::Hit {
+struct HitRules::Hit {
     ActorWeapon& weapon;
     XQActor& part;
     engine::Vec2 point;
@@ -62,7 +63,24 @@ WeaponSound::Index getHitSound(bool isWooden, bool isSharp) {
 
 }  // namespace
 
-void MapLayer::listenerBeginCollision(xqContactData& contact) {
+HitRules::HitRules(MapLayer& map, const Species& species, RoundCounters& counters, WeaponLedger& weapons,
+                   const FieldGrounds& grounds, const kWeaponData& weapon)
+    : map(map),
+      species(species),
+      counters(counters),
+      weapons(weapons),
+      grounds(grounds),
+      weaponData(weapon) {}
+
+ClipActorAnimal& HitRules::animal() const {
+    return *map.getClipAnimal();
+}
+
+ClipActorHunter& HitRules::hunter() const {
+    return *map.getClipHunter();
+}
+
+void HitRules::onContactBegan(const xqContactData& contact) {
     if (auto* thrown = getActorOf<ActorWeapon>(contact.GetAnyFixtureByBodyID(kThrown))) {
         if (thrown->getIsThrowing()) {
             touchWithFlyingWeapon(contact, *thrown);
@@ -73,11 +91,11 @@ void MapLayer::listenerBeginCollision(xqContactData& contact) {
         touchWithFallenWeapon(contact, *fallen);
     } else {
         strikeHunter(contact);
-        checkLanding(contact);
+        map.checkLanding(contact);
     }
 }
 
-void MapLayer::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon) {
+void HitRules::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& weapon) {
     // No longer flying, it has already met something in this step.
     if (!weapons.getIsIn(weapon, WeaponState::flying)) return;
 
@@ -92,7 +110,7 @@ void MapLayer::touchWithFlyingWeapon(const xqContactData& contact, ActorWeapon& 
     }
 }
 
-bool MapLayer::touchesHardPart(const xqContactData& contact) {
+bool HitRules::touchesHardPart(const xqContactData& contact) {
     const auto turnsAway = [](b2Body* body, b2Fixture* fixture) {
         const PartRoles& roles = ActorBase::getRolesOf(body);
         return roles.isHard || (roles.isClawed && xqContactData::GetFixtureIndex(fixture) == 0);
@@ -100,27 +118,23 @@ bool MapLayer::touchesHardPart(const xqContactData& contact) {
     return turnsAway(contact.bodyA, contact.fixtureA) || turnsAway(contact.bodyB, contact.fixtureB);
 }
 
-bool MapLayer::touches(const xqContactData& contact, const GroundPair& grounds) {
-    return contact.GetAnyFixtureByBody(grounds[0]) || contact.GetAnyFixtureByBody(grounds[1]);
+bool HitRules::touches(const xqContactData& contact, const GroundPair& pair) {
+    return contact.GetAnyFixtureByBody(pair[0]) || contact.GetAnyFixtureByBody(pair[1]);
 }
 
-void MapLayer::turnAway(ActorWeapon& weapon, WeaponSound::Index sound) {
+void HitRules::turnAway(ActorWeapon& weapon, WeaponSound::Index sound) {
     playWeaponSound(weaponData, sound);
     weapon.dropBody();
     endFlight(weapon, WeaponState::loose);
 }
 
-void MapLayer::endFlight(ActorWeapon& weapon, WeaponState landing) {
+void HitRules::endFlight(ActorWeapon& weapon, WeaponState landing) {
     weapons.put(weapon, landing);
-    if (weapon.getHitSuccessCnt() == 0) countMiss(weapon);
-    updateGameUI();
+    if (weapon.getHitSuccessCnt() == 0) map.countMiss(weapon);
+    map.updateGameUI();
 }
 
-void MapLayer::countMiss(ActorWeapon& /*weapon*/) {
-    counters.breakCombo();
-}
-
-void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part) {
+void HitRules::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQActor& part) {
     const bool isTip = touchesWithTip(contact);
     if (weapon.getConnectBody() || weapon.getIsDroped() || (!isTip && weapon.getIsDisableHandleHit())) return;
     if (weapon.getHitableCnt() > 0) weapon.addHitableCnt(-1);
@@ -141,18 +155,17 @@ void MapLayer::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
     takeWeakPoint(hit);
     if (hit.isFirst) counters.countHit();
     const int damage = dealDamage(hit);
-    if (!killIfSpent(hit.getWeaponPosition()))
-        clipAnimal->animateDamage(hit.getWeaponPosition(), hit.isFirst);
+    if (!killIfSpent(hit.getWeaponPosition())) animal().animateDamage(hit.getWeaponPosition(), hit.isFirst);
     if (hit.isStuck) {
         repeatDamage(weapon, damage);
     } else {
         glanceOff(hit);
     }
-    effectDamageParticle(hit.point);
-    updateGameUI();
+    map.effectDamageParticle(hit.point);
+    map.updateGameUI();
 }
 
-void MapLayer::stickInto(Hit& hit) {
+void HitRules::stickInto(Hit& hit) {
     const PartRoles& part = ActorBase::getRolesOf(hit.part.getBody());
     hit.point = hit.weapon.getKeepingPointInSkin("edge");  // A sensor's contact has no point.
     hit.weapon.reorder(part.stuckDepth);
@@ -161,19 +174,19 @@ void MapLayer::stickInto(Hit& hit) {
 }
 
 // Only a weak point that the weapon has flown through can be taken.
-void MapLayer::takeWeakPoint(const Hit& hit) {
+void HitRules::takeWeakPoint(const Hit& hit) {
     ActorWeakPoint* weakPoint = hit.weapon.getNearWeakPointActor(hit.point);
     if (!weakPoint || counters.weakPoints.left == 0) return;
     const engine::Vec2 position = toPixels(weakPoint->getBody()->GetPosition());
-    if (!getIsWithinReach(position, hit.point, animalScale)) return;
+    if (!getIsWithinReach(position, hit.point, map.getAnimalScale())) return;
 
-    effectWeakTwinkle(position);
-    removeWorldActor(weakPoint);
+    map.effectWeakTwinkle(position);
+    map.removeWorldActor(weakPoint);
     counters.weakPoints.take();
     getData().getSettingData()->addCountHitWeakpoint(1);
 }
 
-int MapLayer::dealDamage(const Hit& hit) {
+int HitRules::dealDamage(const Hit& hit) {
     if (counters.gauge.left == 0 && !species.isWooden) return 0;
     int power = hit.isSharp ? weaponData.power : weaponData.bluntPower;
     if (ActorBase::getRolesOf(hit.part.getBody()).isHeadshot) {
@@ -185,43 +198,44 @@ int MapLayer::dealDamage(const Hit& hit) {
     return damage;
 }
 
-void MapLayer::wound(engine::Vec2 position, int damage) {
-    effectDamagePoint(position, damage);
+void HitRules::wound(engine::Vec2 position, int damage) {
+    map.effectDamagePoint(position, damage);
     counters.wound(damage);
 }
 
-bool MapLayer::killIfSpent(engine::Vec2 position) {
+bool HitRules::killIfSpent(engine::Vec2 position) {
     if (species.isWooden || !counters.getIsSpent()) return false;
-    clipAnimal->animateDeath(position);
-    activeAnimalGroundBody(true);
-    finishHunting(RoundEnding::Cause::animalKilled);
+    animal().animateDeath(position);
+    map.activeAnimalGroundBody(true);
+    map.finishHunting(RoundEnding::Cause::animalKilled);
     return true;
 }
 
 // A dart's poison. The timer belongs to the skin, so it ends when the dart comes loose.
-void MapLayer::repeatDamage(ActorWeapon& weapon, int damage) {
+void HitRules::repeatDamage(ActorWeapon& weapon, int damage) {
     if (weapon.getHitableCnt() < 1 || damage < 1) return;
     XQSprite* skin = weapon.getActorSkin();
     const auto sting = [this, skin, damage](unsigned) {
-        if (clipAnimal->getIsDeath()) return;
+        if (animal().getIsDeath()) return;
         wound(skin->getPosition(), damage);
         killIfSpent(skin->getPosition());
-        updateGameUI();
+        map.updateGameUI();
     };
     XQScheduler::getInstance(skin)->scheduleCount(sting, weaponData.nextHitableDelay, weapon.getHitableCnt());
 }
 
-void MapLayer::glanceOff(const Hit& hit) {
-    effectBodyTwinkle(hit.point);
+void HitRules::glanceOff(const Hit& hit) {
+    map.effectBodyTwinkle(hit.point);
     if (hit.weapon.getHitableCnt() == 0) {
         hit.weapon.dropBody();
         return;
     }
     hit.weapon.addHitSuccessCnt(1);
-    applyPhysicalAfterFunc([this, weapon = engine::Retained<ActorWeapon>(&hit.weapon)] { flyOn(*weapon); });
+    map.applyPhysicalAfterFunc(
+        [this, weapon = engine::Retained<ActorWeapon>(&hit.weapon)] { flyOn(*weapon); });
 }
 
-void MapLayer::flyOn(ActorWeapon& weapon) {
+void HitRules::flyOn(ActorWeapon& weapon) {
     if (weapon.getIsWillDestroy() || !weapon.getIsThrowing()) return;
     weapon.updateNextHitable();
     weapons.put(weapon, WeaponState::flying);
@@ -241,13 +255,13 @@ void MapLayer::flyOn(ActorWeapon& weapon) {
     }
 }
 
-void MapLayer::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
+void HitRules::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
     const bool isOut = weapon.get_isLimitOut();
     const bool isPiercing = weaponData.isSnapable && (isOut || touchesWithTip(contact));
     if (isPiercing) {
         playWeaponSound(weaponData, WeaponSound::skinSharp);
     } else {
-        playLandingSound(touchesWithBlade(contact), 1, kWeaponSoundCooldown);
+        map.playLandingSound(touchesWithBlade(contact), 1, kWeaponSoundCooldown);
     }
 
     const bool isStuck = isPiercing && !isOut;
@@ -260,82 +274,84 @@ void MapLayer::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
     endFlight(weapon, isStuck ? WeaponState::inGround : WeaponState::loose);
 }
 
-const StrikeWindow* MapLayer::findOpenWindow(Victim victim) const {
-    return species.findWindow(victim, clipAnimal->getCurrentLabel(), clipAnimal->getCurrentFrame(),
-                              clipAnimal->getIsReversePlay());
+const StrikeWindow* HitRules::findOpenWindow(Victim victim) const {
+    return species.findWindow(victim, animal().getCurrentLabel(), animal().getCurrentFrame(),
+                              animal().getIsReversePlay());
 }
 
 // An attacking animal's head and limbs kick weapons out of the ground.
-void MapLayer::kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon) {
+void HitRules::kickGroundWeapon(const xqContactData& contact, ActorWeapon& weapon) {
     if (!weapon.getIsGroundSnaped() || !weapon.getIsPullable()) return;
     if (!contact.GetAnyFixtureByBodyID("animal") || contact.GetAnyFixtureByBodyID(species.animal + "Body"))
         return;
     const StrikeWindow* window = findOpenWindow(Victim::weapon);
     if (!window) return;
 
-    const engine::Vec2 knock = getKnockVelocity(window->knock, clipAnimal->getGrowFactor());
+    const engine::Vec2 knock = getKnockVelocity(window->knock, animal().getGrowFactor());
     const float across = knock.x * (engine::randomUnit() * 0.5F + 0.2F);
     const float up = knock.y * engine::randomUnit() * 0.5F + 0.4F;
     weapon.dropAwayBody({across, up}, engine::randomUnit() * 15 + 5);
 }
 
-void MapLayer::touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon) {
+void HitRules::touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& weapon) {
     if (!touchesPartThat(contact, &PartRoles::isLimb)) {
         if (weapon.getIsDropGround() || !touchesMainGround(contact)) return;
         weapon.setIsDropGround(true);
         weapons.put(weapon, WeaponState::lying);
     }
-    applySafeStepFunc([fallen = engine::Retained<ActorWeapon>(&weapon)] {
+    map.applySafeStepFunc([fallen = engine::Retained<ActorWeapon>(&weapon)] {
         if (fallen->getBody())
             XQBox2dUtils::setCollisionFilter(fallen->getBody(), Category::weapon, Mask::groundOnly);
     });
 }
 
-void MapLayer::strikeHunter(const xqContactData& contact) {
-    if (!hunterHitSensor || !contact.GetSensorFixtureByBodyID("sensorHunterHit") ||
+void HitRules::strikeHunter(const xqContactData& contact) {
+    if (!map.hunterHitSensor || !contact.GetSensorFixtureByBodyID("sensorHunterHit") ||
         !contact.GetAnyFixtureByBodyID("animal"))
         return;
     const StrikeWindow* window = findOpenWindow(Victim::hunter);
     if (!window) return;
 
-    effectHornTwinkle(toPixels(hunterHitSensor->getBody()->GetPosition()));
-    removeSensor(hunterHitSensor);
-    removeSensor(hunterDragSensor);
+    map.effectHornTwinkle(toPixels(map.hunterHitSensor->getBody()->GetPosition()));
+    map.removeSensor(map.hunterHitSensor);
+    map.removeSensor(map.hunterDragSensor);
 
     const bool isSeized = window->knock == Knock::seize;
     const bool isInJaws = isSeized && touchesPartThat(contact, &PartRoles::isJaw);
-    clipHunter->animateDeath(isInJaws ? engine::Vec2{}
-                                      : getKnockVelocity(window->knock, clipAnimal->getGrowFactor()));
-    finishHunting(RoundEnding::Cause::hunterStruck);
-    if (isSeized) applyPhysicalAfterFunc([this] { carryOffHunter(); });
+    hunter().animateDeath(isInJaws ? engine::Vec2{}
+                                   : getKnockVelocity(window->knock, animal().getGrowFactor()));
+    map.finishHunting(RoundEnding::Cause::hunterStruck);
+    if (isSeized) map.applyPhysicalAfterFunc([this] { carryOffHunter(); });
 }
 
-void MapLayer::checkLanding(const xqContactData& contact) {
+void HitRules::checkLanding(const xqContactData& contact) {
     landAnimal(contact);
     landHunterHead(contact);
 }
 
-void MapLayer::landAnimal(const xqContactData& contact) {
-    if (isAnimalHowlDrop || !clipAnimal->getIsDeath() || clipAnimal->getIsPlayed()) return;
+void HitRules::landAnimal(const xqContactData& contact) {
+    if (map.getIsAnimalHowlDrop() || !animal().getIsDeath() || animal().getIsPlayed()) return;
     const auto* belly = getActorOf<XQActor>(contact.GetSensorFixtureByBodyID(species.animal + "Body"));
     if (!belly && !touchesPartThat(contact, &PartRoles::isLanding)) return;
     if (std::ranges::none_of(grounds.lanes, [&](const GroundPair& lane) { return touches(contact, lane); }))
         return;
 
-    isAnimalHowlDrop = true;
-    effectDamageParticle(belly ? belly->getKeepingPointInSkin(species.bellyPoint)
-                               : toPixels(contact.collidePoint));
-    effectGroundQuake(clipAnimal->getClipScale() * 5 + 15);
+    map.setIsAnimalHowlDrop(true);
+    map.effectDamageParticle(belly ? belly->getKeepingPointInSkin(species.bellyPoint)
+                                   : toPixels(contact.collidePoint));
+    map.effectGroundQuake(animal().getClipScale() * 5 + 15);
     XQAudio::getInstance()->playFX("animal_step1.wav");
 }
 
-void MapLayer::landHunterHead(const xqContactData& contact) {
-    if (isHunterHeadDrop || !clipHunter->getIsDeath() || !touchesMainGround(contact)) return;
+void HitRules::landHunterHead(const xqContactData& contact) {
+    if (isHunterHeadDrop || !hunter().getIsDeath() || !touchesMainGround(contact)) return;
     const engine::Retained<XQActor> head = getActorOf<XQActor>(contact.GetAnyFixtureByBodyID("hunterHead"));
     if (!head) return;
 
     isHunterHeadDrop = true;
-    getWorldScheduler()->scheduleOnce(
-        [this, head] { effectHunterSoul(toPixels(head->getBody()->GetPosition()) + engine::Vec2{0, 15}); },
+    map.getWorldScheduler()->scheduleOnce(
+        [this, head] {
+            map.effectHunterSoul(toPixels(head->getBody()->GetPosition()) + engine::Vec2{0, 15});
+        },
         0.6F);
 }

@@ -4,6 +4,7 @@
 #include "animals/Species.h"
 #include "engine/core/Log.h"
 #include "hunter/ClipActorHunter.h"
+#include "play/HitRules.h"
 #include "play/MapLayer.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 
@@ -14,11 +15,11 @@ constexpr std::string_view kMouth = "mouth0";  // The keeping point of each jaw 
 }  // namespace
 
 // The bird's catch and the cat's bite: the animal stops thinking and makes off with the dead hunter.
-void MapLayer::carryOffHunter() {
+void HitRules::carryOffHunter() {
     // Drawn just in front of the far jaw, he lies inside the mouth. His head hangs out of it.
-    if (const auto* farJaw = dynamic_cast<const ActorBase*>(clipAnimal->getActor(species.jaws + "A2"))) {
+    if (const auto* farJaw = dynamic_cast<const ActorBase*>(animal().getActor(species.jaws + "A2"))) {
         const int shift = farJaw->getRoles().depth - Depth::hunter;
-        for (const auto& [name, part] : clipHunter->getActorMp()) {
+        for (const auto& [name, part] : hunter().getActorMp()) {
             XQSprite* skin = part->getActorSkin();
             if (skin && name.starts_with("hunter") && !name.starts_with("hunterHead"))
                 skin->reorderFromParent(skin->getZOrder() + shift);
@@ -27,18 +28,18 @@ void MapLayer::carryOffHunter() {
     hangHunterFrom(species.jaws + "A1", "hunterBodyA1", 0);
     hangHunterFrom(species.jaws + "A2", "hunterNeckA1", 1);
 
-    clipAnimal->setIsAutoBrain(false);
-    clipAnimal->setFrameRepeat(0);
-    clipAnimal->removeLabelList();
-    if (species.queueCarryingOff) species.queueCarryingOff(*clipAnimal, clipAnimal->getCurrentLabel());
-    clipAnimal->bookLabelList();
+    animal().setIsAutoBrain(false);
+    animal().setFrameRepeat(0);
+    animal().removeLabelList();
+    if (species.queueCarryingOff) species.queueCarryingOff(animal(), animal().getCurrentLabel());
+    animal().bookLabelList();
 }
 
 // The spring holds the hunter's trunk at the spot where `gripPart` is.
-void MapLayer::hangHunterFrom(const std::string& jawPart, std::string_view gripPart, float dampingRatio) {
-    const XQActor* jaw = clipAnimal->getActor(jawPart);
-    const XQActor* trunk = clipHunter->getActor("hunterBodyA1");
-    const XQActor* grip = clipHunter->getActor(gripPart);
+void HitRules::hangHunterFrom(const std::string& jawPart, std::string_view gripPart, float dampingRatio) {
+    const XQActor* jaw = animal().getActor(jawPart);
+    const XQActor* trunk = hunter().getActor("hunterBodyA1");
+    const XQActor* grip = hunter().getActor(gripPart);
     if (!jaw || !jaw->hasKeepingPoint(kMouth) || !grip) {
         engine::logError("Cannot hang {} from {}.{}", gripPart, jawPart, kMouth);
         return;
