@@ -101,7 +101,8 @@ MapLayer::MapLayer(const Species& species)
     : species(species),
       builder(*this, species),
       camera(*this, grounds),
-      hits(*this, species, counters, weapons, grounds, weaponData) {}
+      hits(*this, species, counters, weapons, grounds, weaponData),
+      control(*this, counters, weapons, weaponData) {}
 
 MapLayer::~MapLayer() = default;
 
@@ -247,13 +248,7 @@ void MapLayer::resumeProcess() {
     if (!clipHunter || !clipAnimal) return;
     clipHunter->resume();
     clipAnimal->resume();
-
-    // Fingers that lifted during the pause went unheard.
-    const bool wasWalking = walkBackTouchID != nullptr;
-    const bool wasAiming = aimTouchID != nullptr;
-    releaseTouches();
-    if (wasWalking) clipHunter->animateWalkingStop();
-    if (wasAiming) takeWeaponBack();
+    control.resume();
 }
 
 void MapLayer::executePhysical(float seconds) {
@@ -273,7 +268,7 @@ void MapLayer::start() {
     isGameStarted = true;
     camera.setIsFollowing(true);
     clipAnimal->setIsAutoBrain(true);
-    if (walkBackTouchID) walkBack();
+    control.start();
 
     // The next round compares its rules with these, to decide whether to show them.
     AppData* data = &getData();

@@ -17,6 +17,7 @@
 #include "play/MapCamera.h"
 #include "play/RoundCounters.h"
 #include "play/RoundEnding.h"
+#include "play/ThrowControl.h"
 #include "play/WeaponLedger.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
@@ -37,11 +38,9 @@ enum class Victim;
 class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
     // They act on the round's creatures, sensors and end.
     friend class HitRules;
+    friend class ThrowControl;
 
 public:
-    // The hunter aims at this offset from the finger.
-    static constexpr engine::Vec2 kAimOffset{-10, -10};
-
     ~MapLayer() override;
 
     // Fails, with a line in the log, when the day's map, a clip or a creature's trunk is missing.
@@ -105,17 +104,18 @@ public:
     std::string getNewDisplayID() override { return builder.getNewDisplayID(); }
 
     // A finger on the hunter aims; a finger anywhere else walks him backwards.
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+    bool onTouchBegan(const engine::Touch& touch) override { return control.onTouchBegan(touch); }
+    void onTouchMoved(const engine::Touch& touch) override { control.onTouchMoved(touch); }
+    void onTouchEnded(const engine::Touch& touch) override { control.onTouchEnded(touch); }
+    void onTouchCancelled(const engine::Touch& touch) override { control.onTouchEnded(touch); }
 
-    // Launches one projectile. `shotNumber` counts the projectiles of a throw from 1.
-    void throwWeapon(float power, float angle, int shotNumber) override;
-    // Replaces a weapon that has come loose by a copy that falls freely.
-    void dropWeapon(ActorWeapon* weapon) override;
-    // Knocks one stuck weapon off the animal, at `velocity` metres and `spin` radians a second.
-    void shakeAndDropWeapon(engine::Vec2 velocity, float spin) override;
+    void throwWeapon(float power, float angle, int shotNumber) override {
+        control.throwWeapon(power, angle, shotNumber);
+    }
+    void dropWeapon(ActorWeapon* weapon) override { control.dropWeapon(weapon); }
+    void shakeAndDropWeapon(engine::Vec2 velocity, float spin) override {
+        control.shakeAndDropWeapon(velocity, spin);
+    }
 
     // Effects remove themselves when they have played.
     void effectDamagePoint(engine::Vec2 position, int damage);
@@ -163,14 +163,6 @@ private:
     void createJoint(XQMapData* map);
     void createBackground();
 
-    // MapLayerThrowing.cpp
-    engine::Vec2 getAimPoint(const engine::Touch& touch) const;
-    void walkBack();
-    void releaseTouches();
-    void takeWeaponBack();
-    ActorWeapon* addWeapon(const std::string& kind, engine::Vec2 position, float rotation, int depth);
-    void spendWeapon();
-
     // MapLayerFinish.cpp
     void finishHunting(float delay);
     void removeSensor(ActorBase*& sensor);
@@ -213,13 +205,8 @@ private:
 
     WeaponLedger weapons;
 
-    // A touch keeps its address from down to up. These are only ever compared.
-    const engine::Touch* walkBackTouchID = nullptr;
-    const engine::Touch* aimTouchID = nullptr;
-    engine::Vec2 dragStartLocation;
-    bool isDragging = false;
-
     FieldBuilder builder;
     MapCamera camera;
     HitRules hits;
+    ThrowControl control;
 };

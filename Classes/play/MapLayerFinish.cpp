@@ -36,7 +36,7 @@ void MapLayer::finishHunting(float delay) {
     if (!ending.beginFinishing()) return;
     const bool isHunterAlive = !clipHunter->getIsDeath();
     const bool isAnimalDead = clipAnimal->getIsDeath();
-    releaseTouches();
+    control.releaseTouches();
     removeSensor(hunterDragSensor);
 
     // A weapon that is still in the air may yet win the round.
@@ -66,7 +66,7 @@ void MapLayer::removeSensor(ActorBase*& sensor) {
 
 void MapLayer::bringHunterToRest(bool isAnimalDead) {
     clipHunter->animateWalkingStop();
-    takeWeaponBack();
+    control.takeWeaponBack();
     if (!isAnimalDead) return;
     getWorldScheduler()->scheduleOnce(
         [this] {

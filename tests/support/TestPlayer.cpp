@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "hunter/ClipActorHunter.h"
 #include "play/MapLayer.h"
+#include "play/ThrowControl.h"
 #include "support/Driving.h"
 #include "support/FieldQueries.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -158,7 +159,7 @@ void TestPlayer::pointAt(Throw wanted) {
     const engine::Vec2 pull =
         XQMathUtils::getRotatePoint({0, -10 * (wanted.power + 1)}, -XQMathUtils::toRadians(wanted.angle));
     const engine::Vec2 weapon = map->getClipHunter()->getWeaponActor()->getActorSkin()->getPosition();
-    finger = map->getPosition() + weapon + pull - MapLayer::kAimOffset;
+    finger = map->getPosition() + weapon + pull - ThrowControl::kAimOffset;
     engine::input().moveTouch(kFinger, finger);
 }
 
