@@ -104,6 +104,10 @@ bool GameLayer::init() {
     return true;
 }
 
+const RoundCounters& GameLayer::round() const {
+    return map->getCounters();
+}
+
 // The day's records cannot make a round, so the player is told and goes back to choose again. Nothing
 // has been counted.
 void GameLayer::refuseRound() {
@@ -180,9 +184,9 @@ bool GameLayer::getIsRulesCardDue() const {
         XQSceneDirector::getFinalInstance()->getPrevSceneKey() == SceneKey::game)
         return false;
     const AppData* last = &getData();
-    return map->getTotalTime() != last->getGameTotalTime() ||
-           map->getTotalWeaponCount() != last->getGameTotalWeaponCount() ||
-           (last->getGameWeakCount() == 0 && map->getTotalWeakCount() > 0);
+    return round().getTotalTime() != last->getGameTotalTime() ||
+           round().getTotalWeaponCount() != last->getGameTotalWeaponCount() ||
+           (last->getGameWeakCount() == 0 && round().getTotalWeakCount() > 0);
 }
 
 void GameLayer::startGame() {
@@ -193,7 +197,7 @@ void GameLayer::startGame() {
 void GameLayer::recordResult(bool isWon) {
     AppData* data = &getData();
     data->setIsPlayedGameSuccess(isWon);
-    data->setPlayedDamage(map->getPlayedDamage());
+    data->setPlayedDamage(round().getPlayedDamage());
     data->updateUserGameData();
     finishGame();
 }

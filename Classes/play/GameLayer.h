@@ -11,6 +11,7 @@
 #include "velmoraCppLibs/scene/XQLayer.h"
 
 class MapLayer;
+class RoundCounters;
 class XQAlignmentImageFont;
 class XQAlignmentLayer;
 class XQAlignmentMenu;
@@ -56,6 +57,8 @@ private:
     };
 
     // GameLayer.cpp
+    // What the round has counted, as the HUD shows it.
+    const RoundCounters& round() const;
     void refuseRound();
     void createBackground();
     void createPauseMenu();

@@ -68,7 +68,7 @@ engine::Rgb darken(engine::Rgb colour) {
 
 void GameLayer::createElements() {
     createComboCounter();
-    if (map->getTotalLiveCount() > 0) {
+    if (round().getTotalLiveCount() > 0) {
         createElementsA();
     } else {
         createElementsB();
@@ -81,9 +81,9 @@ void GameLayer::createElementsA() {
 }
 
 void GameLayer::createElementsB() {
-    if (map->getTotalTime() > 0) createTimeLimit();
-    if (map->getTotalWeaponCount() > 0) createWeaponLimit();
-    if (map->getTotalGauge() > 0) createGauge();
+    if (round().getTotalTime() > 0) createTimeLimit();
+    if (round().getTotalWeaponCount() > 0) createWeaponLimit();
+    if (round().getTotalGauge() > 0) createGauge();
 }
 
 void GameLayer::updateUI() {
@@ -164,8 +164,8 @@ void GameLayer::createComboCounter() {
 }
 
 void GameLayer::updateCombo() {
-    if (shownHitCount == map->getPlayedHitCount()) return;
-    shownHitCount = map->getPlayedHitCount();
+    if (shownHitCount == round().getPlayedHitCount()) return;
+    shownHitCount = round().getPlayedHitCount();
     hitFont->setFontSpacing(getDigitSpacing(shownHitCount));
     if (shownHitCount < 2) return;
 
@@ -182,7 +182,7 @@ void GameLayer::updateCombo() {
 }
 
 void GameLayer::createLives() {
-    shownLiveCount = map->getTotalLiveCount();
+    shownLiveCount = round().getTotalLiveCount();
     liveLayer = XQAlignmentLayer::create();
     liveLayer->setPosition(fromLeft(10));
     for (int life = 0; life < shownLiveCount; ++life) {
@@ -196,8 +196,8 @@ void GameLayer::createLives() {
 }
 
 void GameLayer::updateLives() {
-    if (shownLiveCount == map->getPlayedLiveCount()) return;
-    shownLiveCount = map->getPlayedLiveCount();
+    if (shownLiveCount == round().getPlayedLiveCount()) return;
+    shownLiveCount = round().getPlayedLiveCount();
     XQAudio::getInstance()->playFX("timer_over.wav");
     auto* mark = static_cast<XQSprite*>(liveLayer->getChildByTag(shownLiveCount));
     mark->replaceSkinByFile("topUI_iconMarkX.png");
@@ -211,8 +211,8 @@ void GameLayer::createDamageScore() {
 }
 
 void GameLayer::updateDamageScore() {
-    if (shownDamage == map->getPlayedDamage()) return;
-    const int before = std::exchange(shownDamage, map->getPlayedDamage());
+    if (shownDamage == round().getPlayedDamage()) return;
+    const int before = std::exchange(shownDamage, round().getPlayedDamage());
     XQScheduler::getInstance(this)->scheduleTween(
         [this](float damage) { damageFont->writeInt(rounded(damage)); }, kChangeSeconds, before, shownDamage,
         TweenEase::sineOut, 0, "GameLayer::_damageFont");
@@ -220,8 +220,8 @@ void GameLayer::updateDamageScore() {
 
 void GameLayer::createTimeLimit() {
     // The two limits share a place, so a day has one of them. With both, the weapon's icon wins.
-    if (map->getTotalWeaponCount() == 0) addIcon("topUI_iconTimer.png", {0, 0.5F}, fromLeft(10));
-    createLimitCounter(timeCounter, fromLeft(35), map->getTotalTime());
+    if (round().getTotalWeaponCount() == 0) addIcon("topUI_iconTimer.png", {0, 0.5F}, fromLeft(10));
+    createLimitCounter(timeCounter, fromLeft(35), round().getTotalTime());
 }
 
 void GameLayer::createWeaponLimit() {
@@ -229,7 +229,7 @@ void GameLayer::createWeaponLimit() {
     const XQSprite* icon = addIcon(fmt::format("topUI_iconWeapon{}.png", weaponID), {0, 0.48F}, fromLeft(10));
     const float markInset = 10 + icon->getContentSize().width + 12;
     addIcon("topUI_iconMarkX.png", {0.5F, 0.5F}, fromLeft(markInset))->setColour(themeColor.color2);
-    createLimitCounter(weaponCounter, fromLeft(markInset + 12), map->getTotalWeaponCount());
+    createLimitCounter(weaponCounter, fromLeft(markInset + 12), round().getTotalWeaponCount());
 }
 
 void GameLayer::createLimitCounter(LimitCounter& counter, engine::Vec2 position, int total) {
@@ -252,9 +252,9 @@ bool GameLayer::LimitCounter::show(int value, bool isCountingUp) {
 }
 
 void GameLayer::updateLimits() {
-    if (timeCounter.show(map->getPlayedTime()) && timeCounter.shown <= kAlarmSeconds)
+    if (timeCounter.show(round().getPlayedTime()) && timeCounter.shown <= kAlarmSeconds)
         XQAudio::getInstance()->playFX("timer_alarm.wav");
-    weaponCounter.show(map->getPlayedWeaponCount());
+    weaponCounter.show(round().getPlayedWeaponCount());
 }
 
 void GameLayer::createGauge() {
@@ -266,7 +266,7 @@ void GameLayer::createGauge() {
     gaugeBar->setColour(themeColor.color2);
     gaugeBar->setScaleX(0);
 
-    shownGauge = map->getTotalGauge();
+    shownGauge = round().getTotalGauge();
     gaugeFont = addNumber("common_countA3_", fromRight(11) - engine::Vec2{0, 15}, 0.5F);
     gaugeFont->setFontColor(themeColor.color2);
     gaugeFont->setFontScale(0.9F);
@@ -278,7 +278,7 @@ void GameLayer::createGauge() {
 
 // One pair of keys serves the count-up and the hits, so that an early hit is not painted over.
 void GameLayer::slideGauge(int from, float seconds) {
-    const float share = static_cast<float>(shownGauge) / map->getTotalGauge();
+    const float share = static_cast<float>(shownGauge) / round().getTotalGauge();
     XQScheduler::getInstance(this)->scheduleTween([this](float scale) { gaugeBar->setScaleX(scale); },
                                                   seconds, gaugeBar->getScaleX(), share, TweenEase::sineOut,
                                                   0, "GameLayer::_gaugeBar");
@@ -287,18 +287,18 @@ void GameLayer::slideGauge(int from, float seconds) {
 }
 
 void GameLayer::writeGauge(float left) {
-    gaugeFont->writeString(fmt::format("{}/{}", rounded(left), map->getTotalGauge()));
+    gaugeFont->writeString(fmt::format("{}/{}", rounded(left), round().getTotalGauge()));
 }
 
 void GameLayer::updateGauge() {
-    if (shownGauge == map->getPlayedGauge()) return;
+    if (shownGauge == round().getPlayedGauge()) return;
     gaugeBar->setColour(engine::kWhite);
     gaugeBar->runAction(act::tintTo(kChangeSeconds, themeColor.color2));
-    slideGauge(std::exchange(shownGauge, map->getPlayedGauge()), kChangeSeconds);
+    slideGauge(std::exchange(shownGauge, round().getPlayedGauge()), kChangeSeconds);
 }
 
 void GameLayer::createWeakMarks(const XQSprite& gauge) {
-    const int count = map->getTotalWeakCount();
+    const int count = round().getTotalWeakCount();
     if (count == 0) return;
     const float width = gauge.getContentSize().width;
     const float margin = std::max(32 - 2 * count, 14);
@@ -317,6 +317,6 @@ void GameLayer::createWeakMarks(const XQSprite& gauge) {
 }
 
 void GameLayer::updateWeakMarks() {
-    while (std::ssize(weakLayer->getChildren()) > map->getPlayedWeakCount())
+    while (std::ssize(weakLayer->getChildren()) > round().getPlayedWeakCount())
         weakLayer->getChildren().back()->removeFromParent();
 }

@@ -70,19 +70,11 @@ public:
     bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
     void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
 
-    int getTotalTime() const { return counters.time.total; }
-    int getTotalWeaponCount() const override { return counters.weapons.total; }
-    int getTotalGauge() const { return counters.gauge.total; }
-    int getTotalWeakCount() const { return counters.weakPoints.total; }
-    int getTotalLiveCount() const { return counters.lives.total; }
-    int getPlayedTime() const { return counters.time.left; }
-    int getPlayedWeaponCount() const override { return counters.weapons.left; }
-    int getPlayedGauge() const { return counters.gauge.left; }
-    int getPlayedWeakCount() const { return counters.weakPoints.left; }
-    int getPlayedLiveCount() const { return counters.lives.left; }
-    // The combo: how many projectiles in a row have hit.
-    int getPlayedHitCount() const { return counters.getCombo(); }
-    int getPlayedDamage() const override { return counters.getDamage(); }
+    // What the round has counted, and what it has left.
+    const RoundCounters& getCounters() const { return counters; }
+    int getTotalWeaponCount() const override { return counters.getTotalWeaponCount(); }
+    int getPlayedWeaponCount() const override { return counters.getPlayedWeaponCount(); }
+    int getPlayedDamage() const override { return counters.getPlayedDamage(); }
 
     // What the creatures ask about the field.
     const Species& getSpecies() const { return species; }
@@ -144,7 +136,7 @@ protected:
 
     void addStrip(ScrollingStrip* strip, int depth);
     bool touchesMainGround(const xqContactData& contact) const { return hits.touchesMainGround(contact); }
-    RoundCounters& getCounters() { return counters; }
+    RoundCounters& getMutableCounters() { return counters; }
 
 private:
     // MapLayer.cpp

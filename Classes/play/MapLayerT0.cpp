@@ -16,7 +16,7 @@ constexpr int kLives = 5;
 }  // namespace
 
 MapLayerT0::MapLayerT0() : MapLayer(getSpeciesT0()) {
-    getCounters().lives.setTotal(kLives);
+    getMutableCounters().lives.setTotal(kLives);
 }
 
 // A throw costs a life only when every one of its projectiles has missed.
@@ -24,7 +24,7 @@ void MapLayerT0::countMiss(ActorWeapon& weapon) {
     MapLayer::countMiss(weapon);
     std::vector<int>& throws = getClipHunter()->getLiveChainShootVec();
     const int index = weapon.getLiveChainShootIndex();
-    RoundCounters::Stock& lives = getCounters().lives;
+    RoundCounters::Stock& lives = getMutableCounters().lives;
     if (lives.left == 0 || index < 0 || index >= std::ssize(throws)) return;
 
     int& projectilesLeft = throws[index];
@@ -46,5 +46,5 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
 
 void MapLayerT0::updateGameUI() {
     MapLayer::updateGameUI();
-    if (getPlayedLiveCount() == 0) finishHunting(RoundEnding::Cause::livesSpent);
+    if (getCounters().getPlayedLiveCount() == 0) finishHunting(RoundEnding::Cause::livesSpent);
 }

@@ -37,11 +37,11 @@ void PopupGameRule::closePopup() {
 void PopupGameRule::createElements() {
     setIsEnableBackgroundTouch(false);
     const MapLayer& map = *gameLayer->getMap();
-    if (map.getTotalWeakCount() > 0) {
+    if (map.getCounters().getTotalWeakCount() > 0) {
         showRule("WeakPoints");
-    } else if (map.getTotalTime() > 0) {
+    } else if (map.getCounters().getTotalTime() > 0) {
         showRule("LimitTime");
-        showTimeLimit(map.getTotalTime());
+        showTimeLimit(map.getCounters().getTotalTime());
     } else if (map.getTotalWeaponCount() > 0) {
         showRule("GivenWeapons");
         showWeaponLimit(map.getTotalWeaponCount());

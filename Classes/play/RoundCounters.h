@@ -29,14 +29,26 @@ public:
     Stock weakPoints;
     Stock lives;
 
+    // The names by which the HUD and the rules card read the stocks.
+    int getTotalTime() const { return time.total; }
+    int getTotalWeaponCount() const { return weapons.total; }
+    int getTotalGauge() const { return gauge.total; }
+    int getTotalWeakCount() const { return weakPoints.total; }
+    int getTotalLiveCount() const { return lives.total; }
+    int getPlayedTime() const { return time.left; }
+    int getPlayedWeaponCount() const { return weapons.left; }
+    int getPlayedGauge() const { return gauge.left; }
+    int getPlayedWeakCount() const { return weakPoints.left; }
+    int getPlayedLiveCount() const { return lives.left; }
+
     // The combo: how many projectiles in a row have hit.
-    int getCombo() const { return combo; }
+    int getPlayedHitCount() const { return combo; }
     void countHit() { ++combo; }
     void breakCombo() { combo = 0; }
 
     // A hit's damage: its weapon's power, and a bonus for each earlier hit of the combo.
     int getDamageOf(int power) const;
-    int getDamage() const { return damage; }
+    int getPlayedDamage() const { return damage; }
     // Deals the damage, which lowers the gauge no further than to 0.
     void wound(int amount);
     // Whether the animal has neither gauge nor weak points left.

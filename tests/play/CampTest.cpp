@@ -43,10 +43,10 @@ protected:
 
 TEST_P(CampTest, ThePlayerScoresUntilHisFiveLivesAreGone) {
     startCamp();
-    EXPECT_EQ(map().getPlayedLiveCount(), 5);
+    EXPECT_EQ(map().getCounters().getPlayedLiveCount(), 5);
     ASSERT_TRUE(TestPlayer({.aimError = 3}).playRound());
 
-    EXPECT_EQ(map().getPlayedLiveCount(), 0);
+    EXPECT_EQ(map().getCounters().getPlayedLiveCount(), 0);
     EXPECT_FALSE(hunter().getIsDeath());
     EXPECT_FALSE(animal().getIsDeath());
     EXPECT_GT(map().getPlayedDamage(), 0);

@@ -17,11 +17,11 @@ TEST_P(DaysTest, EveryDayStartsWithAGaugeAndOneLimit) {
         ASSERT_NE(findMap(), nullptr);
         TestPlayer().waitForStart();
 
-        EXPECT_GE(map().getTotalGauge(), std::max(lastGauge, 1));
-        lastGauge = map().getTotalGauge();
-        EXPECT_NE(map().getTotalTime() > 0, map().getTotalWeaponCount() > 0);
-        EXPECT_EQ(map().getTotalWeakCount() > 0, day % 10 == 0 || day % 10 >= 7);
-        EXPECT_EQ(std::ssize(findActors(map(), "guideWeak")), map().getTotalWeakCount());
+        EXPECT_GE(map().getCounters().getTotalGauge(), std::max(lastGauge, 1));
+        lastGauge = map().getCounters().getTotalGauge();
+        EXPECT_NE(map().getCounters().getTotalTime() > 0, map().getTotalWeaponCount() > 0);
+        EXPECT_EQ(map().getCounters().getTotalWeakCount() > 0, day % 10 == 0 || day % 10 >= 7);
+        EXPECT_EQ(std::ssize(findActors(map(), "guideWeak")), map().getCounters().getTotalWeakCount());
     }
     EXPECT_THAT(getErrors(), testing::IsEmpty());
 }

@@ -84,15 +84,15 @@ TEST_F(GameLayerTest, PausingStopsTheClockAndTakesADrawnWeaponBack) {
     player.draw();
     tap(getPauseButton());
     ASSERT_TRUE(game().getIsGamePaused());
-    const int seconds = map().getPlayedTime();
+    const int seconds = map().getCounters().getPlayedTime();
     player.release();
     runFor(3);
-    EXPECT_EQ(map().getPlayedTime(), seconds);
+    EXPECT_EQ(map().getCounters().getPlayedTime(), seconds);
 
     tap(engine::windowSize().centre());
     runFor(2.5F);
     EXPECT_FALSE(game().getIsGamePaused());
-    EXPECT_LT(map().getPlayedTime(), seconds);
+    EXPECT_LT(map().getCounters().getPlayedTime(), seconds);
     EXPECT_EQ(hunter().getCurrentLabel(), "base");
     EXPECT_THAT(hunter().getLiveChainShootVec(), testing::IsEmpty());
 }
@@ -111,13 +111,13 @@ TEST_F(GameLayerTest, ARoundComesBackFromTheBackgroundPaused) {
     startStillDay({.rules = {"ruleGauge100", "ruleTimer30"}});
     engine::director().enterBackground();
     engine::director().enterForeground();
-    const int seconds = map().getPlayedTime();
+    const int seconds = map().getCounters().getPlayedTime();
     runFor(3);
     EXPECT_TRUE(game().getIsGamePaused());
-    EXPECT_EQ(map().getPlayedTime(), seconds);
+    EXPECT_EQ(map().getCounters().getPlayedTime(), seconds);
 
     tap(engine::windowSize().centre());
-    EXPECT_TRUE(runUntil([&] { return map().getPlayedTime() < seconds; }, 3));
+    EXPECT_TRUE(runUntil([&] { return map().getCounters().getPlayedTime() < seconds; }, 3));
 }
 
 TEST_F(GameLayerTest, OnlyAYesToTheRatePromptOpensTheStore) {
@@ -177,10 +177,10 @@ protected:
 
 TEST_F(HudPixelsTest, TheGaugeShowsItsLevelThroughTheWeakPointMarks) {
     startStillDay({.number = 50, .rules = {"ruleGauge20"}});
-    ASSERT_EQ(map().getTotalWeakCount(), 3);
+    ASSERT_EQ(map().getCounters().getTotalWeakCount(), 3);
     throwAt("Body");
     runFor(1);
-    ASSERT_EQ(map().getPlayedGauge(), 10);
+    ASSERT_EQ(map().getCounters().getPlayedGauge(), 10);
 
     // The bar is drawn over its back, scaled down to what is left.
     const engine::Sprite& bar = *findPicture("topUI_damageGauge.png");

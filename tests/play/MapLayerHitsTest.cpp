@@ -21,12 +21,12 @@ TEST_F(MapLayerHitsTest, ACombosBonusGrowsUntilAMissAndTheHeadCountsThreeTimes) 
     EXPECT_EQ(map().getPlayedDamage(), 10);
     throwAt("HeadA1");
     EXPECT_EQ(map().getPlayedDamage(), 10 + (10 + 30));
-    EXPECT_EQ(map().getPlayedHitCount(), 2);
+    EXPECT_EQ(map().getCounters().getPlayedHitCount(), 2);
     throwShort();
-    EXPECT_EQ(map().getPlayedHitCount(), 0);
+    EXPECT_EQ(map().getCounters().getPlayedHitCount(), 0);
     throwAt("Body");
 
-    EXPECT_EQ(map().getPlayedGauge(), 9000 - 60);
+    EXPECT_EQ(map().getCounters().getPlayedGauge(), 9000 - 60);
     EXPECT_EQ(map().getAnimalHeadWeapon(), 1);
     EXPECT_EQ(map().getAnimalBodyWeapon(), 2);
     EXPECT_EQ(data().getSettingData()->getCountHitHeadshot(), 1);
@@ -37,7 +37,7 @@ TEST_F(MapLayerHitsTest, TusksTurnAWeaponAwayAndEndTheCombo) {
     throwAt("Body");
     throwAt("Horn");
     EXPECT_EQ(map().getPlayedDamage(), 10);
-    EXPECT_EQ(map().getPlayedHitCount(), 0);
+    EXPECT_EQ(map().getCounters().getPlayedHitCount(), 0);
     EXPECT_EQ(findActors(map(), "dropWeapon").size(), 1U);
 }
 
@@ -103,10 +103,10 @@ TEST_F(MapLayerHitsTest, ShakingLeavesTheLastWeaponAndEndsALostDartsPoison) {
 
 TEST_F(MapLayerHitsTest, TheAnimalLivesUntilItsWeakPointsAreTaken) {
     startStillDay({.number = 30, .rules = {"ruleGauge10"}});
-    const int weakPoints = map().getTotalWeakCount();
+    const int weakPoints = map().getCounters().getTotalWeakCount();
     ASSERT_GT(weakPoints, 0);
     throwAt("Nose");
-    EXPECT_EQ(map().getPlayedGauge(), 0);
+    EXPECT_EQ(map().getCounters().getPlayedGauge(), 0);
     EXPECT_FALSE(animal().getIsDeath());
 
     ASSERT_TRUE(TestPlayer().playRound(30));

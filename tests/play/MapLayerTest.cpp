@@ -80,8 +80,10 @@ TEST_F(MapLayerTest, RulesAddUpAndBrokenItemsAreLoggedAndSkipped) {
     };
     showDay({.rules = {"ruleTimer20", "ruleTimer15", "ruleSpear", "ruleGauge-4"}, .edit = spoil});
 
-    EXPECT_EQ(map().getPlayedTime(), 35);
-    EXPECT_EQ(map().getTotalWeaponCount() + map().getTotalGauge() + map().getTotalWeakCount(), 0);
+    EXPECT_EQ(map().getCounters().getPlayedTime(), 35);
+    EXPECT_EQ(map().getTotalWeaponCount() + map().getCounters().getTotalGauge() +
+                  map().getCounters().getTotalWeakCount(),
+              0);
     EXPECT_EQ(findActors(map(), "animal").size(), parts);
     EXPECT_EQ(map().getWorld()->GetJointCount(), joints + 2);
     EXPECT_THAT(getErrors(),

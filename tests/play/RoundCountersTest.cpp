@@ -25,7 +25,7 @@ TEST(RoundCountersTest, TheComboRaisesTheDamageUntilItBreaks) {
     counters.countHit();
     EXPECT_EQ(counters.getDamageOf(30), 20 + 30);
     counters.breakCombo();
-    EXPECT_EQ(counters.getCombo(), 0);
+    EXPECT_EQ(counters.getPlayedHitCount(), 0);
     EXPECT_EQ(counters.getDamageOf(30), 30);
 }
 
@@ -36,7 +36,7 @@ TEST(RoundCountersTest, TheGaugeStopsAtNoneAndTheAnimalIsSpentWithItsLastWeakPoi
     counters.wound(20);
     counters.wound(25);
     EXPECT_EQ(counters.gauge.left, 0);
-    EXPECT_EQ(counters.getDamage(), 45);  // All that was dealt, beyond the gauge too.
+    EXPECT_EQ(counters.getPlayedDamage(), 45);  // All that was dealt, beyond the gauge too.
     EXPECT_FALSE(counters.getIsSpent());
     counters.weakPoints.take();
     EXPECT_TRUE(counters.getIsSpent());

@@ -24,7 +24,7 @@ TEST_P(WeaponRoundTest, WinsTheFirstDay) {
     ASSERT_TRUE(TestPlayer().playRound());
 
     EXPECT_TRUE(data().getIsPlayedGameSuccess());
-    EXPECT_GE(data().getPlayedDamage(), map().getTotalGauge());
+    EXPECT_GE(data().getPlayedDamage(), map().getCounters().getTotalGauge());
     EXPECT_EQ(data().getCurrentThemeData()->getEnableLevel(), 2);
     EXPECT_EQ(data().getInventoryData()->getIvory(), ivory + 100);
     EXPECT_THAT(hunter().getCurrentLabel(), testing::StartsWith("success"));
@@ -64,9 +64,9 @@ TEST_F(RoundTest, IsLostWhenTheTimeRunsOut) {
         5));
     animal().setIsAutoBrain(false);
     runFor(1.9F);
-    EXPECT_EQ(map().getPlayedTime(), 3);
+    EXPECT_EQ(map().getCounters().getPlayedTime(), 3);
     runFor(2);
-    EXPECT_EQ(map().getPlayedTime(), 1);
+    EXPECT_EQ(map().getCounters().getPlayedTime(), 1);
 
     ASSERT_TRUE(runUntilFinished(1));
     EXPECT_TRUE(hunter().getIsRenounce());

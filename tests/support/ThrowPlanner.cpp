@@ -121,7 +121,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::findImpact(engine::Vec2 from, 
 float ThrowPlanner::getUsualWorth(const Impact& impact) const {
     if (impact.isHard) return 0;
     float worth = 0;
-    if (map.getPlayedGauge() > 0 || weakPoints.empty()) {
+    if (map.getCounters().getPlayedGauge() > 0 || weakPoints.empty()) {
         worth = XQStringUtils::hasPrefixInVector(impact.part->getBodyID(), map.getSpecies().headshotParts)
                     ? 2
                     : 1;

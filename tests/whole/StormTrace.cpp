@@ -80,10 +80,12 @@ std::string describeRound() {
     if (!map) return "-";
     return fmt::format("{}{}{} time {}/{} weapons {}/{} gauge {}/{} weak {}/{} lives {}/{} hits {} damage {}",
                        map->getIsGameStarted() ? 's' : '-', map->getIsGameFinished() ? 'f' : '-',
-                       map->getIsCompletedLevel() ? 'c' : '-', map->getPlayedTime(), map->getTotalTime(),
-                       map->getPlayedWeaponCount(), map->getTotalWeaponCount(), map->getPlayedGauge(),
-                       map->getTotalGauge(), map->getPlayedWeakCount(), map->getTotalWeakCount(),
-                       map->getPlayedLiveCount(), map->getTotalLiveCount(), map->getPlayedHitCount(),
+                       map->getIsCompletedLevel() ? 'c' : '-', map->getCounters().getPlayedTime(),
+                       map->getCounters().getTotalTime(), map->getPlayedWeaponCount(),
+                       map->getTotalWeaponCount(), map->getCounters().getPlayedGauge(),
+                       map->getCounters().getTotalGauge(), map->getCounters().getPlayedWeakCount(),
+                       map->getCounters().getTotalWeakCount(), map->getCounters().getPlayedLiveCount(),
+                       map->getCounters().getTotalLiveCount(), map->getCounters().getPlayedHitCount(),
                        map->getPlayedDamage());
 }
 
