@@ -100,8 +100,8 @@ float getAnimalScaleOfDay(int day) {
 MapLayer::MapLayer(const Species& species)
     : species(species),
       builder(*this, species),
-      camera(*this, grounds),
-      hits(*this, species, counters, weapons, grounds, weaponData),
+      camera(*this, builder.getField().grounds),
+      hits(*this, species, counters, weapons, builder.getField().grounds, weaponData),
       control(*this, counters, weapons, weaponData) {}
 
 MapLayer::~MapLayer() = default;
@@ -231,7 +231,6 @@ void MapLayer::clearField() {
     weapons.clear();
     hunterDragSensor = nullptr;
     hunterHitSensor = nullptr;
-    grounds = {};
     endWorld();
     clipHunter = nullptr;
     clipAnimal = nullptr;

@@ -84,8 +84,8 @@ public:
     ClipActorAnimal* getClipAnimal() const { return clipAnimal; }
     int getAnimalGrowValue(int base, int span) const override;
     engine::Vec2 getHunterPosition() const override;
-    XQSprite* getShadowHunter() const { return shadowHunter; }
-    XQSprite* getShadowAnimal() const { return shadowAnimal; }
+    XQSprite* getShadowHunter() const { return builder.getField().shadowHunter; }
+    XQSprite* getShadowAnimal() const { return builder.getField().shadowAnimal; }
     int getAnimalHeadWeapon() const override { return weapons.count(WeaponState::inHead); }
     int getAnimalBodyWeapon() const override { return weapons.count(WeaponState::inBody); }
     int getThrowWeapon() const override { return weapons.count(WeaponState::flying); }
@@ -189,11 +189,9 @@ private:
     engine::Retained<ClipActorAnimal> clipAnimal;
     engine::Retained<XQSprite> hunterTrunk;  // The trunks' skins, which the shadows and the camera follow.
     engine::Retained<XQSprite> animalTrunk;
-    XQSprite* shadowHunter = nullptr;
-    XQSprite* shadowAnimal = nullptr;
+    // The builder's, until they are removed. The field's shadows and grounds are read from the builder.
     ActorBase* hunterDragSensor = nullptr;  // Null once the player has lost control.
     ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
-    FieldGrounds grounds;
 
     WeaponLedger weapons;
 

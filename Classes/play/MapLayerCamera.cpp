@@ -12,8 +12,8 @@
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 
 void MapLayer::updateBackgroud() {
-    shadowAnimal->setPosition({animalTrunk->getPosition().x, getGroundLine()});
-    shadowHunter->setPosition({hunterTrunk->getPosition().x, getGroundLine() + 1});
+    getShadowAnimal()->setPosition({animalTrunk->getPosition().x, getGroundLine()});
+    getShadowHunter()->setPosition({hunterTrunk->getPosition().x, getGroundLine() + 1});
     if (hunterDragSensor) {
         b2Body* sensor = hunterDragSensor->getBody();
         sensor->SetTransform(toMetres({clipHunter->getPosition().x - 25, getGroundLine() + 47}),
@@ -30,11 +30,12 @@ void MapLayer::followHunter() {
     const bool isDecided = clipAnimal->getIsDeath() || clipHunter->getIsFailHunting();
     const std::optional<float> animalX =
         isDecided ? std::optional(animalTrunk->getPosition().x) : std::nullopt;
-    if (!camera.follow(shadowHunter->getPosition(), animalX) || !clipHunter->getIsDeath()) return;
+    if (!camera.follow(getShadowHunter()->getPosition(), animalX) || !clipHunter->getIsDeath()) return;
 
     // The shadow fades as the struck hunter flies up.
-    const float height = hunterTrunk->getPosition().y - shadowHunter->getPosition().y;
-    shadowHunter->setOpacity(static_cast<std::uint8_t>(std::clamp(255 + 80 - height * 1.8F, 0.0F, 255.0F)));
+    const float height = hunterTrunk->getPosition().y - getShadowHunter()->getPosition().y;
+    getShadowHunter()->setOpacity(
+        static_cast<std::uint8_t>(std::clamp(255 + 80 - height * 1.8F, 0.0F, 255.0F)));
 }
 
 void MapLayer::activeAnimalGroundBody(bool isActive) {

@@ -108,7 +108,8 @@ void MapLayer::playLandingSound(bool isBladeFirst, float volume, float cooldown)
 
 void MapLayer::listenerPreSolveCollision(xqContactData& contact) {
     const float force = std::abs(contact.collideVelocity) - 1;
-    if (force <= 2 || !(touchesMainGround(contact) || HitRules::touches(contact, grounds.lanes.back())))
+    if (force <= 2 ||
+        !(touchesMainGround(contact) || HitRules::touches(contact, builder.getField().grounds.lanes.back())))
         return;
 
     if (contact.GetAnyFixtureByBodyID("dropWeapon") || contact.GetAnyFixtureByBodyID("weapon")) {

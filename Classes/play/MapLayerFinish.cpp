@@ -83,7 +83,7 @@ void MapLayer::walkToKill() {
         return;
 
     const float shadowEdge =
-        shadowAnimal->getBoundingRect().left() + 20 * std::max(shadowAnimal->getScaleX(), 1.0F);
+        getShadowAnimal()->getBoundingRect().left() + 20 * std::max(getShadowAnimal()->getScaleX(), 1.0F);
     const float animalEdge = std::min(shadowEdge, clipAnimal->getAllSpriteBoundingRect().left());
     const float nearest = animalEdge - (60 - 20 * animalScale);
     const float farthest = nearest - (200 - 120 / getAnimalMaxScale() * animalScale);

@@ -17,3 +17,10 @@ void RoundCounters::wound(int amount) {
     damage += amount;
     gauge.left = std::max(gauge.left - amount, 0);
 }
+
+void RoundCounters::setTotals(const RoundTotals& totals) {
+    time.setTotal(totals.time);
+    weapons.setTotal(totals.weaponCount);
+    gauge.setTotal(totals.gauge);
+    weakPoints.setTotal(totals.weakCount);
+}

@@ -2,6 +2,8 @@
 // and the damage dealt, which is the camp's score.
 #pragma once
 
+#include "play/BuiltField.h"
+
 class RoundCounters {
 public:
     // A total from the day's rules, and what is left of it. A total of 0 means that the round has no such
@@ -28,6 +30,9 @@ public:
     Stock gauge;
     Stock weakPoints;
     Stock lives;
+
+    // Those of a day's rules, all but the lives, which are the camp's own.
+    void setTotals(const RoundTotals& totals);
 
     // The names by which the HUD and the rules card read the stocks.
     int getTotalTime() const { return time.total; }
