@@ -16,8 +16,8 @@ namespace {
 engine::GlWindow* window = nullptr;
 
 // The driver's threads must be gone before the leak check at exit: one stopped in a wait of its own can crash
-// LeakSanitizer's tracer. Closing the window joins them. Every library stays loaded, so that the check can still
-// tell the driver's caches by the library that made them.
+// LeakSanitizer's tracer. Closing the window joins them. Every library stays loaded, so that the check can
+// still tell the driver's caches by the library that made them.
 void closeWindow() {
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void*) {
