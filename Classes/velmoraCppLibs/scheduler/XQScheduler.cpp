@@ -1,9 +1,6 @@
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <limits>
 #include <utility>
 
 #include "velmoraCppLibs/scheduler/XQNodeTimers.h"
@@ -57,14 +54,11 @@ void XQScheduler::setTarget(engine::Object* target) {
 }
 
 std::string XQScheduler::getNewKey() {
-    // Written by hand, as the app's answers may take tens of thousands of keys in one frame.
-    constexpr std::string_view kHead = "__key_";
-    constexpr std::string_view kTail = "__";
-    std::array<char, kHead.size() + std::numeric_limits<unsigned long>::digits10 + 1 + kTail.size()> text{};
-    char* end = std::copy(kHead.begin(), kHead.end(), text.data());
-    end = std::to_chars(end, text.data() + text.size(), keyCount++).ptr;
-    end = std::copy(kTail.begin(), kTail.end(), end);
-    return {text.data(), end};
+    // Without a formatting library, as the app's answers may take tens of thousands of keys in one frame.
+    std::string key = "__key_";
+    key += std::to_string(keyCount++);
+    key += "__";
+    return key;
 }
 
 void XQScheduler::setTimeScale(float scale) {
