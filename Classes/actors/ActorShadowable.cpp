@@ -1,11 +1,10 @@
 #include "actors/ActorShadowable.h"
 
 #include "actors/Field.h"
-#include "data/AppData.h"
 
-bool ActorShadowable::init() {
+bool ActorShadowable::init(engine::Rgb colour) {
     if (!ActorBase::init()) return false;
-    shadowColour = AppData::getInstance()->getCurrentThemeColorData().color6;
+    shadowColour = colour;
     return true;
 }
 

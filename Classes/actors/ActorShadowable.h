@@ -6,8 +6,10 @@
 
 class ActorShadowable : public ActorBase {
 public:
-    static ActorShadowable* create() { return engine::create<ActorShadowable>(); }
-    bool init();
+    static ActorShadowable* create(engine::Rgb shadowColour) {
+        return engine::create<ActorShadowable>(shadowColour);
+    }
+    bool init(engine::Rgb colour);
     void update() override;
     void destroy() override;
 

@@ -6,7 +6,6 @@
 #include "actors/ActorWeakPoint.h"
 #include "actors/Field.h"
 #include "actors/WeaponField.h"
-#include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
@@ -21,13 +20,14 @@ constexpr float kLeaveHandSeconds = 0.05F;  // Until then it is drawn at the han
 
 }  // namespace
 
-bool ActorWeapon::init() {
-    if (!ActorBase::init()) return false;
-    const AppData* appData = AppData::getInstance();
-    shadowColour = appData->getCurrentThemeColorData().color6;
-    weaponData = appData->getInventoryData()->getCurrentWeaponData();
-    flight = weaponData.getRestingFlight();
-    return true;
+// The weapon learns what it is from the field, which it first knows here.
+void ActorWeapon::createSkin() {
+    if (const WeaponField* field = getField()) {
+        shadowColour = field->getThemeColorData().color6;
+        weaponData = field->getWeaponData();
+        flight = weaponData.getRestingFlight();
+    }
+    ActorBase::createSkin();
 }
 
 void ActorWeapon::update() {

@@ -16,7 +16,7 @@ class WeaponField;
 class ActorWeapon : public ActorBase {
 public:
     static ActorWeapon* create() { return engine::create<ActorWeapon>(); }
-    bool init();
+    void createSkin() override;
     void update() override;
     void hide() override;
     void destroy() override;

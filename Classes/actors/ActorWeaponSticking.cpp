@@ -7,7 +7,6 @@
 
 #include "actors/Field.h"
 #include "actors/WeaponField.h"
-#include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -89,7 +88,7 @@ void ActorWeapon::snapBody() {
 
 void ActorWeapon::createHinge(bool isInAnimal) {
     WeaponHinge hinge = weaponData.getFamily().hinge;
-    if (isInAnimal && AppData::getInstance()->getCurrentTheme() == kTrainingTheme) {
+    if (isInAnimal && getField()->getIsAnimalWooden()) {
         hinge.frequencyHz *= kWoodFactors.frequencyHz;
         hinge.dampingRatio *= kWoodFactors.dampingRatio;
         hinge.limitDegrees *= kWoodFactors.limitDegrees;

@@ -1,7 +1,6 @@
 #include "animals/ActorAnimalHead.h"
 
 #include "animals/AnimalField.h"
-#include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 
@@ -14,7 +13,8 @@ constexpr float kDazeSeconds = 0.1F;
 }  // namespace
 
 void ActorAnimalHead::createSkin() {
-    if (AppData::getInstance()->getCurrentTheme() == kTrainingTheme) return ActorBase::createSkin();
+    const auto* field = dynamic_cast<const AnimalField*>(worldLayer.get());
+    if (field && field->getIsAnimalWooden()) return ActorBase::createSkin();
 
     XQSprite* skin = XQSprite::create();
     setActorSkin(skin);

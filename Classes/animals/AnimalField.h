@@ -16,6 +16,9 @@ class AnimalField {
 public:
     virtual ~AnimalField() = default;
 
+    // The day of the round, from 1, which makes the animal quicker and cleverer.
+    virtual int getCurrentLevel() const = 0;
+    virtual bool getIsAnimalWooden() const = 0;
     virtual float getAnimalScale() const = 0;
     virtual float getAnimalMaxScale() const = 0;
     virtual HunterState getHunterState() const = 0;

@@ -8,7 +8,7 @@
 
 #include "animals/ActorAnimalHead.h"
 #include "animals/NamePattern.h"
-#include "data/AppData.h"
+#include "data/Progress.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQJointData.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
@@ -31,7 +31,7 @@ bool ClipActorAnimal::init(XQClipData* data, XQWorldLayer* layer) {
 
 void ClipActorAnimal::initSetting() {
     const float leastIQ = traits.mind.leastIQ;
-    IQFactor = (1 - leastIQ) / kLastLevel * AppData::getInstance()->getCurrentLevel() + leastIQ;
+    IQFactor = (1 - leastIQ) / kLastLevel * field->getCurrentLevel() + leastIQ;
     growFactor = (field->getAnimalScale() - 1) / (field->getAnimalMaxScale() - 1);
     timers->scheduleOnce([this] { startBrain(); }, kBrainStartDelay);
 }
@@ -80,7 +80,7 @@ void ClipActorAnimal::setCurrentLabel(const std::string& label) {
 float ClipActorAnimal::getLabelRate(const std::string& label) const {
     const LabelRate* row = findRow(traits.rates, label);
     if (!row) return kUsualRate;
-    return row->framesPerSecond + std::lround(AppData::getInstance()->getCurrentLevel() * row->gainPerLevel);
+    return row->framesPerSecond + std::lround(field->getCurrentLevel() * row->gainPerLevel);
 }
 
 float ClipActorAnimal::getMoveValue(std::string_view label) const {

@@ -33,7 +33,7 @@ bool ClipActorHunter::init(XQClipData* data, XQWorldLayer* map) {
     field = dynamic_cast<HunterField*>(map);
     if (!field || !XQActorClip::init(data, map)) return false;
     thrower.createGuide("gameElement_throwDot.png", Depth::effect);
-    dragHint = DragHint::create(map, getScheduler());
+    dragHint = DragHint::create(map, getScheduler(), field->getThemeColorData().color2);
     return true;
 }
 
@@ -64,7 +64,7 @@ XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 
     record->setPosition(position);
     record->setRotation(rotation);
 
-    ActorShadowable* actor = ActorShadowable::create();
+    ActorShadowable* actor = ActorShadowable::create(field->getThemeColorData().color6);
     actor->setIsEmptySkin(true);
     actor->setDisplayID(field->getNewDisplayID());
     actor->setActorSkinZ(Depth::hunter);

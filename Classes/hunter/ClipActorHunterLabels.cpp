@@ -3,7 +3,6 @@
 #include "actors/ActorShadowable.h"
 #include "actors/ActorWeapon.h"
 #include "actors/Field.h"
-#include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "hunter/Footsteps.h"
 #include "hunter/HunterArt.h"
@@ -187,8 +186,7 @@ void ClipActorHunter::animateSuccess() {
 void ClipActorHunter::animateRenounce() {
     if (getIsFailHunting()) return;
     isRenounce = true;
-    if (AppData::getInstance()->getCurrentTheme() != kTrainingTheme)
-        XQAudio::getInstance()->playFX("timer_over.wav");
+    if (!field->getIsAnimalWooden()) XQAudio::getInstance()->playFX("timer_over.wav");
 
     removeLabelList();
     if (thrower.getIsDrawing()) {

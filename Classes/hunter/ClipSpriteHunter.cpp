@@ -40,7 +40,7 @@ engine::Vec2 findEdge(const std::string& bodyID) {
 bool ClipSpriteHunter::init(XQClipData* data, engine::Node* node) {
     if (!ClipSpriteBase::init(data, node)) return false;
     thrower.createGuide("gameGuide_throwDot.png", kGuideZ);
-    arrowSprite = DragHint::createArrow();
+    arrowSprite = DragHint::createArrow(AppData::getInstance()->getCurrentThemeColorData().color2);
     node->addChild(arrowSprite);
     return true;
 }

@@ -1,7 +1,6 @@
 #include "hunter/DragHint.h"
 
 #include "actors/Field.h"
-#include "data/AppData.h"
 #include "engine/actions/Actions.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
@@ -17,18 +16,18 @@ constexpr engine::Vec2 kStroke{0, -110};
 
 }  // namespace
 
-XQSprite* DragHint::createArrow() {
+XQSprite* DragHint::createArrow(engine::Rgb colour) {
     XQSprite* arrow = XQSprite::create("gameGuide_dragArrow.png");
     if (!arrow) return nullptr;
-    arrow->setColour(AppData::getInstance()->getCurrentThemeColorData().color2);
+    arrow->setColour(colour);
     arrow->setAnchor({0.5F, 0});
     arrow->setVisible(false);
     return arrow;
 }
 
-bool DragHint::init(engine::Node* parent, XQScheduler* worldScheduler) {
+bool DragHint::init(engine::Node* parent, XQScheduler* worldScheduler, engine::Rgb colour) {
     scheduler = worldScheduler;
-    arrowSprite = createArrow();
+    arrowSprite = createArrow(colour);
     guideHand = XQSprite::create("gameGuide_hand.png");
     if (!arrowSprite || !guideHand) return false;
     arrowSprite->setScale(kPictureScale);

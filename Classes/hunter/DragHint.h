@@ -7,13 +7,14 @@ class XQScheduler;
 
 class DragHint : public engine::Object, public XQAbstact {
 public:
-    static DragHint* create(engine::Node* parent, XQScheduler* scheduler) {
-        return engine::create<DragHint>(parent, scheduler);
+    static DragHint* create(engine::Node* parent, XQScheduler* scheduler, engine::Rgb colour) {
+        return engine::create<DragHint>(parent, scheduler, colour);
     }
-    bool init(engine::Node* parent, XQScheduler* worldScheduler);
+    // The arrow is drawn in `colour`.
+    bool init(engine::Node* parent, XQScheduler* worldScheduler, engine::Rgb colour);
 
-    // The arrow alone, hidden, in the current theme's colour; null when its picture is missing.
-    static XQSprite* createArrow();
+    // The arrow alone, hidden, in that colour; null when its picture is missing.
+    static XQSprite* createArrow(engine::Rgb colour);
 
     // Moves it to a weapon at that rotation. It comes into view only after the hunter has stood for a while.
     void show(engine::Vec2 position, float rotation);

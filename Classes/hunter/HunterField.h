@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/kThemeColorData.h"
 #include "engine/core/Geometry.h"
 
 class HunterField {
@@ -16,6 +17,10 @@ public:
     virtual float getBothDistance() const = 0;
     // A length that grows with the animal: `base` pixels for the smallest, `base + span` for the largest.
     virtual int getAnimalGrowValue(int base, int span) const = 0;
+    // The day's palette, in which his hints and shadows are drawn.
+    virtual const kThemeColorData& getThemeColorData() const = 0;
+    // Against the wooden training target no clock runs out.
+    virtual bool getIsAnimalWooden() const = 0;
     // The name under which a part that he puts on is drawn.
     virtual std::string getNewDisplayID() = 0;
 

@@ -10,7 +10,6 @@
 #include "animals/ActorAnimalHead.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Species.h"
-#include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "hunter/ClipActorHunter.h"
@@ -51,15 +50,15 @@ std::string getPlainName(const std::string& bodyID) {
 }
 
 // Returns the record to build the part from: the costume's own, if it has one.
-XQBodyData* putOnCostume(ActorBase& part, const XQDisplayData& item, XQBodyData* plainRecord) {
-    AppData* data = AppData::getInstance();
-    const int costume = data->getInventoryData()->getSelectedCostume();
+XQBodyData* putOnCostume(ActorBase& part, const XQDisplayData& item, XQBodyData* plainRecord,
+                         const FieldBuilder::Cast& cast) {
+    const int costume = cast.costume;
     if (costume <= 1) return plainRecord;
 
     const std::string suffix = fmt::format("@T{}", costume);
     if (item.getBodyID().starts_with("hunterFur")) {
         part.setIsEmptySkin(true);
-    } else if (XQBodyData* record = data->getBodyDataMp().find(item.getBodyID() + suffix)) {
+    } else if (XQBodyData* record = cast.bodies ? cast.bodies->find(item.getBodyID() + suffix) : nullptr) {
         return record;
     } else {
         part.setImagePath(XQStringUtils::getReplaceString(item.getImagePath(), ".png", suffix + ".png"));
@@ -183,7 +182,7 @@ PartRoles FieldBuilder::getRolesOf(PartKind kind, const std::string& bodyID) {
 // Chooses the actor's picture, and returns the record to build it from.
 XQBodyData* FieldBuilder::dressActor(ActorBase& actor, const XQDisplayData& item, XQBodyData* record) const {
     const PartKind kind = actor.getKind();
-    if (kind == PartKind::hunter) return putOnCostume(actor, item, record);
+    if (kind == PartKind::hunter) return putOnCostume(actor, item, record, cast);
     if (isSensor(kind)) actor.setIsEmptySkin(true);
     if (isAnimalPart(kind)) {
         record->setBodyScale(cast.animalScale);

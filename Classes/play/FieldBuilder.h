@@ -10,6 +10,7 @@
 
 #include "actors/PartKind.h"
 #include "actors/PartRoles.h"
+#include "data/RecordTable.h"
 #include "engine/core/Colour.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -33,6 +34,9 @@ public:
         ClipActorAnimal* animal = nullptr;
         float animalScale = 1;
         std::string weaponID;  // Of the weapon in the hunter's hand.
+        int costume = 1;       // The hunter's; the first is his plain dress.
+        // Where a costume's own records of the hunter's parts are looked up.
+        const RecordTable<XQBodyData>* bodies = nullptr;
     };
 
     FieldBuilder(XQWorldLayer& world, const Species& species);

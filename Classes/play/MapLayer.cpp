@@ -155,7 +155,8 @@ bool MapLayer::buildField() {
     XQMapData* hunter = require(data->getAssembleDataMp().find("hunter"), "the hunter's parts");
     if (!level || !hunter) return false;
 
-    builder.prepare({clipHunter, clipAnimal, animalScale, weaponData.weaponID});
+    builder.prepare({clipHunter, clipAnimal, animalScale, weaponData.weaponID,
+                     data->getInventoryData()->getSelectedCostume(), &data->getBodyDataMp()});
     createActor(level);
     // The day's data may give a newcomer more time before the animal can reach him.
     clipAnimal->addPosition({static_cast<float>(builder.getField().totals.room), 0});
@@ -346,6 +347,14 @@ float MapLayer::getBothDistance() const {
 
 int MapLayer::getAnimalGrowValue(int base, int span) const {
     return clipAnimal->getGrowValue(base, span);
+}
+
+int MapLayer::getCurrentLevel() const {
+    return getData().getCurrentLevel();
+}
+
+bool MapLayer::getIsAnimalWooden() const {
+    return species.isWooden;
 }
 
 engine::Vec2 MapLayer::getHunterPosition() const {

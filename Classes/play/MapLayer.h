@@ -78,6 +78,10 @@ public:
 
     // What the creatures ask about the field.
     const Species& getSpecies() const { return species; }
+    int getCurrentLevel() const override;
+    bool getIsAnimalWooden() const override;
+    const kThemeColorData& getThemeColorData() const override { return themeColorData; }
+    const kWeaponData& getWeaponData() const override { return weaponData; }
     float getAnimalScale() const override { return animalScale; }
     float getAnimalMaxScale() const override { return kAnimalMaxScale; }
     ClipActorHunter* getClipHunter() const { return clipHunter; }

@@ -12,8 +12,8 @@ namespace {
 
 class ActorWeaponTest : public PlayTest {
 protected:
-    static void start(const std::string& weapon) {
-        startStillDay({.weapon = weapon, .rules = {"ruleGauge9000"}});
+    static void start(const std::string& weapon, int theme = 1) {
+        startStillDay({.theme = theme, .weapon = weapon, .rules = {"ruleGauge9000"}});
     }
 
     // A projectile that is not on the map's lists, so that no hit rule touches it.
@@ -51,7 +51,10 @@ protected:
             (edge->joint->GetType() == e_revoluteJoint ? edge : edge->next)->joint);
     }
 
-    static void select(int weapon) { data().getInventoryData()->setSelectedWeapon(weapon); }
+    // A round with the weapon of that number, which the weapon learns from its field.
+    static void start(int weapon, int theme = 1) {
+        start(data().getInventoryData()->getWeaponDataVec().at(weapon - 1).weaponID, theme);
+    }
 
     static constexpr int kSpear = 1;
     static constexpr int kAxe = 4;
@@ -60,10 +63,9 @@ protected:
 };
 
 TEST_F(ActorWeaponTest, OnlyTheTipOfASpearCountsAndOfAKnifeOnceItHasTurned) {
-    start("A1");
     for (const auto& [number, atOnce, later] :
          {std::tuple{kSpear, true, true}, {kKnife, false, true}, {kAxe, false, false}}) {
-        select(number);
+        start(number);
         const auto weapon = launch({0, 100}, 8, 10);
         runFor(0.25F);
         EXPECT_EQ(weapon->getIsDisableHandleHit(), atOnce) << number;
@@ -73,16 +75,13 @@ TEST_F(ActorWeaponTest, OnlyTheTipOfASpearCountsAndOfAKnifeOnceItHasTurned) {
 }
 
 TEST_F(ActorWeaponTest, EachFamilySticksWithItsOwnPlayAndWoodHoldsTighter) {
-    start("A1");
-    b2Body* part = addPost("animalPost");
     const struct {
         int weapon, theme, joints;
         float limit;
     } cases[] = {{kSpear, 1, 2, 15}, {kKnife, 1, 1, 0}, {kArrow, 1, 2, 2.2F}, {kArrow, 0, 2, 1.474F}};
     for (const auto& expected : cases) {
-        select(expected.weapon);
-        data().setCurrentTheme(expected.theme);
-        const auto weapon = stickIn(part);
+        start(expected.weapon, expected.theme);
+        const auto weapon = stickIn(addPost("animalPost"));
         ASSERT_EQ(XQBox2dUtils::getJointCount(weapon->getBody()), expected.joints);
         EXPECT_NEAR(XQMathUtils::toDegrees(pivotOf(*weapon).GetUpperLimit()), expected.limit, 0.001);
         EXPECT_FALSE(weapon->getIsThrowing() || weapon->getIsGroundSnaped() || weapon->getIsPullable());

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr engine::Rgb kShadowColour{60, 50, 40};
+
 class BodyPartTest : public EngineTest {
 protected:
     BodyPartTest() {
@@ -17,14 +19,14 @@ protected:
         show(world);
     }
 
-    template <class Actor>
-    engine::Retained<Actor> add(const std::string& displayID) {
+    template <class Actor, class... Args>
+    engine::Retained<Actor> add(const std::string& displayID, Args... args) {
         XQBodyData* body = XQBodyData::create();
         body->setImagePath("part.png");
         body->setAnchorPoint({0.5F, 0.5F});
         body->setBodyType(b2_dynamicBody);
         body->setShapeAsCircle(2);
-        Actor* actor = Actor::create();
+        Actor* actor = Actor::create(args...);
         actor->setDisplayID(displayID);
         world->addWorldActor(actor, body);
         return actor;
@@ -40,7 +42,7 @@ protected:
 };
 
 TEST_F(BodyPartTest, AShadowDarkensNearTheGroundAndIsAsWideAsItsActor) {
-    const auto actor = add<ActorShadowable>("quiver");
+    const auto actor = add<ActorShadowable>("quiver", kShadowColour);
     place(*actor, 200, 90);
     actor->showShadow();
     runTicks(3);
@@ -63,7 +65,7 @@ TEST_F(BodyPartTest, AShadowDarkensNearTheGroundAndIsAsWideAsItsActor) {
 }
 
 TEST_F(BodyPartTest, AnActorThatSinksOutOfSightLeavesTheWorldWithItsShadow) {
-    ActorShadowable* actor = add<ActorShadowable>("quiver");
+    ActorShadowable* actor = add<ActorShadowable>("quiver", kShadowColour);
     actor->showShadow();
     place(*actor, -49, 0);
     runTicks(3);

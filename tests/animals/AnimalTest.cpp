@@ -63,7 +63,6 @@ bool TestField::init() {
 AnimalTest::AnimalTest() : field(engine::make<TestField>()) {
     folder.writePicture("game_part.png", 16, 16);
     writeEffectSheet();
-    AppData::getInstance()->setCurrentLevel(50);
     show(field);
 }
 
@@ -86,6 +85,7 @@ void AnimalTest::makeAnimal(int theme, int camp) {
     AppData::getInstance()->setCurrentTheme(theme);
     auto& clip = clips[theme];
     if (!clip) clip = makeClip(fmt::format("animalT{}", theme));
+    field->isWooden = getSpeciesOfTheme(theme).isWooden;
     animal = getSpeciesOfTheme(theme).createAnimal(clip, field, camp);
 }
 

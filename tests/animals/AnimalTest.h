@@ -17,6 +17,8 @@ public:
 
     bool init();
 
+    int getCurrentLevel() const override { return level; }
+    bool getIsAnimalWooden() const override { return isWooden; }
     float getAnimalScale() const override { return scale; }
     float getAnimalMaxScale() const override { return 2.4F; }
     HunterState getHunterState() const override { return hunter; }
@@ -31,6 +33,8 @@ public:
         dust.push_back(point);
     }
 
+    int level = 50;
+    bool isWooden = false;
     float scale = 1;
     HunterState hunter;
     float distance = 220;

@@ -1,6 +1,5 @@
 // The shared thinking, the monitors and the answers to a hit in mid-attack.
 #include "AnimalTest.h"
-#include "data/AppData.h"
 
 using testing::AnyOf;
 using testing::HasSubstr;
@@ -25,7 +24,7 @@ protected:
 };
 
 TEST_F(BrainTest, CunningComesWithTheLevelAndGrowthWithTheScale) {
-    AppData::getInstance()->setCurrentLevel(1);
+    field->level = 1;
     makeAnimal(1);
     EXPECT_EQ(animal->getIQValue(40, -35), 33);
     EXPECT_EQ(animal->getIQFloat(40, -35), 32);
