@@ -1,5 +1,6 @@
 // What sets one family of weapons apart, as the flight, the sticking and the hunter's hands ask it. A
-// family is told by the first letter of its weapons' identifiers; nothing else reads the letter.
+// family is told by the first letter of its weapons' identifiers; besides this lookup only the weapon
+// table, which gives the three grades of a family their shared numbers, reads the letter.
 #pragma once
 
 #include <string_view>
