@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -68,6 +70,21 @@ TEST_F(PixelsTest, OpacityCascadesOnlyFromMenus) {
     EXPECT_THAT(pixelAt({20, 20}), IsAbout(128, 0, 127));
     EXPECT_EQ(pixelAt({70, 20}), kRed);
     EXPECT_THAT(pixelAt({200, 100}), IsAbout(64, 0, 191));
+}
+
+// A straight colour keeps its alpha apart from its red, green and blue; laid over, it looks as the same
+// colour premultiplied does. The premultiplied one comes second, after the straight one in the same frame.
+TEST_F(PixelsTest, AStraightColourIsLaidOverAsThePremultipliedOne) {
+    scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+    for (const auto& [corner, mode] : {std::pair{engine::Vec2{0, 0}, engine::BlendMode::straight},
+                                       std::pair{engine::Vec2{100, 0}, engine::BlendMode::premultiplied}}) {
+        auto* sprite = square(corner, kRed);
+        sprite->setOpacity(128);
+        sprite->setBlendMode(mode);
+        scene->addChild(sprite);
+    }
+    EXPECT_THAT(pixelAt({20, 20}), IsAbout(128, 0, 127));
+    EXPECT_THAT(pixelAt({120, 20}), IsAbout(128, 0, 127));
 }
 
 TEST_F(PixelsTest, ClippingHoldsOnlyForDescendants) {

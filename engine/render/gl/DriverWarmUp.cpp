@@ -104,15 +104,13 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
 
 // Mipmaps are made before the first draw that samples them.
 void DriverWarmUp::planTarget(Target target, bool canMipmap) {
-    for (const Blending blending : {Blending::opaque, Blending::premultiplied, Blending::straight})
-        steps.push_back({.blending = blending, .target = target});
+    for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque, .target = target});
     for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
         const bool hasMipmaps = kPictures[picture].hasMipmaps;
         if (hasMipmaps && !canMipmap) continue;
         if (hasMipmaps && target == Target::surface)
             steps.push_back({.picture = picture, .makesMipmaps = true});
-        for (const Blending blending : {Blending::premultiplied, Blending::straight})
-            steps.push_back({.picture = picture, .blending = blending, .target = target});
+        steps.push_back({.picture = picture, .target = target});  // A picture is never drawn opaque.
     }
 }
 
@@ -160,8 +158,7 @@ void DriverWarmUp::draw(const Step& step) const {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "targetSize"), kTargetSide, kTargetSide);
     glBindTexture(GL_TEXTURE_2D, isPlain ? 0 : pictures[step.picture]);
-    applyBlending(step.blending == Blending::opaque,
-                  step.blending == Blending::straight ? BlendMode::straight : BlendMode::premultiplied);
+    applyBlending(step.isOpaque);
     pointAttributesAt(kTriangle[0]);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(std::size(kTriangle)));
 }

@@ -1,9 +1,9 @@
 // Has the graphics driver make, ahead of need, the code that it makes the first time it meets a way
-// of drawing: a program with a kind of texture, a blending and a kind of target, and the mipmaps of
-// each kind of texture. A software driver spends tens of milliseconds on each, which would otherwise
-// fall in the first frame of a scene. The host has it take a few steps a frame, in the time that the frame
-// leaves, and it leaves no trace: its draws are scissored to nothing, and it puts back every piece of GL
-// state it changes.
+// of drawing: a program with a kind of texture, with or without blending, and a kind of target, and the
+// mipmaps of each kind of texture. A software driver spends tens of milliseconds on each, which would
+// otherwise fall in the first frame of a scene. The host has it take a few steps a frame, in the time that
+// the frame leaves, and it leaves no trace: its draws are scissored to nothing, and it puts back every piece
+// of GL state it changes.
 #pragma once
 
 #include <chrono>
@@ -35,10 +35,9 @@ public:
 
 private:
     enum class Target { surface, texture };
-    enum class Blending { opaque, premultiplied, straight };
     struct Step {
         int picture = -1;  // Of the pictures that the driver tells apart, or none for the plain program.
-        Blending blending = Blending::premultiplied;
+        bool isOpaque = false;
         Target target = Target::surface;
         bool makesMipmaps = false;  // Of its picture, rather than drawing it.
     };

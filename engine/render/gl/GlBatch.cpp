@@ -4,14 +4,13 @@
 
 namespace engine {
 
-void applyBlending(bool isOpaque, BlendMode mode) {
+void applyBlending(bool isOpaque) {
     if (isOpaque) {
         glDisable(GL_BLEND);
         return;
     }
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(mode == BlendMode::straight ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void pointAttributesAt(const Vertex& first) {

@@ -2,7 +2,6 @@
 // through here, so that the code the driver makes for one serves the other.
 #pragma once
 
-#include "engine/render/BlendMode.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -11,7 +10,9 @@ namespace engine {
 enum VertexAttribute : unsigned { kPosition, kTexel, kColour };
 
 // No blending for an opaque batch, as a screen-sized ground is much cheaper without, above all in software.
-void applyBlending(bool isOpaque, BlendMode mode);
+// Every other batch blends as premultiplied colours do: the programs apply a straight colour's alpha
+// themselves, so that the driver makes its code for one blending rather than two.
+void applyBlending(bool isOpaque);
 
 // The batch's vertices, from the first on, laid out as Vertex.
 void pointAttributesAt(const Vertex& first);

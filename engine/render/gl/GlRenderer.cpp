@@ -26,7 +26,9 @@ constexpr const char* kVertexShader = R"(
         tint = colour;
     })";
 
-// The bias picks the sharper of the two nearest mipmaps.
+// The bias picks the sharper of the two nearest mipmaps. Both programs apply the alpha of a straight colour
+// themselves, where the blending would otherwise: a change of uniform makes no new code in the driver, and a
+// change of blending may.
 constexpr const char* kTexturedShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -34,14 +36,19 @@ constexpr const char* kTexturedShader = R"(
     precision mediump float;
     #endif
     uniform sampler2D picture;
+    uniform float isStraight;
     varying vec2 place;
     varying vec4 tint;
-    void main() { gl_FragColor = tint * texture2D(picture, place, -0.5); })";
+    void main() {
+        vec4 colour = tint * texture2D(picture, place, -0.5);
+        gl_FragColor = vec4(colour.rgb * mix(1.0, colour.a, isStraight), colour.a);
+    })";
 
 constexpr const char* kPlainShader = R"(
     precision mediump float;
+    uniform float isStraight;
     varying vec4 tint;
-    void main() { gl_FragColor = tint; })";
+    void main() { gl_FragColor = vec4(tint.rgb * mix(1.0, tint.a, isStraight), tint.a); })";
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -112,6 +119,8 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::makePrograms() {
     texturedProgram = buildProgram(kTexturedShader);
     plainProgram = buildProgram(kPlainShader);
+    texturedIsStraight = glGetUniformLocation(texturedProgram, "isStraight");
+    plainIsStraight = glGetUniformLocation(plainProgram, "isStraight");
     glGenFramebuffers(1, &framebuffer);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
 
@@ -397,10 +406,12 @@ void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) 
 void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {
     const bool isPlain = state.texture == kNoTexture;
     glUseProgram(isPlain ? plainProgram : texturedProgram);
+    const bool isStraight = state.blendMode == BlendMode::straight;
+    glUniform1f(isPlain ? plainIsStraight : texturedIsStraight, isStraight ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, textures.nameOf(state.texture));
 
     const auto isOpaque = [](const Vertex& vertex) { return vertex.colour.a == 255; };
-    applyBlending(isPlain && std::ranges::all_of(vertices, isOpaque), state.blendMode);
+    applyBlending(isPlain && std::ranges::all_of(vertices, isOpaque));
     pointAttributesAt(vertices.front());
     glDrawArrays(state.primitive == Primitive::lines ? GL_LINES : GL_TRIANGLES, 0,
                  static_cast<GLsizei>(vertices.size()));

@@ -90,6 +90,8 @@ private:
 
     unsigned texturedProgram = 0;
     unsigned plainProgram = 0;
+    int texturedIsStraight = -1;  // Locations of each program's uniform.
+    int plainIsStraight = -1;
     unsigned framebuffer = 0;
     int largestSide = 0;
     bool canMipmap = false;
