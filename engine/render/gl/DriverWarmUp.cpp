@@ -102,9 +102,12 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
     planTarget(Target::texture, canMipmap);
 }
 
-// Mipmaps are made before the first draw that samples them.
+// Mipmaps are made before the first draw that samples them. A texture is drawn into only to frame a
+// picture, so the plain program meets the surface alone.
 void DriverWarmUp::planTarget(Target target, bool canMipmap) {
-    for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque, .target = target});
+    if (target == Target::surface) {
+        for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
+    }
     for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
         const bool hasMipmaps = kPictures[picture].hasMipmaps;
         if (hasMipmaps && !canMipmap) continue;
