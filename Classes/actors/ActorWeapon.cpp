@@ -146,9 +146,9 @@ void ActorWeapon::followArc() {
     if (isStar) skin->setRotation(flight.heading);
 
     for (int test = 0; test < kContactTestsPerStep && isThrowing; ++test) {
-        // Between the first test and the last only the weapon moves. The last steps the whole world, so
-        // that the broad phase has taken in the weapon's moves before anything else moves.
-        const bool isRetest = test > 0 && test < kContactTestsPerStep - 1;
+        // After the first test only the weapon moves. A retest, like a step, leaves the broad phase with the
+        // weapon's moves taken in, before anything else moves.
+        const bool isRetest = test > 0;
         testContactsAt(skin->getPosition() + flight.velocity / kContactTestsPerStep, isRetest);
         if (!connectedBody) continue;
         if (isStar) {

@@ -2,6 +2,7 @@
 // All of it is built transparent, and fades in and out with the round.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <fmt/core.h>
@@ -286,8 +287,10 @@ void GameLayer::slideGauge(int from, float seconds) {
                                                   shownGauge, TweenEase::sineOut, 0, "GameLayer::_gaugeFont");
 }
 
+// The slide asks for every tick, but the number shown changes only now and then.
 void GameLayer::writeGauge(float left) {
-    gaugeFont->writeString(fmt::format("{}/{}", rounded(left), round().getTotalGauge()));
+    const std::string text = fmt::format("{}/{}", rounded(left), round().getTotalGauge());
+    if (text != gaugeFont->getTextBody()) gaugeFont->writeString(text);
 }
 
 void GameLayer::updateGauge() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -16,6 +17,17 @@ bool takeRepeat(int& repeat) {
     if (repeat <= 0) return repeat == XQSpriteClip::kForever;
     --repeat;
     return true;
+}
+
+// Moves `at` on past the names that come before `name`, and tells whether it has come to that name. Names
+// asked for one after another must come in the map's order.
+template <class Map>
+bool findFrom(const Map& map, typename Map::const_iterator& at, std::string_view name) {
+    for (; at != map.end(); ++at) {
+        const int order = at->first.compare(name);
+        if (order >= 0) return order == 0;
+    }
+    return false;
 }
 
 }  // namespace
@@ -242,14 +254,20 @@ void XQSpriteClip::updateSkin() {
     updateElements();
 }
 
+// The frame's props and the cast are both kept in the order of their names, so one walk through each finds
+// every prop's sprite: the two searches a prop would take cost a creature's every frame more than its bodies.
 void XQSpriteClip::updateSprite() {
     const XQFrameData* frame = getCurrentFrameData();
     if (!frame) return;
+    auto sprite = spriteMp.cbegin();
+    auto inClip = spriteInClipBoolMp.cbegin();
     for (const auto& [name, prop] : frame->getPropDataMp()) {
-        XQSprite* sprite = getSprite(name);
-        if (!sprite || !getIsSpriteInClip(name)) continue;
-        sprite->setPosition(getPropPosition(*prop));
-        sprite->setRotation(getPropRotation(*prop));
+        if (!findFrom(spriteMp, sprite, name) || !findFrom(spriteInClipBoolMp, inClip, name) ||
+            !inClip->second || !sprite->second) {
+            continue;
+        }
+        sprite->second->setPosition(getPropPosition(*prop));
+        sprite->second->setRotation(getPropRotation(*prop));
     }
 }
 

@@ -152,7 +152,7 @@ void XQWorldLayer::applyOnlyContactListener() {
 }
 
 void XQWorldLayer::retestContactsOf(b2Body* moved) {
-    if (isNarrowingRetests && isLastStepQuiet && !getIsContactChangeDue(*world, *moved)) {
+    if (isNarrowingRetests && isLastStepQuiet && !pairAndForeseeContactChange(*world, *moved)) {
         executeCollision();
         return;
     }

@@ -171,4 +171,59 @@ TEST_F(XQWorldLayerTest, ANarrowedRetestPairsInTheOrderOfAFullStep) {
     EXPECT_EQ(getLandingOrder(true), full);
 }
 
+// What a world holds and has reported after each of a row of retests.
+struct Retested {
+    std::vector<int> contactCounts;
+    std::size_t begun = 0;
+    std::size_t ended = 0;
+};
+
+// A sensor whose entry in the broad phase overlaps a floor's, though the shapes do not, is moved in
+// retests: aside, anew into the broad phase but still beside the floor's entry; up, out of it; and down,
+// into the floor.
+Retested retestNearAFloor(bool isNarrowing) {
+    const auto layer = engine::make<WatchedWorld>();
+    layer->startWorldWithGravity({0, 0}, true, true);
+    layer->setIsNarrowingRetests(isNarrowing);
+    b2World& world = *layer->getWorld();
+
+    b2BodyDef floorPlace;
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(10, 0.5F);
+    world.CreateBody(&floorPlace)->CreateFixture(&floorShape, 0);
+
+    b2BodyDef sensorPlace;
+    sensorPlace.type = b2_dynamicBody;
+    sensorPlace.position = {0, 0.75F};
+    b2Body& sensor = *world.CreateBody(&sensorPlace);
+    b2PolygonShape sensorShape;
+    sensorShape.SetAsBox(0.1F, 0.1F);
+    b2FixtureDef sensorFixture;
+    sensorFixture.shape = &sensorShape;
+    sensorFixture.isSensor = true;
+    sensor.CreateFixture(&sensorFixture);
+
+    layer->executeWorldStep(0);
+    Retested retested;
+    for (const b2Vec2 place : {b2Vec2{0.15F, 0.75F}, b2Vec2{0.15F, 2}, b2Vec2{0.15F, 0.5F}}) {
+        sensor.SetTransform(place, 0);
+        layer->retestContactsOf(&sensor);
+        retested.contactCounts.push_back(world.GetContactCount());
+    }
+    retested.begun = layer->begun.size();
+    retested.ended = layer->ended.size();
+    layer->endWorld();
+    return retested;
+}
+
+TEST_F(XQWorldLayerTest, ANarrowedRetestKeepsAndLetsGoOfContactsAsAFullStep) {
+    const Retested full = retestNearAFloor(false);
+    EXPECT_THAT(full.contactCounts, ElementsAre(1, 0, 1));
+    EXPECT_EQ(full.begun, 1U);
+    const Retested narrowed = retestNearAFloor(true);
+    EXPECT_EQ(narrowed.contactCounts, full.contactCounts);
+    EXPECT_EQ(narrowed.begun, full.begun);
+    EXPECT_EQ(narrowed.ended, full.ended);
+}
+
 }  // namespace
