@@ -24,12 +24,6 @@ bool hasLabelFor(const XQClipData& clip, std::string_view name) {
 
 }  // namespace
 
-const AnimalTraits& getTraitsOfTheme(int theme) {
-    constexpr const AnimalTraits& (*kTraits[])() = {getTraitsT0, getTraitsT1, getTraitsT2, getTraitsT3,
-                                                    getTraitsT4};
-    return kTraits[theme]();
-}
-
 std::vector<std::string_view> listLabelNames(const AnimalTraits& traits) {
     std::vector<std::string_view> names;
     for (const LabelRate& row : traits.rates) addNames(names, row.pattern);

@@ -51,9 +51,6 @@ struct AnimalLabel {
     static constexpr const char* finish1End = "finish1_end";
 };
 
-// The tables of the animal of a theme, from 0 to 4.
-const AnimalTraits& getTraitsOfTheme(int theme);
-
 // The names of labels in the tables of label speeds, moves and effects; a pattern gives each of its names.
 std::vector<std::string_view> listLabelNames(const AnimalTraits& traits);
 // Logs each label of the animal's code that the clip lacks or holds no frames of, and each of those names

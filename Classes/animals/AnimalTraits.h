@@ -1,5 +1,5 @@
-// The numbers that set one kind of animal apart from the others. Of rows with a name pattern
-// (see NamePattern.h) the first that matches applies.
+// The numbers that set one kind of animal apart from the others in its own code; each species holds its
+// own (Species::traits). Of rows with a name pattern (see NamePattern.h) the first that matches applies.
 #pragma once
 
 #include <string_view>
@@ -85,10 +85,3 @@ struct AnimalTraits {
     // Every label that the animal's code plays or asks about, in the round and on the menus.
     std::vector<const char*> labels = {};
 };
-
-// The tables, one file an animal.
-const AnimalTraits& getTraitsT0();
-const AnimalTraits& getTraitsT1();
-const AnimalTraits& getTraitsT2();
-const AnimalTraits& getTraitsT3();
-const AnimalTraits& getTraitsT4();

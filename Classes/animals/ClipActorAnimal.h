@@ -1,5 +1,5 @@
-// The hunted animal in the physics world: what every kind shares. A kind adds its tables
-// (AnimalTraits) and its decision routine.
+// The hunted animal in the physics world: what every kind shares. A kind brings the tables of its species
+// (Species::traits) and adds its decision routine.
 #pragma once
 
 #include <initializer_list>

@@ -4,13 +4,14 @@
 #include <map>
 
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 
 class ClipActorAnimalT0 : public ClipActorAnimal {
 public:
     static ClipActorAnimalT0* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT0>(clipData, layer);
     }
-    ClipActorAnimalT0() : ClipActorAnimal(getTraitsT0()) {}
+    ClipActorAnimalT0() : ClipActorAnimal(getSpeciesT0().traits) {}
     // The target as camp 1 to 4 dresses it; the plain one for any other number.
     static ClipActorAnimalT0* createForCamp(int campNumber, XQClipData* clipData, XQWorldLayer* layer);
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 
 class ClipActorAnimalT1 : public ClipActorAnimal {
 public:
     static ClipActorAnimalT1* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT1>(clipData, layer);
     }
-    ClipActorAnimalT1() : ClipActorAnimal(getTraitsT1()) {}
+    ClipActorAnimalT1() : ClipActorAnimal(getSpeciesT1().traits) {}
 
 private:
     void decide() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "animals/ClipActorAnimal.h"
+#include "animals/Species.h"
 
 class XQSprite;
 
@@ -10,7 +11,7 @@ public:
     static ClipActorAnimalT2* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT2>(clipData, layer);
     }
-    ClipActorAnimalT2() : ClipActorAnimal(getTraitsT2()) {}
+    ClipActorAnimalT2() : ClipActorAnimal(getSpeciesT2().traits) {}
 
     void animateSteam() override;
 

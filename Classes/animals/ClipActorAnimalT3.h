@@ -2,13 +2,14 @@
 #pragma once
 
 #include "animals/ClipActorAnimalRunner.h"
+#include "animals/Species.h"
 
 class ClipActorAnimalT3 : public ClipActorAnimalRunner {
 public:
     static ClipActorAnimalT3* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT3>(clipData, layer);
     }
-    ClipActorAnimalT3() : ClipActorAnimalRunner(getTraitsT3()) {}
+    ClipActorAnimalT3() : ClipActorAnimalRunner(getSpeciesT3().traits) {}
 
 private:
     void decide() override;

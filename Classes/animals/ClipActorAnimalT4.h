@@ -2,13 +2,14 @@
 #pragma once
 
 #include "animals/ClipActorAnimalRunner.h"
+#include "animals/Species.h"
 
 class ClipActorAnimalT4 : public ClipActorAnimalRunner {
 public:
     static ClipActorAnimalT4* create(XQClipData* clipData, XQWorldLayer* layer) {
         return engine::create<ClipActorAnimalT4>(clipData, layer);
     }
-    ClipActorAnimalT4() : ClipActorAnimalRunner(getTraitsT4()) {}
+    ClipActorAnimalT4() : ClipActorAnimalRunner(getSpeciesT4().traits) {}
 
 private:
     void decide() override;

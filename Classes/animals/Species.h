@@ -1,7 +1,6 @@
-// One kind of animal as the game sees it: what makes it in a round and on the menus, its shadow, the roles of
-// its parts, the frames in which it strikes, how it enters and what it does with the hunter it has caught.
-// Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp, beside the tables that its own code
-// reads (AnimalTraits).
+// One kind of animal, described once: the tables that its own code reads, what makes it in a round and on
+// the menus, its shadow, the roles of its parts, the frames in which it strikes, how it enters and what it
+// does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp.
 #pragma once
 
 #include <limits>
@@ -12,6 +11,7 @@
 #include "actors/Field.h"
 #include "actors/PartRoles.h"
 #include "animals/AnimalShadow.h"
+#include "animals/AnimalTraits.h"
 
 class ClipActorAnimal;
 class ClipSpriteAnimal;
@@ -85,6 +85,8 @@ struct Species {
 
     // The key of the animal's clip, with which its parts' identifiers begin.
     std::string animal;
+    // What its own code reads: its mind, voice and death, its labels and what each does, its joints.
+    AnimalTraits traits;
     // A wooden target sounds and splinters as wood, never dies and takes damage without a gauge.
     bool isWooden = false;
     // How much further to the right the largest animal stands than the smallest, in pixels.

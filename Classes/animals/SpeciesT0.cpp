@@ -37,10 +37,8 @@ void queueOpening(ClipActorAnimal& animal) {
     opening.lumberIn([&] { opening.play(AnimalLabel::defense3); }, /*makesRoomToWalk=*/false);
 }
 
-}  // namespace
-
-const AnimalTraits& getTraitsT0() {
-    static const AnimalTraits traits{
+AnimalTraits describeTraits() {
+    return {
         .mind = {.leastIQ = 0.2F, .farDistance = {300, 35}, .nearDistance = {120, 60}},
         .voice = {.screamFormat = "animalT0_scream%i.wav",
                   .screamVolume = 1,
@@ -57,12 +55,14 @@ const AnimalTraits& getTraitsT0() {
                    AnimalLabel::defense1, AnimalLabel::defense2, AnimalLabel::defense3,
                    AnimalLabel::shakeBody},
     };
-    return traits;
 }
+
+}  // namespace
 
 const Species& getSpeciesT0() {
     static const Species species{
         .animal = "animalT0",
+        .traits = describeTraits(),
         .isWooden = true,
         .standGrowth = 30,
         .campShadows = {{{0.5375F, 0.5943F}, {0.85F, 0.65F}},

@@ -47,10 +47,8 @@ void queueOpening(ClipActorAnimal& animal) {
     opening.lumberIn(guard, /*makesRoomToWalk=*/true);
 }
 
-}  // namespace
-
-const AnimalTraits& getTraitsT1() {
-    static const AnimalTraits traits{
+AnimalTraits describeTraits() {
+    return {
         .mind = {.leastIQ = 0.2F, .farDistance = {290, 50}, .nearDistance = {120, 60}, .mostApproachStep = 6},
         .voice = {.screamFormat = "animalT1_scream%i.wav",
                   .deathCry = "animalT1_scream3.wav",
@@ -72,12 +70,14 @@ const AnimalTraits& getTraitsT1() {
                    AnimalLabel::defense3Step, AnimalLabel::defense3Down, AnimalLabel::shakeBody,
                    AnimalLabel::shakeHead},
     };
-    return traits;
 }
+
+}  // namespace
 
 const Species& getSpeciesT1() {
     static const Species species{
         .animal = "animalT1",
+        .traits = describeTraits(),
         .shadow = {{0.4744F, 0.5247F}, {1, 1}},
         .masks =
             {

@@ -51,10 +51,8 @@ void queueOpening(ClipActorAnimal& animal) {
     opening.lumberIn(guard, /*makesRoomToWalk=*/true);
 }
 
-}  // namespace
-
-const AnimalTraits& getTraitsT2() {
-    static const AnimalTraits traits{
+AnimalTraits describeTraits() {
+    return {
         .mind = {.leastIQ = 0.2F,
                  .farDistance = {280, 70},
                  .nearDistance = {120, 50},
@@ -84,12 +82,14 @@ const AnimalTraits& getTraitsT2() {
                    AnimalLabel::defense3Step2, AnimalLabel::defense3Down, AnimalLabel::shakeBody,
                    AnimalLabel::shakeHead},
     };
-    return traits;
 }
+
+}  // namespace
 
 const Species& getSpeciesT2() {
     static const Species species{
         .animal = "animalT2",
+        .traits = describeTraits(),
         .shadow = {{0.4686F, 0.5F}, {1.1F, 1.05F}},
         .masks =
             {

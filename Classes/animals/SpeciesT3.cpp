@@ -91,10 +91,8 @@ void queueCarryingOff(ClipActorAnimal& bird, const std::string& label) {
     bird.addLabel(AnimalLabel::walking, XQSpriteClip::kForever);
 }
 
-}  // namespace
-
-const AnimalTraits& getTraitsT3() {
-    static const AnimalTraits traits{
+AnimalTraits describeTraits() {
+    return {
         .mind = {.farDistance = {280, 60},
                  .nearDistance = {120, 60},
                  .mostApproachStep = 10,
@@ -129,12 +127,14 @@ const AnimalTraits& getTraitsT3() {
                    AnimalLabel::defense2End, AnimalLabel::defense3, AnimalLabel::shakeBody,
                    AnimalLabel::shakeHead},
     };
-    return traits;
 }
+
+}  // namespace
 
 const Species& getSpeciesT3() {
     static const Species species{
         .animal = "animalT3",
+        .traits = describeTraits(),
         .shadow = {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
         .masks =
             {

@@ -105,10 +105,8 @@ void queueCarryingOff(ClipActorAnimal& cat, const std::string& /*label*/) {
     }
 }
 
-}  // namespace
-
-const AnimalTraits& getTraitsT4() {
-    static const AnimalTraits traits{
+AnimalTraits describeTraits() {
+    return {
         .mind = {.farDistance = {240, 60},
                  .nearDistance = {80, 60},
                  .mostApproachStep = 10,
@@ -144,12 +142,14 @@ const AnimalTraits& getTraitsT4() {
                    AnimalLabel::defense3,     AnimalLabel::shakeBody,    AnimalLabel::shakeHead,
                    AnimalLabel::finish1Start, AnimalLabel::finish1Act,   AnimalLabel::finish1End},
     };
-    return traits;
 }
+
+}  // namespace
 
 const Species& getSpeciesT4() {
     static const Species species{
         .animal = "animalT4",
+        .traits = describeTraits(),
         .shadow = {{0.4943F, 0.505F}, {1.3F, 1.25F}},
         .masks =
             {

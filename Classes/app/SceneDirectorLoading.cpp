@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "animals/AnimalLabels.h"
+#include "animals/Species.h"
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
@@ -128,7 +129,7 @@ void SceneDirector::setupXMLData() {
         for (int theme : themes) {
             data.loadClipData(fmt::format("clipData_animalT{}.xml", theme));
             if (const XQClipData* clip = data.getClipDataMp().find(fmt::format("animalT{}", theme)))
-                checkAnimalLabels(getTraitsOfTheme(theme), *clip);
+                checkAnimalLabels(getSpeciesOfTheme(theme).traits, *clip);
             ++countXMLLoaded;
         }
     };

@@ -1,7 +1,12 @@
 #include "animals/AnimalLabels.h"
 
+#include <algorithm>
+#include <variant>
+
 #include <fmt/format.h>
 
+#include "animals/NamePattern.h"
+#include "animals/Species.h"
 #include "data/AppData.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
@@ -21,10 +26,43 @@ TEST_F(AnimalLabelsTest, EachBakedClipHasALabelForEveryNameInItsAnimalsTables) {
         const XQClipData* clip =
             AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
         ASSERT_TRUE(clip);
-        EXPECT_GT(listLabelNames(getTraitsOfTheme(theme)).size(), 2);
-        EXPECT_TRUE(checkAnimalLabels(getTraitsOfTheme(theme), *clip));
+        EXPECT_GT(listLabelNames(getSpeciesOfTheme(theme).traits).size(), 2);
+        EXPECT_TRUE(checkAnimalLabels(getSpeciesOfTheme(theme).traits, *clip));
     }
     EXPECT_THAT(log.getErrors(), testing::IsEmpty());
+}
+
+bool hasMove(const AnimalTraits& traits, std::string_view label) {
+    return std::ranges::any_of(traits.labelCues, [label](const cue::LabelCues& row) {
+        return matchesPattern(label, row.pattern) && std::ranges::any_of(row.cues, [](const cue::Cue& each) {
+                   return std::holds_alternative<cue::Move>(each.effect);
+               });
+    });
+}
+
+// The clip's travel is the one length of a move, and the animal's feet stay where they stand only if its code
+// carries it along in every label that travels, and in no other.
+TEST_F(AnimalLabelsTest, TheAnimalIsCarriedInEveryLabelThatItsClipTravelsAndInNoOther) {
+    engine::files().setRoot(resourceFolder());
+    engine::files().setSearchPaths({"app_xml"});
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        SCOPED_TRACE(theme);
+        AppData::getInstance()->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
+        const XQClipData* clip =
+            AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
+        ASSERT_TRUE(clip);
+        const AnimalTraits& traits = getSpeciesOfTheme(theme).traits;
+        int travelling = 0;
+        for (const auto& [label, frames] : clip->getFramesMp()) {
+            const bool travels = clip->getTravel(label) != 0;
+            travelling += travels ? 1 : 0;
+            EXPECT_EQ(hasMove(traits, label), travels) << label;
+            if (findRow(traits.moves, label)) {
+                EXPECT_TRUE(travels) << label << " grows a move that its clip does not travel";
+            }
+        }
+        EXPECT_GE(travelling, 3);
+    }
 }
 
 TEST_F(AnimalLabelsTest, ANameThatMatchesNoLabelIsLoggedWithTheClip) {
@@ -53,10 +91,10 @@ TEST_F(AnimalLabelsTest, ALabelThatTheCodePlaysAndTheClipLacksIsNamedWithTheClip
     AppData::getInstance()->loadClipData("clipData_animalT4.xml");
     XQClipData* clip = AppData::getInstance()->getClipDataMp().find("animalT4");
     ASSERT_TRUE(clip);
-    EXPECT_THAT(getTraitsT4().labels, testing::Contains(testing::StrEq("finish1_end")));
+    EXPECT_THAT(getSpeciesT4().traits.labels, testing::Contains(testing::StrEq("finish1_end")));
     clip->getFramesMp()["finish1_end"].clear();
 
-    AnimalTraits misspelt = getTraitsT4();
+    AnimalTraits misspelt = getSpeciesT4().traits;
     misspelt.labels.push_back("attack3_cathcEnd");
     EXPECT_FALSE(checkAnimalLabels(misspelt, *clip));
     EXPECT_THAT(log.getErrors(),

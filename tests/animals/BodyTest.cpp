@@ -2,6 +2,7 @@
 #include "AnimalTest.h"
 #include "animals/ActorAnimalHead.h"
 #include "animals/NamePattern.h"
+#include "animals/Species.h"
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "velmoraCppLibs/box2d/XQJointData.h"
@@ -105,10 +106,10 @@ TEST_F(BodyTest, TheCatRoarsOnlyWhenItsRunStartIsStillPlaying) {
 
 TEST_F(BodyTest, EverySoundOfTheTablesIsOneThatTheGameLoads) {
     const std::vector<std::string> loaded(std::begin(kSoundEffects), std::end(kSoundEffects));
-    for (const AnimalTraits* traits :
-         {&getTraitsT0(), &getTraitsT1(), &getTraitsT2(), &getTraitsT3(), &getTraitsT4()}) {
-        std::vector<std::string> files{traits->voice.deathCry, traits->voice.shakeGrunt};
-        for (const auto& row : traits->labelCues) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const AnimalTraits& traits = getSpeciesOfTheme(theme).traits;
+        std::vector<std::string> files{traits.voice.deathCry, traits.voice.shakeGrunt};
+        for (const auto& row : traits.labelCues) {
             for (const auto& each : row.cues) {
                 if (const auto* played = std::get_if<cue::Sound>(&each.effect))
                     files.emplace_back(played->file);

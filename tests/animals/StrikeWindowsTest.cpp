@@ -89,7 +89,7 @@ TEST_P(StrikeWindowsTest, TheRigMarksTheFramesInWhichTheAnimalStrikesTheHunter) 
 }
 
 TEST_P(StrikeWindowsTest, EachWindowLiesWithinALabelThatTheAnimalsCodeNames) {
-    const std::vector<const char*>& labels = getTraitsOfTheme(GetParam()).labels;
+    const std::vector<const char*>& labels = species.traits.labels;
     for (const StrikeWindow& window : species.windows) {
         SCOPED_TRACE(window.label);
         EXPECT_THAT(labels, testing::Contains(testing::StrEq(window.label)));
