@@ -3,6 +3,8 @@
 
 #include "play/MapLayer.h"
 
+class ScrollingStrip;
+
 class MapLayerT3 : public MapLayer {
 public:
     static MapLayerT3* create() { return engine::create<MapLayerT3>(); }
@@ -10,4 +12,8 @@ public:
 
 private:
     void createScenery() override;
+
+    // Children of the map, null until it is built: the row in front of everything, and the one behind it.
+    ScrollingStrip* grassLayerA = nullptr;
+    ScrollingStrip* grassLayerB = nullptr;
 };

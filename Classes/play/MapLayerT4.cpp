@@ -21,6 +21,8 @@ constexpr TreeStrip kFrontTrees{.images = "game_decoT4TreeA%i.png",
 MapLayerT4::MapLayerT4() : MapLayer(getSpeciesT4()) {}
 
 void MapLayerT4::createScenery() {
-    addStrip(ScrollingStrip::create(kBackTrees), Depth::backdrop);
-    addStrip(ScrollingStrip::create(kFrontTrees), Depth::foreground);
+    treeLayerB = ScrollingStrip::create(kBackTrees);
+    addStrip(treeLayerB, Depth::backdrop);
+    treeLayerA = ScrollingStrip::create(kFrontTrees);
+    addStrip(treeLayerA, Depth::foreground);
 }

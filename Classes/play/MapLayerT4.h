@@ -3,6 +3,8 @@
 
 #include "play/MapLayer.h"
 
+class ScrollingStrip;
+
 class MapLayerT4 : public MapLayer {
 public:
     static MapLayerT4* create() { return engine::create<MapLayerT4>(); }
@@ -10,4 +12,9 @@ public:
 
 private:
     void createScenery() override;
+
+    // Children of the map, null until it is built: the row in front of everything, and the one behind the
+    // animal.
+    ScrollingStrip* treeLayerA = nullptr;
+    ScrollingStrip* treeLayerB = nullptr;
 };
