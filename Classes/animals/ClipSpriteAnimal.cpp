@@ -2,7 +2,7 @@
 
 #include "actors/PartKind.h"
 #include "animals/Species.h"
-#include "data/AppData.h"
+#include "data/GameTables.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/box2d/XQMapData.h"
@@ -18,21 +18,24 @@ constexpr int kLastCamp = 4;
 
 }  // namespace
 
-int ClipSpriteAnimal::getShownCampNumber() {
-    const auto& camps = AppData::getInstance()->getCampNumberVec();
-    const int camp = camps.empty() ? 0 : camps.front();
+int ClipSpriteAnimal::getShownCampNumber(const std::vector<int>& campOrder) {
+    const int camp = campOrder.empty() ? 0 : campOrder.front();
     return camp >= 1 && camp < kLastCamp ? camp : kLastCamp;
 }
 
-ClipSpriteAnimal* ClipSpriteAnimal::createForTheme(int theme, engine::Node* parent) {
+ClipSpriteAnimal* ClipSpriteAnimal::createForTheme(int theme, engine::Node* parent, const AnimalLook& look) {
     const Species* species = findSpeciesOfTheme(theme);
     if (!species) return nullptr;
-    return species->createView(AppData::getInstance()->getClipDataMp().find(species->animal), parent);
+    return species->createView(look.tables.getClipDataMp().find(species->animal), parent, look);
+}
+
+bool ClipSpriteAnimal::init(XQClipData* data, engine::Node* node, GameTables& records) {
+    tables = &records;
+    return ClipSpriteBase::init(data, node);
 }
 
 void ClipSpriteAnimal::assembleItems(const std::string& recordName, const std::string& headName, int z) {
-    AppData* appData = AppData::getInstance();
-    const XQMapData* record = appData->getAssembleDataMp().find(recordName);
+    const XQMapData* record = tables->getAssembleDataMp().find(recordName);
     if (!record) return engine::logError("There is no assemble record \"{}\"", recordName);
 
     for (const auto& item : record->getDisplayDataVec()) {
@@ -40,7 +43,7 @@ void ClipSpriteAnimal::assembleItems(const std::string& recordName, const std::s
         if (getPartKind(item->getBodyID()) == PartKind::rule) continue;
         if (item->getBodyID().starts_with(kBubble)) {
             addBubble(*item, z);
-        } else if (const XQBodyData* body = appData->getBodyDataMp().find(item->getBodyID())) {
+        } else if (const XQBodyData* body = tables->getBodyDataMp().find(item->getBodyID())) {
             addPart(*item, *body, z);
         } else {
             engine::logError("There is no body record \"{}\"", item->getBodyID());

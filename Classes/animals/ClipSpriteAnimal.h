@@ -3,21 +3,31 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "actors/ClipSpriteBase.h"
 #include "animals/AnimalShadow.h"
 
+class GameTables;
 class XQBodyData;
 class XQDisplayData;
 
+// What the screen that shows an animal hands its view as it makes it.
+struct AnimalLook {
+    GameTables& tables;  // The animal's clip, its assemble record and the body records of its parts.
+    int camp = 0;        // The camp that dresses the training target.
+};
+
 class ClipSpriteAnimal : public ClipSpriteBase {
 public:
-    // The view of a theme's animal; for the training camp, of the camp that comes next. Null while
+    // The view of a theme's animal, dressed by the look's camp where its species has camps. Null while
     // that animal's clip is not loaded.
-    static ClipSpriteAnimal* createForTheme(int theme, engine::Node* parent);
+    static ClipSpriteAnimal* createForTheme(int theme, engine::Node* parent, const AnimalLook& look);
     // The camp whose view the menus show: the first of the camp order, and camp 4 for any number
     // outside 1 to 3, which the stored order may hold.
-    static int getShownCampNumber();
+    static int getShownCampNumber(const std::vector<int>& campOrder);
+
+    bool init(XQClipData* data, engine::Node* node, GameTables& records);
 
     void assembleShadow(int z, engine::Rgb colour) override;
     // Fades in the bubble beside the head, for good.
@@ -47,4 +57,5 @@ private:
     void addBubble(const XQDisplayData& item, int z);
 
     const ShadowShape& shadowShape;
+    GameTables* tables = nullptr;
 };

@@ -30,13 +30,13 @@ constexpr std::array<Voice, 3> kVoices{{
 
 }  // namespace
 
-ClipSpriteAnimalT0* ClipSpriteAnimalT0::createForCamp(int campNumber, XQClipData* clipData,
-                                                      engine::Node* parent) {
-    switch (campNumber) {
-        case 1: return ClipSpriteAnimalT0Camp1::create(clipData, parent);
-        case 2: return ClipSpriteAnimalT0Camp2::create(clipData, parent);
-        case 3: return ClipSpriteAnimalT0Camp3::create(clipData, parent);
-        default: return ClipSpriteAnimalT0Camp4::create(clipData, parent);
+ClipSpriteAnimalT0* ClipSpriteAnimalT0::create(XQClipData* clipData, engine::Node* parent,
+                                               const AnimalLook& look) {
+    switch (look.camp) {
+        case 1: return ClipSpriteAnimalT0Camp1::create(clipData, parent, look.tables);
+        case 2: return ClipSpriteAnimalT0Camp2::create(clipData, parent, look.tables);
+        case 3: return ClipSpriteAnimalT0Camp3::create(clipData, parent, look.tables);
+        default: return ClipSpriteAnimalT0Camp4::create(clipData, parent, look.tables);
     }
 }
 

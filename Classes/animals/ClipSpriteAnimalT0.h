@@ -6,8 +6,8 @@
 
 class ClipSpriteAnimalT0 : public ClipSpriteAnimal {
 public:
-    // The target as camp 1 to 4 dresses it; camp 4's for any other number.
-    static ClipSpriteAnimalT0* createForCamp(int campNumber, XQClipData* clipData, engine::Node* parent);
+    // The target as the look's camp, 1 to 4, dresses it; camp 4's for any other number.
+    static ClipSpriteAnimalT0* create(XQClipData* clipData, engine::Node* parent, const AnimalLook& look);
 
     int getCampNumber() const { return campNumber; }
 
@@ -29,8 +29,8 @@ private:
 template <int CampNumber>
 class ClipSpriteAnimalT0CampOf : public ClipSpriteAnimalT0 {
 public:
-    static ClipSpriteAnimalT0CampOf* create(XQClipData* clipData, engine::Node* parent) {
-        return engine::create<ClipSpriteAnimalT0CampOf>(clipData, parent);
+    static ClipSpriteAnimalT0CampOf* create(XQClipData* clipData, engine::Node* parent, GameTables& tables) {
+        return engine::create<ClipSpriteAnimalT0CampOf>(clipData, parent, tables);
     }
     ClipSpriteAnimalT0CampOf() : ClipSpriteAnimalT0(CampNumber) {}
 };

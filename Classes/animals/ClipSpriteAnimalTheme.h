@@ -26,8 +26,8 @@ private:
 template <int Theme>
 class ClipSpriteAnimalOf : public ClipSpriteAnimalTheme {
 public:
-    static ClipSpriteAnimalOf* create(XQClipData* clipData, engine::Node* parent) {
-        return engine::create<ClipSpriteAnimalOf>(clipData, parent);
+    static ClipSpriteAnimalOf* create(XQClipData* clipData, engine::Node* parent, const AnimalLook& look) {
+        return engine::create<ClipSpriteAnimalOf>(clipData, parent, look.tables);
     }
     ClipSpriteAnimalOf() : ClipSpriteAnimalTheme(Theme) {}
 };

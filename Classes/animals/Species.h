@@ -15,6 +15,7 @@
 
 class ClipActorAnimal;
 class ClipSpriteAnimal;
+struct AnimalLook;
 class XQClipData;
 class XQWorldLayer;
 namespace engine {
@@ -124,19 +125,20 @@ struct Species {
     // The animal of a round, as the camp number dresses it where the species has camps. Null when it cannot
     // be made.
     ClipActorAnimal* (*createAnimal)(XQClipData* clip, XQWorldLayer* world, int camp) = nullptr;
-    // Its figure on a theme card and in the tutorial: of the camp that comes next, where the species has
+    // Its figure on a theme card and in the tutorial, as the look's camp dresses it where the species has
     // camps. Null when it cannot be made.
-    ClipSpriteAnimal* (*createView)(XQClipData* clip, engine::Node* parent) = nullptr;
+    ClipSpriteAnimal* (*createView)(XQClipData* clip, engine::Node* parent, const AnimalLook& look) = nullptr;
 };
 
-// The makers of an animal and of a figure that take nothing from the camp.
+// The makers of an animal that takes nothing from the camp, and of a figure, which takes what it needs from
+// the look.
 template <class Animal>
 ClipActorAnimal* createAnimalOf(XQClipData* clip, XQWorldLayer* world, int /*camp*/) {
     return Animal::create(clip, world);
 }
 template <class View>
-ClipSpriteAnimal* createViewOf(XQClipData* clip, engine::Node* parent) {
-    return View::create(clip, parent);
+ClipSpriteAnimal* createViewOf(XQClipData* clip, engine::Node* parent, const AnimalLook& look) {
+    return View::create(clip, parent, look);
 }
 
 // Of the animal of a theme, from 0 to 4; null for any other number.

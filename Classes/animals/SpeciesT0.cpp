@@ -101,9 +101,7 @@ const Species& getSpeciesT0() {
         .createAnimal = [](XQClipData* clip, XQWorldLayer* world, int camp) -> ClipActorAnimal* {
             return ClipActorAnimalT0::createForCamp(camp, clip, world);
         },
-        .createView = [](XQClipData* clip, engine::Node* parent) -> ClipSpriteAnimal* {
-            return ClipSpriteAnimalT0::createForCamp(ClipSpriteAnimal::getShownCampNumber(), clip, parent);
-        },
+        .createView = createViewOf<ClipSpriteAnimalT0>,
     };
     return species;
 }

@@ -44,13 +44,13 @@ bool AdapterWeaponBow::init(XQSpriteClip* hunter, const kWeaponData* weapon, con
     return true;
 }
 
-void AdapterWeaponBow::createBow(XQSprite* bow, XQSprite* bag) {
+void AdapterWeaponBow::createBow(XQSprite* bow, XQSprite* bag, const BodyTable& bodies) {
     const float scale = clip->getClipScale();
     const std::string& id = weaponData->weaponID;
 
     bowHolder = bow;
     bowHolder->reorderFromParent(headSprite->getZOrder());
-    const XQBodyData* record = findBodyData("accessory" + id + "Bow");
+    const XQBodyData* record = findBodyData(bodies, "accessory" + id + "Bow");
     if (XQSprite* art = record ? createHunterArt("game_weapon" + id + "Bow.png", scale) : nullptr) {
         art->setAnchor(record->getAnchorPoint());
         bowHolder->addChild(art);
@@ -66,8 +66,8 @@ void AdapterWeaponBow::createBow(XQSprite* bow, XQSprite* bag) {
 
     bagHolder = bag;
     bagHolder->reorderFromParent(handBSprite->getZOrder() - 2);
-    bagHolder->addChild(createHunterArtOfBody("accessoryHBag", scale));
-    bagStrapSprite = createHunterArtOfBody("accessoryHLine", scale);
+    bagHolder->addChild(createHunterArtOfBody(bodies, "accessoryHBag", scale));
+    bagStrapSprite = createHunterArtOfBody(bodies, "accessoryHLine", scale);
     bagHolder->getParent()->addChild(bagStrapSprite, bodySprite->getZOrder());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hunter/AdapterWeapon.h"
+#include "hunter/HunterArt.h"
 
 class AdapterWeaponBow : public AdapterWeapon {
 public:
@@ -14,7 +15,7 @@ public:
     bool init(XQSpriteClip* hunter, const kWeaponData* weapon, const WeaponFlight* held);
 
     // Hangs the bow and the quiver on two empty sprites, which the adapter moves from then on.
-    void createBow(XQSprite* bow, XQSprite* bag);
+    void createBow(XQSprite* bow, XQSprite* bag, const BodyTable& bodies);
 
     float getReadyRatio() const override { return getProgress(0.8F, 1); }
     void breakup() override;

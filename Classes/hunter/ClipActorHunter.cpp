@@ -29,8 +29,9 @@ float getOwnRate(const std::string& label) {
 
 }  // namespace
 
-bool ClipActorHunter::init(XQClipData* data, XQWorldLayer* map) {
+bool ClipActorHunter::init(XQClipData* data, XQWorldLayer* map, const BodyTable& records) {
     field = dynamic_cast<HunterField*>(map);
+    bodies = &records;
     if (!field || !XQActorClip::init(data, map)) return false;
     thrower.createGuide("gameElement_throwDot.png", Depth::effect);
     dragHint = DragHint::create(map, getScheduler(), field->getThemeColorData().color2);
@@ -54,12 +55,12 @@ void ClipActorHunter::setupWeapon(const kWeaponData& weapon) {
     XQSprite* bow =
         addAccessory("accessory" + weapon.weaponID + "Bow", hand->getPosition(), -hand->getRotation());
     XQSprite* quiver = addAccessory("accessoryHBag", trunk->getPosition(), trunk->getRotation());
-    if (bow && quiver) adapter->createBow(bow, quiver);
+    if (bow && quiver) adapter->createBow(bow, quiver, *bodies);
 }
 
 // An accessory is an actor so that it can fall when he dies. Until then the adapter moves its empty skin.
 XQSprite* ClipActorHunter::addAccessory(const std::string& bodyID, engine::Vec2 position, float rotation) {
-    XQBodyData* record = findBodyData(bodyID);
+    XQBodyData* record = findBodyData(*bodies, bodyID);
     if (!record) return nullptr;
     record->setPosition(position);
     record->setRotation(rotation);

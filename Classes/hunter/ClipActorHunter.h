@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hunter/HunterArt.h"
 #include "hunter/HunterPartKind.h"
 #include "hunter/Thrower.h"
 #include "velmoraCppLibs/box2d/XQActorClip.h"
@@ -18,11 +19,11 @@ class HunterField;
 // or aim once he has died or given up.
 class ClipActorHunter : public XQActorClip {
 public:
-    static ClipActorHunter* create(XQClipData* data, XQWorldLayer* map) {
-        return engine::create<ClipActorHunter>(data, map);
+    static ClipActorHunter* create(XQClipData* data, XQWorldLayer* map, const BodyTable& records) {
+        return engine::create<ClipActorHunter>(data, map, records);
     }
-    // Fails when the world layer is not a HunterField.
-    bool init(XQClipData* data, XQWorldLayer* map);
+    // Fails when the world layer is not a HunterField. His accessories are made from the records.
+    bool init(XQClipData* data, XQWorldLayer* map, const BodyTable& records);
 
     // Called once, after his parts have been added.
     void setupWeapon(const kWeaponData& weapon);
@@ -102,6 +103,7 @@ private:
     void scatterParts(engine::Vec2 velocity);
 
     HunterField* field = nullptr;  // The same object as the world layer.
+    const BodyTable* bodies = nullptr;
     bool isPressBackWalking = false;
     bool isPressShooting = false;
     bool isDeath = false;

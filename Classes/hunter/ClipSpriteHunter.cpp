@@ -1,6 +1,6 @@
 #include "hunter/ClipSpriteHunter.h"
 
-#include "data/AppData.h"
+#include "data/GameTables.h"
 #include "engine/core/Log.h"
 #include "hunter/AdapterWeaponBow.h"
 #include "hunter/DragHint.h"
@@ -26,8 +26,8 @@ float getOwnRate(const std::string& label) {
     return label == HunterLabel::run ? 130 : 60;
 }
 
-engine::Vec2 findEdge(const std::string& bodyID) {
-    const XQBodyData* record = findBodyData(bodyID);
+engine::Vec2 findEdge(const BodyTable& bodies, const std::string& bodyID) {
+    const XQBodyData* record = findBodyData(bodies, bodyID);
     if (!record) return {};
     const auto edge = record->getJointPointMp().find("edge");
     if (edge != record->getJointPointMp().end()) return edge->second;
@@ -37,10 +37,12 @@ engine::Vec2 findEdge(const std::string& bodyID) {
 
 }  // namespace
 
-bool ClipSpriteHunter::init(XQClipData* data, engine::Node* node) {
+bool ClipSpriteHunter::init(XQClipData* data, engine::Node* node, const HunterLook& look) {
     if (!ClipSpriteBase::init(data, node)) return false;
+    tables = &look.tables;
+    costume = look.costume;
     thrower.createGuide("gameGuide_throwDot.png", kGuideZ);
-    arrowSprite = DragHint::createArrow(AppData::getInstance()->getCurrentThemeColorData().color2);
+    arrowSprite = DragHint::createArrow(look.arrowColour);
     node->addChild(arrowSprite);
     return true;
 }
@@ -49,16 +51,21 @@ XQScheduler* ClipSpriteHunter::getScheduler() const {
     return XQScheduler::getInstance(getClipNode());
 }
 
+const BodyTable& ClipSpriteHunter::getBodies() const {
+    return tables->getBodyDataMp();
+}
+
 void ClipSpriteHunter::setupWeapon(const kWeaponData& weapon) {
     thrower.setWeapon(weapon);
-    weaponEdge = findEdge("weapon" + getWeaponID());
+    weaponEdge = findEdge(getBodies(), "weapon" + getWeaponID());
     assembleSkin(skinZ);
 
     AdapterWeaponBow* adapter = thrower.takeUpWeapon();
     if (!adapter) return;
     const XQSprite* hand = getSprite(HunterPart::handB);
     XQSprite* bow = addHolder(hand->getPosition(), -hand->getRotation());
-    adapter->createBow(bow, addHolder(getBodySprite()->getPosition(), getBodySprite()->getRotation()));
+    adapter->createBow(bow, addHolder(getBodySprite()->getPosition(), getBodySprite()->getRotation()),
+                       getBodies());
 }
 
 XQSprite* ClipSpriteHunter::addHolder(engine::Vec2 position, float rotation) {
@@ -74,7 +81,7 @@ void ClipSpriteHunter::assembleSkin(int z) {
 }
 
 void ClipSpriteHunter::assembleParts(int z, int zStep) {
-    const XQMapData* assembly = AppData::getInstance()->getAssembleDataMp().find("hunter");
+    const XQMapData* assembly = tables->getAssembleDataMp().find("hunter");
     if (!engine::check(assembly != nullptr, "There is no assemble record \"hunter\"")) return;
     for (const auto& item : assembly->getDisplayDataVec()) {
         const HunterPartKind kind = getHunterPartKind(item->getBodyID());
@@ -89,9 +96,8 @@ void ClipSpriteHunter::assembleParts(int z, int zStep) {
 
 XQSprite* ClipSpriteHunter::createPart(const XQDisplayData& item, HunterPartKind kind) const {
     if (kind == HunterPartKind::weapon)
-        return createHunterArtOfBody("weapon" + getWeaponID(), getClipScale());
+        return createHunterArtOfBody(getBodies(), "weapon" + getWeaponID(), getClipScale());
 
-    const int costume = AppData::getInstance()->getInventoryData()->getSelectedCostume();
     if (costume < 2) return createHunterArt(item.getImagePath(), getClipScale());
     if (kind == HunterPartKind::fur) return XQSprite::create();  // Only the first costume has furs.
     const std::string image =
@@ -101,9 +107,9 @@ XQSprite* ClipSpriteHunter::createPart(const XQDisplayData& item, HunterPartKind
     return sprite;
 }
 
-void ClipSpriteHunter::anchorForCostume(XQSprite* sprite, const std::string& bodyID, int costume) {
-    const XQBodyData* record =
-        AppData::getInstance()->getBodyDataMp().find(bodyID + "@T" + std::to_string(costume));
+void ClipSpriteHunter::anchorForCostume(XQSprite* sprite, const std::string& bodyID,
+                                        int costumeNumber) const {
+    const XQBodyData* record = getBodies().find(bodyID + "@T" + std::to_string(costumeNumber));
     if (sprite && record) sprite->setAnchor(record->getAnchorPoint());
 }
 
@@ -142,7 +148,7 @@ void ClipSpriteHunter::animateShoot() {
 
 void ClipSpriteHunter::throwWeapon(float force, float angle) {
     const engine::Retained<XQSprite> sprite =
-        createHunterArtOfBody("throwWeapon" + getWeaponID(), getClipScale());
+        createHunterArtOfBody(getBodies(), "throwWeapon" + getWeaponID(), getClipScale());
     if (!sprite || !weaponSprite) return;
     const kWeaponData& weapon = thrower.getWeapon();
     WeaponFlight flight = thrower.getHeldWeapon().Clone();

@@ -4,18 +4,27 @@
 #include <string>
 
 #include "actors/ClipSpriteBase.h"
+#include "hunter/HunterArt.h"
 #include "hunter/HunterPartKind.h"
 #include "hunter/Thrower.h"
 
+class GameTables;
 class XQDisplayData;
+
+// What the screen that shows him hands the view as it makes it.
+struct HunterLook {
+    GameTables& tables;       // His assemble record, and the body records of his parts and weapons.
+    int costume = 1;          // The one that he wears; the title screen's hunter wears his own.
+    engine::Rgb arrowColour;  // Of the arrow that shows the pull.
+};
 
 // A screen sets his scale, position and depth, then calls `setupWeapon`, which also builds his skin.
 class ClipSpriteHunter : public ClipSpriteBase {
 public:
-    static ClipSpriteHunter* create(XQClipData* data, engine::Node* node) {
-        return engine::create<ClipSpriteHunter>(data, node);
+    static ClipSpriteHunter* create(XQClipData* data, engine::Node* node, const HunterLook& look) {
+        return engine::create<ClipSpriteHunter>(data, node, look);
     }
-    bool init(XQClipData* data, engine::Node* node);
+    bool init(XQClipData* data, engine::Node* node, const HunterLook& look);
 
     void setupWeapon(const kWeaponData& weapon);
     void assembleSkin(int z) override;
@@ -51,14 +60,17 @@ protected:
     void assembleParts(int z, int zStep);
     virtual XQSprite* createPart(const XQDisplayData& item, HunterPartKind kind) const;
     // Some costumes have their own anchor for a part.
-    static void anchorForCostume(XQSprite* sprite, const std::string& bodyID, int costume);
+    void anchorForCostume(XQSprite* sprite, const std::string& bodyID, int costumeNumber) const;
     const std::string& getWeaponID() const { return thrower.getWeapon().weaponID; }
+    const BodyTable& getBodies() const;
 
 private:
     XQScheduler* getScheduler() const;
     XQSprite* addHolder(engine::Vec2 position, float rotation);
     engine::Vec2 getWeaponTip() const;
 
+    GameTables* tables = nullptr;
+    int costume = 1;
     int skinZ = 0;
     engine::Vec2 weaponEdge;  // The tip, in the weapon picture's own frame.
     engine::Retained<XQSprite> weaponSprite;

@@ -23,7 +23,7 @@ XQSprite* ClipSpriteMainHunter::createPart(const XQDisplayData& item, HunterPart
     }
 
     XQSprite* weapon = XQSprite::create(XQStringUtils::getReplaceString(image, "A1", getWeaponID()));
-    const XQBodyData* record = findBodyData("weapon" + getWeaponID());
+    const XQBodyData* record = findBodyData(getBodies(), "weapon" + getWeaponID());
     if (weapon && record) weapon->setAnchor(record->getAnchorPoint());
     return weapon;
 }

@@ -5,8 +5,8 @@
 
 class ClipSpriteMainHunter : public ClipSpriteHunter {
 public:
-    static ClipSpriteMainHunter* create(XQClipData* data, engine::Node* node) {
-        return engine::create<ClipSpriteMainHunter>(data, node);
+    static ClipSpriteMainHunter* create(XQClipData* data, engine::Node* node, const HunterLook& look) {
+        return engine::create<ClipSpriteMainHunter>(data, node, look);
     }
 
     void assembleSkin(int z) override { assembleParts(z, 0); }

@@ -1,6 +1,5 @@
 #include "hunter/HunterArt.h"
 
-#include "data/AppData.h"
 #include "engine/core/Log.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/display/XQSprite.h"
@@ -21,15 +20,15 @@ XQSprite* createHunterArt(std::string_view name, float clipScale) {
     return sprite;
 }
 
-XQSprite* createHunterArtOfBody(const std::string& bodyID, float clipScale) {
-    const XQBodyData* record = findBodyData(bodyID);
+XQSprite* createHunterArtOfBody(const BodyTable& bodies, const std::string& bodyID, float clipScale) {
+    const XQBodyData* record = findBodyData(bodies, bodyID);
     XQSprite* sprite = record ? createHunterArt(record->getImagePath(), clipScale) : nullptr;
     if (sprite) sprite->setAnchor(record->getAnchorPoint());
     return sprite;
 }
 
-XQBodyData* findBodyData(const std::string& bodyID) {
-    XQBodyData* record = AppData::getInstance()->getBodyDataMp().find(bodyID);
+XQBodyData* findBodyData(const BodyTable& bodies, const std::string& bodyID) {
+    XQBodyData* record = bodies.find(bodyID);
     if (!record) engine::logErrorOnce("There is no body record \"" + bodyID + "\"");
     return record;
 }

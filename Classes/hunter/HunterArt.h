@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/RecordTable.h"
 #include "engine/core/Geometry.h"
 
 class XQBodyData;
@@ -26,8 +27,11 @@ float getHunterArtScale(float clipScale);
 
 // Null, with a line in the log, when the picture is missing.
 XQSprite* createHunterArt(std::string_view name, float clipScale);
+// The body records of his parts, his weapons and their accessories, which whoever makes him hands him.
+using BodyTable = RecordTable<XQBodyData>;
+
 // The picture of a body record, at that record's anchor.
-XQSprite* createHunterArtOfBody(const std::string& bodyID, float clipScale);
+XQSprite* createHunterArtOfBody(const BodyTable& bodies, const std::string& bodyID, float clipScale);
 
 // Null, with a line in the log, when there is no such record.
-XQBodyData* findBodyData(const std::string& bodyID);
+XQBodyData* findBodyData(const BodyTable& bodies, const std::string& bodyID);

@@ -66,7 +66,9 @@ void MainLayer::createElements() {
 
 void MainLayer::createHunter() {
     AppData* data = AppData::getInstance();
-    hunterView = ClipSpriteMainHunter::create(data->getClipDataMp().find("hunter"), this);
+    const HunterLook look{data->getTables(), data->getInventoryData()->getSelectedCostume(),
+                          data->getCurrentThemeColorData().color2};
+    hunterView = ClipSpriteMainHunter::create(data->getClipDataMp().find("hunter"), this, look);
     if (!hunterView) return;
     hunterView->setClipScale(2);
     hunterView->setPosition(fromCentre(128, -91));

@@ -33,7 +33,7 @@ constexpr AnimalPose kThemePoses[] = {
 
 const AnimalPose& getPose(int theme) {
     if (theme != kTrainingTheme) return kThemePoses[theme - 1];
-    return kCampPoses[ClipSpriteAnimal::getShownCampNumber() - 1];
+    return kCampPoses[ClipSpriteAnimal::getShownCampNumber(getData().getCampNumberVec()) - 1];
 }
 
 // Creatures shrink with a narrow window, and grow only a little with a wide one.
@@ -74,7 +74,9 @@ void ThemeContainer::createVisual() {
 
 void ThemeContainer::createHunter(float scale) {
     AppData& data = getData();
-    ClipSpriteHunter* hunter = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this);
+    const HunterLook look{data.getTables(), data.getInventoryData()->getSelectedCostume(),
+                          data.getCurrentThemeColorData().color2};
+    ClipSpriteHunter* hunter = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this, look);
     if (!hunter) return;
     placeCreature(hunter, kHunterScale * scale, 0);
     hunter->setupWeapon(data.getInventoryData()->getCurrentWeaponData());
@@ -82,7 +84,9 @@ void ThemeContainer::createHunter(float scale) {
 }
 
 void ThemeContainer::createAnimal(float scale) {
-    ClipSpriteAnimal* animal = ClipSpriteAnimal::createForTheme(themeIndex, this);
+    AppData& data = getData();
+    const AnimalLook look{data.getTables(), ClipSpriteAnimal::getShownCampNumber(data.getCampNumberVec())};
+    ClipSpriteAnimal* animal = ClipSpriteAnimal::createForTheme(themeIndex, this, look);
     if (!animal) return;
     const AnimalPose& pose = getPose(themeIndex);
     placeCreature(animal, pose.scale * scale, pose.offset * scale);

@@ -58,7 +58,7 @@ XQBodyData* putOnCostume(ActorBase& part, const XQDisplayData& item, XQBodyData*
     const std::string suffix = fmt::format("@T{}", costume);
     if (item.getBodyID().starts_with("hunterFur")) {
         part.setIsEmptySkin(true);
-    } else if (XQBodyData* record = cast.bodies ? cast.bodies->find(item.getBodyID() + suffix) : nullptr) {
+    } else if (XQBodyData* record = cast.bodies->find(item.getBodyID() + suffix)) {
         return record;
     } else {
         part.setImagePath(XQStringUtils::getReplaceString(item.getImagePath(), ".png", suffix + ".png"));
@@ -135,8 +135,8 @@ void FieldBuilder::readRule(const std::string& bodyID) {
 }
 
 void FieldBuilder::placeItem(const XQDisplayData& item, PartKind kind) {
-    XQBodyData* record =
-        findBodyData(kind == PartKind::heldWeapon ? "weapon" + cast.weaponID : item.getBodyID());
+    XQBodyData* record = findBodyData(
+        *cast.bodies, kind == PartKind::heldWeapon ? "weapon" + cast.weaponID : item.getBodyID());
     if (!record) return;
     ActorBase* actor = createActorFor(kind);
     const std::string displayID = getSafeDisplayID(item.getDisplayID());

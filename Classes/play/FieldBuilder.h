@@ -35,7 +35,7 @@ public:
         float animalScale = 1;
         std::string weaponID;  // Of the weapon in the hunter's hand.
         int costume = 1;       // The hunter's; the first is his plain dress.
-        // Where a costume's own records of the hunter's parts are looked up.
+        // The body records of the items, among them a costume's own records of the hunter's parts.
         const RecordTable<XQBodyData>* bodies = nullptr;
     };
 
@@ -54,6 +54,8 @@ public:
     std::string getNewDisplayID();
 
     const BuiltField& getField() const { return field; }
+    // The cast's, from which the round also makes the weapons that it throws and drops.
+    const RecordTable<XQBodyData>& getBodies() const { return *cast.bodies; }
 
 private:
     struct JointEnd;

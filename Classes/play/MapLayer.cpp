@@ -139,7 +139,7 @@ bool MapLayer::initSetting() {
     // The animal reads its scale as it is made.
     animalScale = getAnimalScaleOfDay(data->getCurrentLevel());
     clipAnimal = species.createAnimal(animalClip, this, getCampNumber());
-    clipHunter = ClipActorHunter::create(hunterClip, this);
+    clipHunter = ClipActorHunter::create(hunterClip, this, data->getBodyDataMp());
     if (!clipAnimal || !clipHunter) return false;
 
     const float middle = engine::windowSize().width / 2;

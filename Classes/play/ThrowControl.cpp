@@ -106,7 +106,7 @@ void ThrowControl::takeWeaponBack() {
 // Builds the round's weapon from its "throwWeapon" or "dropWeapon" record. Null without record or picture.
 ActorWeapon* ThrowControl::addWeapon(const std::string& kind, engine::Vec2 position, float rotation,
                                      int depth) {
-    XQBodyData* record = findBodyData(kind + weaponData.weaponID);
+    XQBodyData* record = findBodyData(map.builder.getBodies(), kind + weaponData.weaponID);
     if (!record) return nullptr;
     record->setPosition(position);
     record->setRotation(-rotation);

@@ -32,7 +32,7 @@ constexpr AnimalPlace kThemePlaces[] = {{{-12, -72}}, {{-28, -69}}, {{-8, -69}, 
 
 const AnimalPlace& getAnimalPlace(int theme) {
     if (theme != kTrainingTheme) return kThemePlaces[theme - 1];
-    return kCampPlaces[ClipSpriteAnimal::getShownCampNumber() - 1];
+    return kCampPlaces[ClipSpriteAnimal::getShownCampNumber(getData().getCampNumberVec()) - 1];
 }
 
 }  // namespace
@@ -86,7 +86,9 @@ void TutorialLayer::createElements() {
     const float wings = engine::windowSize().width + 100;
 
     hunterStand = fromCentre(-13, theme == kTrainingTheme ? -60 : -66);
-    hunterView = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this);
+    const HunterLook look{data.getTables(), data.getInventoryData()->getSelectedCostume(),
+                          data.getCurrentThemeColorData().color2};
+    hunterView = ClipSpriteHunter::create(data.getClipDataMp().find("hunter"), this, look);
     if (hunterView) {
         hunterView->setClipScale(1.5F);
         hunterView->setPosition({wings, hunterStand.y});
@@ -96,7 +98,8 @@ void TutorialLayer::createElements() {
 
     const AnimalPlace& place = getAnimalPlace(theme);
     animalStand = fromCentre(place.offset.x, place.offset.y);
-    animalView = ClipSpriteAnimal::createForTheme(theme, this);
+    const int camp = ClipSpriteAnimal::getShownCampNumber(data.getCampNumberVec());
+    animalView = ClipSpriteAnimal::createForTheme(theme, this, {data.getTables(), camp});
     if (animalView) {
         animalView->setClipScale(place.scale);
         animalView->setPosition({wings, animalStand.y});

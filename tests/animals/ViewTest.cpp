@@ -43,13 +43,17 @@ protected:
     }
 
     void showView(int theme, float scale = 1) {
-        view = ClipSpriteAnimal::createForTheme(theme, field);
+        view = ClipSpriteAnimal::createForTheme(theme, field, getLook());
         view->setPosition({200, 100});
         view->setClipScale(scale);
         view->assembleSkin(0);
         view->assembleShadow(-90, {10, 20, 30});
         view->startAutoUpdate();
         view->play("base", -1);
+    }
+
+    AnimalLook getLook() {
+        return {data.getTables(), ClipSpriteAnimal::getShownCampNumber(data.getCampNumberVec())};
     }
 
     AppData& data = *AppData::getInstance();
@@ -154,7 +158,7 @@ TEST_F(ViewTest, WhatIsMissingIsLoggedAndLeftOut) {
     EXPECT_EQ(log.count("animalT0Camp2"), 1);
 
     data.getClipDataMp().clear();
-    EXPECT_EQ(ClipSpriteAnimal::createForTheme(1, field), nullptr);
+    EXPECT_EQ(ClipSpriteAnimal::createForTheme(1, field, getLook()), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ protected:
     engine::Retained<View> build(const std::string& weaponID, float scale) {
         stage = engine::Node::create();
         show(stage);
-        auto view = engine::make<View>(data().getClipDataMp().find("hunter"), stage);
+        const HunterLook look{data().getTables(), data().getInventoryData()->getSelectedCostume(),
+                              data().getCurrentThemeColorData().color2};
+        auto view = engine::make<View>(data().getClipDataMp().find("hunter"), stage, look);
         view->setClipScale(scale);
         view->setPosition({200, 60});
         view->setupWeapon(*std::ranges::find(data().getInventoryData()->getWeaponDataVec(), weaponID,
