@@ -3,7 +3,6 @@
 #include "actors/ActorWeapon.h"
 #include "animals/ClipActorAnimal.h"
 #include "animals/Species.h"
-#include "data/AppData.h"
 #include "hunter/ClipActorHunter.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
