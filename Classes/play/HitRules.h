@@ -14,6 +14,8 @@
 class ActorWeapon;
 class ClipActorAnimal;
 class ClipActorHunter;
+class FieldEffects;
+class HunterSensors;
 class MapLayer;
 class RoundCounters;
 class XQActor;
@@ -37,7 +39,8 @@ public:
     // The parts of `map` that the rules read and change. The grounds and the weapon are filled in before the
     // round starts.
     HitRules(MapLayer& map, const Species& species, RoundCounters& counters, WeaponLedger& weapons,
-             const FieldGrounds& grounds, const kWeaponData& weapon);
+             HunterSensors& sensors, FieldEffects& effects, const FieldGrounds& grounds,
+             const kWeaponData& weapon);
 
     // Two bodies have begun to touch.
     void onContactBegan(const xqContactData& contact);
@@ -48,6 +51,8 @@ public:
     static bool touchesHardPart(const xqContactData& contact);
     static bool touches(const xqContactData& contact, const GroundPair& pair);
     bool touchesMainGround(const xqContactData& contact) const { return touches(contact, grounds.main); }
+    // Whether the dead animal has hit the ground.
+    bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
 
 private:
     struct Hit;
@@ -83,7 +88,10 @@ private:
     const Species& species;
     RoundCounters& counters;
     WeaponLedger& weapons;
+    HunterSensors& sensors;
+    FieldEffects& effects;
     const FieldGrounds& grounds;
     const kWeaponData& weaponData;
+    bool isAnimalHowlDrop = false;
     bool isHunterHeadDrop = false;
 };

@@ -11,7 +11,9 @@
 #include "data/AppData.h"
 #include "engine/core/Random.h"
 #include "hunter/ClipActorHunter.h"
+#include "play/FieldEffects.h"
 #include "play/HitRules.h"
+#include "play/HunterSensors.h"
 #include "play/MapLayer.h"
 #include "play/RoundCounters.h"
 #include "play/WeaponLedger.h"
@@ -64,11 +66,14 @@ WeaponSound::Index getHitSound(bool isWooden, bool isSharp) {
 }  // namespace
 
 HitRules::HitRules(MapLayer& map, const Species& species, RoundCounters& counters, WeaponLedger& weapons,
-                   const FieldGrounds& grounds, const kWeaponData& weapon)
+                   HunterSensors& sensors, FieldEffects& effects, const FieldGrounds& grounds,
+                   const kWeaponData& weapon)
     : map(map),
       species(species),
       counters(counters),
       weapons(weapons),
+      sensors(sensors),
+      effects(effects),
       grounds(grounds),
       weaponData(weapon) {}
 
@@ -161,7 +166,7 @@ void HitRules::hitAnimal(const xqContactData& contact, ActorWeapon& weapon, XQAc
     } else {
         glanceOff(hit);
     }
-    map.effectDamageParticle(hit.point);
+    effects.effectDamageParticle(hit.point);
     map.updateGameUI();
 }
 
@@ -180,7 +185,7 @@ void HitRules::takeWeakPoint(const Hit& hit) {
     const engine::Vec2 position = toPixels(weakPoint->getBody()->GetPosition());
     if (!getIsWithinReach(position, hit.point, map.getAnimalScale())) return;
 
-    map.effectWeakTwinkle(position);
+    effects.effectWeakTwinkle(position);
     map.removeWorldActor(weakPoint);
     counters.weakPoints.take();
     getData().getSettingData()->addCountHitWeakpoint(1);
@@ -199,7 +204,7 @@ int HitRules::dealDamage(const Hit& hit) {
 }
 
 void HitRules::wound(engine::Vec2 position, int damage) {
-    map.effectDamagePoint(position, damage);
+    effects.effectDamagePoint(position, damage);
     counters.wound(damage);
 }
 
@@ -225,7 +230,7 @@ void HitRules::repeatDamage(ActorWeapon& weapon, int damage) {
 }
 
 void HitRules::glanceOff(const Hit& hit) {
-    map.effectBodyTwinkle(hit.point);
+    effects.effectBodyTwinkle(hit.point);
     if (hit.weapon.getHitableCnt() == 0) {
         hit.weapon.dropBody();
         return;
@@ -261,7 +266,7 @@ void HitRules::hitGround(const xqContactData& contact, ActorWeapon& weapon) {
     if (isPiercing) {
         playWeaponSound(weaponData, WeaponSound::skinSharp);
     } else {
-        map.playLandingSound(touchesWithBlade(contact), 1, kWeaponSoundCooldown);
+        effects.playLandingSound(touchesWithBlade(contact), 1, kWeaponSoundCooldown);
     }
 
     const bool isStuck = isPiercing && !isOut;
@@ -306,15 +311,15 @@ void HitRules::touchWithFallenWeapon(const xqContactData& contact, ActorWeapon& 
 }
 
 void HitRules::strikeHunter(const xqContactData& contact) {
-    if (!map.hunterHitSensor || !contact.GetSensorFixtureByBodyID("sensorHunterHit") ||
+    if (!sensors.getHitSensor() || !contact.GetSensorFixtureByBodyID("sensorHunterHit") ||
         !contact.GetAnyFixtureByBodyID("animal"))
         return;
     const StrikeWindow* window = findOpenWindow(Victim::hunter);
     if (!window) return;
 
-    map.effectHornTwinkle(toPixels(map.hunterHitSensor->getBody()->GetPosition()));
-    map.removeSensor(map.hunterHitSensor);
-    map.removeSensor(map.hunterDragSensor);
+    effects.effectHornTwinkle(toPixels(sensors.getHitSensor()->getBody()->GetPosition()));
+    sensors.removeHitSensor();
+    sensors.removeDragSensor();
 
     const bool isSeized = window->knock == Knock::seize;
     const bool isInJaws = isSeized && touchesPartThat(contact, &PartRoles::isJaw);
@@ -330,16 +335,16 @@ void HitRules::checkLanding(const xqContactData& contact) {
 }
 
 void HitRules::landAnimal(const xqContactData& contact) {
-    if (map.getIsAnimalHowlDrop() || !animal().getIsDeath() || animal().getIsPlayed()) return;
+    if (isAnimalHowlDrop || !animal().getIsDeath() || animal().getIsPlayed()) return;
     const auto* belly = getActorOf<XQActor>(contact.GetSensorFixtureByBodyID(species.animal + "Body"));
     if (!belly && !touchesPartThat(contact, &PartRoles::isLanding)) return;
     if (std::ranges::none_of(grounds.lanes, [&](const GroundPair& lane) { return touches(contact, lane); }))
         return;
 
-    map.setIsAnimalHowlDrop(true);
-    map.effectDamageParticle(belly ? belly->getKeepingPointInSkin(species.bellyPoint)
-                                   : toPixels(contact.collidePoint));
-    map.effectGroundQuake(animal().getClipScale() * 5 + 15);
+    isAnimalHowlDrop = true;
+    effects.effectDamageParticle(belly ? belly->getKeepingPointInSkin(species.bellyPoint)
+                                       : toPixels(contact.collidePoint));
+    effects.effectGroundQuake(animal().getClipScale() * 5 + 15);
     XQAudio::getInstance()->playFX("animal_step1.wav");
 }
 
@@ -351,7 +356,7 @@ void HitRules::landHunterHead(const xqContactData& contact) {
     isHunterHeadDrop = true;
     map.getWorldScheduler()->scheduleOnce(
         [this, head] {
-            map.effectHunterSoul(toPixels(head->getBody()->GetPosition()) + engine::Vec2{0, 15});
+            effects.effectHunterSoul(toPixels(head->getBody()->GetPosition()) + engine::Vec2{0, 15});
         },
         0.6F);
 }

@@ -14,8 +14,6 @@
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterLabels.h"
 #include "play/ScrollingStrip.h"
-#include "velmoraCppLibs/display/XQDisplayUtils.h"
-#include "velmoraCppLibs/scheduler/XQPassiveScheduler.h"
 
 namespace {
 
@@ -24,8 +22,6 @@ AppData& getData() {
 }
 
 constexpr float kGravity = -20;  // Metres a second squared.
-constexpr int kMostLyingWeapons = 5;
-constexpr const char* kCountdownKey = "MapLayer::_playedTime";
 
 constexpr const char* kAnimalLabels[] = {"base"};
 
@@ -99,10 +95,14 @@ float getAnimalScaleOfDay(int day) {
 
 MapLayer::MapLayer(const Species& species)
     : species(species),
+      sensors(*this),
       builder(*this, species),
+      effects(*this, species, builder.getField().grounds, weaponData),
       camera(*this, builder.getField().grounds),
-      hits(*this, species, counters, weapons, builder.getField().grounds, weaponData),
-      control(*this, counters, weapons, weaponData) {}
+      control(*this, counters, weapons, sensors, weaponData),
+      finish(*this, sensors, control, camera),
+      hits(*this, species, counters, weapons, sensors, effects, builder.getField().grounds, weaponData),
+      timers(*this, counters, weapons) {}
 
 MapLayer::~MapLayer() = default;
 
@@ -230,8 +230,7 @@ void MapLayer::clearField() {
     if (clipHunter) clipHunter->destroy();
     if (clipAnimal) clipAnimal->destroy();
     weapons.clear();
-    hunterDragSensor = nullptr;
-    hunterHitSensor = nullptr;
+    sensors.clear();
     endWorld();
     clipHunter = nullptr;
     clipAnimal = nullptr;
@@ -275,47 +274,7 @@ void MapLayer::start() {
     data->setGameTotalTime(counters.time.total);
     data->setGameTotalWeaponCount(counters.weapons.total);
     data->setGameWeakCount(counters.weakPoints.total);
-
-    if (counters.time.total > 0) {
-        getWorldScheduler()->scheduleOnce(
-            [this] {
-                getWorldScheduler()->scheduleInterval([this](float) { countDown(); }, 1, kCountdownKey);
-            },
-            1);
-    }
-    const auto tidyUp = [this] {
-        clearOldestWeapon(WeaponState::inGround, 0.1F, 0.1F);
-        clearOldestWeapon(WeaponState::lying, 0.01F, 0);
-    };
-    getWorldScheduler()->scheduleInterval([this, tidyUp](float) { applyPhysicalAfterFunc(tidyUp); }, 0.3F,
-                                          "MapLayer::_spearDelete");
-}
-
-void MapLayer::countDown() {
-    if (!counters.time.take()) return;
-    updateGameUI();
-    if (counters.time.left > 0) return;
-    getWorldScheduler()->unschedule(kCountdownKey);
-    finishHunting(RoundEnding::Cause::timeUp);
-}
-
-void MapLayer::clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay) {
-    if (weapons.count(state) <= kMostLyingWeapons) return;
-    const engine::Retained<ActorWeapon> weapon = weapons.getOldest(state);
-    weapons.put(*weapon, WeaponState::loose);
-    if (weapon->getIsWillDestroy()) return;
-
-    // The mark keeps it out of play while it fades, but would also make its removal a no-op.
-    weapon->setIsWillDestroy(true);
-    weapon->hideShadow(shadowDelay);
-    XQDisplayUtils::effectFadeOut(weapon->getActorSkin(), 0.4F, fadeDelay);
-    getWorldScheduler()->scheduleOnce(
-        [this, weapon] {
-            if (weapon->getIsDestroyed()) return;
-            weapon->setIsWillDestroy(false);
-            removeWorldActor(weapon);
-        },
-        fadeDelay + 0.5F);
+    timers.start();
 }
 
 void MapLayer::countMiss(ActorWeapon& /*weapon*/) {
@@ -327,13 +286,8 @@ void MapLayer::checkLanding(const xqContactData& contact) {
 }
 
 void MapLayer::updateGameUI() {
-    if (RoundEnding::Listener* listener = ending.getListener()) listener->updateUI();
-    if (clipHunter->getIsFailHunting() || clipAnimal->getIsDeath())
-        getWorldScheduler()->unschedule(kCountdownKey);
-}
-
-void MapLayer::completeLevel(bool isWon) {
-    ending.complete(isWon, *getWorldScheduler());
+    if (RoundEnding::Listener* listener = finish.getEnding().getListener()) listener->updateUI();
+    if (clipHunter->getIsFailHunting() || clipAnimal->getIsDeath()) timers.stopCountdown();
 }
 
 int MapLayer::getCampNumber() {

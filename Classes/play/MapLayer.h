@@ -13,10 +13,14 @@
 #include "data/kWeaponData.h"
 #include "hunter/HunterField.h"
 #include "play/FieldBuilder.h"
+#include "play/FieldEffects.h"
 #include "play/HitRules.h"
+#include "play/HuntFinish.h"
+#include "play/HunterSensors.h"
 #include "play/MapCamera.h"
 #include "play/RoundCounters.h"
 #include "play/RoundEnding.h"
+#include "play/RoundTimers.h"
 #include "play/ThrowControl.h"
 #include "play/WeaponLedger.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
@@ -36,9 +40,8 @@ enum class Victim;
 // A map type supplies its species and its scenery; all else is shared.
 // The "played" counters hold what is left of the totals. A total of 0 means that the round has no such rule.
 class MapLayer : public XQWorldLayer, public AnimalField, public HunterField, public WeaponField {
-    // They act on the round's creatures, sensors and end.
+    // They vary with the map type, and act on the grounds.
     friend class HitRules;
-    friend class ThrowControl;
 
 public:
     ~MapLayer() override;
@@ -54,21 +57,21 @@ public:
     void removeWorldActor(XQActor* actor) override;
 
     // The course of a round. The listener hears of its counters and its result.
-    void setListener(RoundEnding::Listener* listener) { ending.setListener(listener); }
+    void setListener(RoundEnding::Listener* listener) { finish.getEnding().setListener(listener); }
     void start();
     // Ends the player's control. The result follows once everything has landed, after a time that suits the
     // cause: `projectiles` is how many the last throw had.
-    void finishHunting(RoundEnding::Cause cause, int projectiles = 1);
+    void finishHunting(RoundEnding::Cause cause, int projectiles = 1) {
+        finish.finishHunting(RoundEnding::getSettlingTime(cause, projectiles));
+    }
+    // Tells the listener that a counter may have changed, and stops the clock once the round is decided.
+    virtual void updateGameUI();
 
     bool getIsGameStarted() const { return isGameStarted; }
-    void setIsGameStarted(bool value) { isGameStarted = value; }
-    bool getIsGameFinished() const { return ending.getIsGameFinished(); }
-    void setIsGameFinished(bool value) { ending.setIsGameFinished(value); }
-    bool getIsCompletedLevel() const { return ending.getIsCompletedLevel(); }
-    void setIsCompletedLevel(bool value) { ending.setIsCompletedLevel(value); }
+    bool getIsGameFinished() const { return finish.getEnding().getIsGameFinished(); }
+    bool getIsCompletedLevel() const { return finish.getEnding().getIsCompletedLevel(); }
     // Whether the dead animal has hit the ground.
-    bool getIsAnimalHowlDrop() const { return isAnimalHowlDrop; }
-    void setIsAnimalHowlDrop(bool value) { isAnimalHowlDrop = value; }
+    bool getIsAnimalHowlDrop() const { return hits.getIsAnimalHowlDrop(); }
 
     // What the round has counted, and what it has left.
     const RoundCounters& getCounters() const { return counters; }
@@ -113,21 +116,12 @@ public:
         control.shakeAndDropWeapon(velocity, spin);
     }
 
-    // Effects remove themselves when they have played.
-    void effectDamagePoint(engine::Vec2 position, int damage);
-    void effectDamageParticle(engine::Vec2 position);
-    void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame);
     void effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped) override {
-        effectGroundParticle(position, scale, isFlipped, 1);
+        effects.effectGroundParticle(position, scale, isFlipped);
     }
-    void effectHornTwinkle(engine::Vec2 position);
-    void effectBodyTwinkle(engine::Vec2 position);
-    void effectWeakTwinkle(engine::Vec2 position);
-    // Jolts the whole scene upwards by `height` pixels.
-    void effectGroundQuake(float height);
 
     void listenerBeginCollision(xqContactData& contact) override { hits.onContactBegan(contact); }
-    void listenerPreSolveCollision(xqContactData& contact) override;
+    void listenerPreSolveCollision(xqContactData& contact) override { effects.playImpactSound(contact); }
 
 protected:
     explicit MapLayer(const Species& species);
@@ -136,11 +130,11 @@ protected:
     // A projectile has come down without hitting the animal.
     virtual void countMiss(ActorWeapon& weapon);
     virtual void checkLanding(const xqContactData& contact);
-    virtual void updateGameUI();
 
     void addStrip(ScrollingStrip* strip, int depth);
     bool touchesMainGround(const xqContactData& contact) const { return hits.touchesMainGround(contact); }
     RoundCounters& getMutableCounters() { return counters; }
+    FieldEffects& getEffects() { return effects; }
 
 private:
     // MapLayer.cpp
@@ -150,33 +144,16 @@ private:
     bool getIsPlayable() const;
     void initMotion();
     void clearField();
-    void countDown();
-    void clearOldestWeapon(WeaponState state, float shadowDelay, float fadeDelay);
-    void completeLevel(bool isWon);
 
     // MapLayerBuild.cpp
     void createActor(XQMapData* map);
     void createJoint(XQMapData* map);
     void createBackground();
 
-    // MapLayerFinish.cpp
-    void finishHunting(float delay);
-    void removeSensor(ActorBase*& sensor);
-    void bringHunterToRest(bool isAnimalDead);
-    void walkToKill();
-    void awaitLanding(float delay);
-    void finishCheckWeaponAndComplete(float delay);
-    void decideRound();
-    void celebrate();
-
     // MapLayerCamera.cpp
     void updateBackgroud();
     void followHunter();
     void activeAnimalGroundBody(bool isActive);
-
-    // MapLayerEffects.cpp
-    void effectHunterSoul(engine::Vec2 position);
-    void playLandingSound(bool isBladeFirst, float volume, float cooldown) const;
 
     const Species& species;
     kThemeColorData themeColorData;
@@ -184,23 +161,23 @@ private:
     float animalScale = 1.0F;
 
     bool isGameStarted = false;
-    bool isAnimalHowlDrop = false;
 
     RoundCounters counters;
-    RoundEnding ending;
 
     engine::Retained<ClipActorHunter> clipHunter;
     engine::Retained<ClipActorAnimal> clipAnimal;
     engine::Retained<XQSprite> hunterTrunk;  // The trunks' skins, which the shadows and the camera follow.
     engine::Retained<XQSprite> animalTrunk;
-    // The builder's, until they are removed. The field's shadows and grounds are read from the builder.
-    ActorBase* hunterDragSensor = nullptr;  // Null once the player has lost control.
-    ActorBase* hunterHitSensor = nullptr;   // Null once the hunter has been struck or the animal is dead.
+    HunterSensors sensors;
 
     WeaponLedger weapons;
 
+    // The field's shadows and grounds are read from the builder.
     FieldBuilder builder;
+    FieldEffects effects;
     MapCamera camera;
-    HitRules hits;
     ThrowControl control;
+    HuntFinish finish;
+    HitRules hits;
+    RoundTimers timers;
 };

@@ -7,8 +7,7 @@ void MapLayer::createActor(XQMapData* map) {
     builder.createActor(*map);
     const BuiltField& field = builder.getField();
     counters.setTotals(field.totals);
-    hunterDragSensor = field.hunterDragSensor;
-    hunterHitSensor = field.hunterHitSensor;
+    sensors.take(field);
 }
 
 void MapLayer::createJoint(XQMapData* map) {

@@ -14,11 +14,7 @@
 void MapLayer::updateBackgroud() {
     getShadowAnimal()->setPosition({animalTrunk->getPosition().x, getGroundLine()});
     getShadowHunter()->setPosition({hunterTrunk->getPosition().x, getGroundLine() + 1});
-    if (hunterDragSensor) {
-        b2Body* sensor = hunterDragSensor->getBody();
-        sensor->SetTransform(toMetres({clipHunter->getPosition().x - 25, getGroundLine() + 47}),
-                             sensor->GetAngle());
-    }
+    sensors.followHunter(clipHunter->getPosition().x);
 
     camera.keepGroundsUnder(hunterTrunk->getPosition().x);
     followHunter();

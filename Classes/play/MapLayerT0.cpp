@@ -36,8 +36,8 @@ void MapLayerT0::checkLanding(const xqContactData& contact) {
     if (isHeadLanding || !getClipAnimal()->getIsPlayed() || !touchesMainGround(contact)) return;
     if (!contact.IsAnyFixtureByBodyIDVec({"animalT0Head", "animalT0Horn"})) return;
 
-    effectGroundParticle(toPixels(contact.collidePoint) - engine::Vec2{60, 0}, 0.6F, true, 10);
-    effectGroundQuake(getClipAnimal()->getClipScale() * 8);
+    getEffects().effectGroundParticle(toPixels(contact.collidePoint) - engine::Vec2{60, 0}, 0.6F, true, 10);
+    getEffects().effectGroundQuake(getClipAnimal()->getClipScale() * 8);
     XQAudio::getInstance()->playFX("animal_step2.wav", 1, 0.1F);
     isHeadLanding = true;
     getWorldScheduler()->scheduleOnce([this] { isHeadLanding = false; }, 0.1F);

@@ -6,6 +6,7 @@
 #include "hunter/ClipActorHunter.h"
 #include "hunter/HunterArt.h"
 #include "hunter/HunterLabels.h"
+#include "play/HunterSensors.h"
 #include "play/MapLayer.h"
 #include "play/RoundCounters.h"
 #include "play/ThrowControl.h"
@@ -19,8 +20,8 @@ constexpr float kDragThreshold = 5;  // Pixels that a finger may wander before i
 }  // namespace
 
 ThrowControl::ThrowControl(MapLayer& map, RoundCounters& counters, WeaponLedger& weapons,
-                           const kWeaponData& weapon)
-    : map(map), counters(counters), weapons(weapons), weaponData(weapon) {}
+                           const HunterSensors& sensors, const kWeaponData& weapon)
+    : map(map), counters(counters), weapons(weapons), sensors(sensors), weaponData(weapon) {}
 
 ClipActorHunter& ThrowControl::hunter() const {
     return *map.getClipHunter();
@@ -35,10 +36,10 @@ bool ThrowControl::onTouchBegan(const engine::Touch& touch) {
         walkBackTouchID = &touch;
         return true;
     }
-    if (!map.hunterDragSensor || hunter().getIsFailHunting()) return true;
+    if (!sensors.getDragSensor() || hunter().getIsFailHunting()) return true;
 
     if (XQBox2dUtils::getIsPointInBody(toMetres(touch.location - map.getPosition()),
-                                       map.hunterDragSensor->getBody())) {
+                                       sensors.getDragSensor()->getBody())) {
         aimTouchID = &touch;
         dragStartLocation = touch.location;
         isDragging = false;
@@ -53,7 +54,7 @@ bool ThrowControl::onTouchBegan(const engine::Touch& touch) {
 }
 
 void ThrowControl::onTouchMoved(const engine::Touch& touch) {
-    if (&touch != aimTouchID || !map.hunterDragSensor) return;
+    if (&touch != aimTouchID || !sensors.getDragSensor()) return;
     if ((touch.location - dragStartLocation).length() > kDragThreshold) isDragging = true;
     if (isDragging) hunter().animateDrag(getAimPoint(touch));
 }
@@ -67,7 +68,7 @@ void ThrowControl::onTouchEnded(const engine::Touch& touch) {
         hunter().animateWalkingStop();
     } else if (&touch == aimTouchID) {
         aimTouchID = nullptr;
-        if (!map.hunterDragSensor) return;
+        if (!sensors.getDragSensor()) return;
         hunter().setIsPressShooting(false);
         hunter().animateShoot();
     }
@@ -138,7 +139,7 @@ void ThrowControl::throwWeapon(float power, float angle, int shotNumber) {
 
 // A throw counts as one weapon, however many projectiles it has.
 void ThrowControl::spendWeapon() {
-    if (counters.weapons.total == 0 || !map.hunterDragSensor) return;
+    if (counters.weapons.total == 0 || !sensors.getDragSensor()) return;
     counters.weapons.take();
     map.updateGameUI();
     if (counters.weapons.left == 0)

@@ -8,6 +8,7 @@
 
 class ActorWeapon;
 class ClipActorHunter;
+class HunterSensors;
 class MapLayer;
 class RoundCounters;
 class WeaponLedger;
@@ -23,7 +24,8 @@ public:
     static constexpr engine::Vec2 kAimOffset{-10, -10};
 
     // The parts of `map` that the control reads and changes. The weapon is filled in before the round starts.
-    ThrowControl(MapLayer& map, RoundCounters& counters, WeaponLedger& weapons, const kWeaponData& weapon);
+    ThrowControl(MapLayer& map, RoundCounters& counters, WeaponLedger& weapons, const HunterSensors& sensors,
+                 const kWeaponData& weapon);
 
     // A finger on the hunter aims; a finger anywhere else walks him backwards.
     bool onTouchBegan(const engine::Touch& touch);
@@ -55,6 +57,7 @@ private:
     MapLayer& map;
     RoundCounters& counters;
     WeaponLedger& weapons;
+    const HunterSensors& sensors;
     const kWeaponData& weaponData;
 
     // A touch keeps its address from down to up. These are only ever compared.

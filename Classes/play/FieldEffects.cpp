@@ -1,13 +1,19 @@
-// The field's short-lived pictures, and the sounds of bodies striking the ground.
+#include "play/FieldEffects.h"
+
 #include <cmath>
 
+#include "actors/Field.h"
 #include "animals/Species.h"
+#include "data/kWeaponData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
-#include "play/MapLayer.h"
+#include "play/FieldGrounds.h"
+#include "play/HitRules.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
+#include "velmoraCppLibs/box2d/xqContactData.h"
 #include "velmoraCppLibs/display/XQAlignmentImageFont.h"
 #include "velmoraCppLibs/display/XQDisplayUtils.h"
+#include "velmoraCppLibs/display/XQSprite.h"
 #include "velmoraCppLibs/utils/XQActionUtils.h"
 
 namespace act = engine::actions;
@@ -54,7 +60,11 @@ XQSprite* playEffect(engine::Node& map, const FrameEffect& effect, engine::Vec2 
 
 }  // namespace
 
-void MapLayer::effectDamagePoint(engine::Vec2 position, int damage) {
+FieldEffects::FieldEffects(engine::Node& map, const Species& species, const FieldGrounds& grounds,
+                           const kWeaponData& weapon)
+    : map(map), species(species), grounds(grounds), weaponData(weapon) {}
+
+void FieldEffects::effectDamagePoint(engine::Vec2 position, int damage) {
     XQAlignmentImageFont* number = XQAlignmentImageFont::create("common_countA2_", ".png");
     number->setFontColor(kDamageColour);
     number->setFontSpacing(1);
@@ -62,54 +72,54 @@ void MapLayer::effectDamagePoint(engine::Vec2 position, int damage) {
     number->setChildrenOpacity(0);
     number->alignBounding(XQAlignBounding::centre);
     number->setPosition(position + engine::Vec2{0, 30});
-    addChild(number, Depth::effect);
+    map.addChild(number, Depth::effect);
 
     number->runAction(act::sequence({act::moveBy(1.1F, {0, 50}), act::removeSelf()}));
     XQDisplayUtils::effectFadeIn(number, 0.3F);
     XQDisplayUtils::effectFadeOut(number, 0.3F, 0.7F);
 }
 
-void MapLayer::effectDamageParticle(engine::Vec2 position) {
-    playEffect(*this, species.isWooden ? kSplinters : kFur, position);
+void FieldEffects::effectDamageParticle(engine::Vec2 position) {
+    playEffect(map, species.isWooden ? kSplinters : kFur, position);
 }
 
-void MapLayer::effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame) {
-    XQSprite* dust = playEffect(*this, kDust, position, firstFrame);
+void FieldEffects::effectGroundParticle(engine::Vec2 position, float scale, bool isFlipped, int firstFrame) {
+    XQSprite* dust = playEffect(map, kDust, position, firstFrame);
     if (!dust) return;
     dust->setScale(scale);
     dust->setFlippedX(isFlipped);
 }
 
-void MapLayer::effectHornTwinkle(engine::Vec2 position) {
-    playEffect(*this, kHornTwinkle, position);
+void FieldEffects::effectHornTwinkle(engine::Vec2 position) {
+    playEffect(map, kHornTwinkle, position);
 }
 
-void MapLayer::effectBodyTwinkle(engine::Vec2 position) {
-    playEffect(*this, kBodyTwinkle, position);
+void FieldEffects::effectBodyTwinkle(engine::Vec2 position) {
+    playEffect(map, kBodyTwinkle, position);
 }
 
-void MapLayer::effectWeakTwinkle(engine::Vec2 position) {
-    playEffect(*this, kWeakTwinkle, position);
+void FieldEffects::effectWeakTwinkle(engine::Vec2 position) {
+    playEffect(map, kWeakTwinkle, position);
     XQAudio::getInstance()->playFX("animal_weakPoint1.wav");
 }
 
-void MapLayer::effectHunterSoul(engine::Vec2 position) {
-    playEffect(*this, kSoul, position);
+void FieldEffects::effectHunterSoul(engine::Vec2 position) {
+    playEffect(map, kSoul, position);
 }
 
-void MapLayer::effectGroundQuake(float height) {
-    XQDisplayUtils::effectQuake(getParent(), 0.6F, 0, height);
+void FieldEffects::effectGroundQuake(float height) {
+    XQDisplayUtils::effectQuake(map.getParent(), 0.6F, 0, height);
 }
 
-void MapLayer::playLandingSound(bool isBladeFirst, float volume, float cooldown) const {
+void FieldEffects::playLandingSound(bool isBladeFirst, float volume, float cooldown) const {
     const WeaponSound::Index sound = isBladeFirst ? WeaponSound::landingHead : WeaponSound::landingHandle;
     XQAudio::getInstance()->playFXRendom(weaponData.soundNames[sound], 2, volume, cooldown);
 }
 
-void MapLayer::listenerPreSolveCollision(xqContactData& contact) {
+void FieldEffects::playImpactSound(const xqContactData& contact) const {
     const float force = std::abs(contact.collideVelocity) - 1;
     if (force <= 2 ||
-        !(touchesMainGround(contact) || HitRules::touches(contact, builder.getField().grounds.lanes.back())))
+        !(HitRules::touches(contact, grounds.main) || HitRules::touches(contact, grounds.lanes.back())))
         return;
 
     if (contact.GetAnyFixtureByBodyID("dropWeapon") || contact.GetAnyFixtureByBodyID("weapon")) {
