@@ -11,19 +11,19 @@
 HunterSensors::HunterSensors(XQWorldLayer& world) : world(world) {}
 
 void HunterSensors::take(const BuiltField& field) {
-    dragSensor = field.hunterDragSensor;
-    hitSensor = field.hunterHitSensor;
+    hunterDragSensor = field.hunterDragSensor;
+    hunterHitSensor = field.hunterHitSensor;
 }
 
 void HunterSensors::followHunter(float hunterX) {
-    if (!dragSensor) return;
-    b2Body* sensor = dragSensor->getBody();
+    if (!hunterDragSensor) return;
+    b2Body* sensor = hunterDragSensor->getBody();
     sensor->SetTransform(toMetres({hunterX - 25, getGroundLine() + 47}), sensor->GetAngle());
 }
 
 void HunterSensors::clear() {
-    dragSensor = nullptr;
-    hitSensor = nullptr;
+    hunterDragSensor = nullptr;
+    hunterHitSensor = nullptr;
 }
 
 void HunterSensors::remove(ActorBase*& sensor) {

@@ -13,11 +13,11 @@ public:
     // The builder's, once it has made the hunter's parts.
     void take(const BuiltField& field);
     // Null once the player has lost control.
-    ActorBase* getDragSensor() const { return dragSensor; }
+    ActorBase* getDragSensor() const { return hunterDragSensor; }
     // Null once the hunter has been struck or the animal is dead.
-    ActorBase* getHitSensor() const { return hitSensor; }
-    void removeDragSensor() { remove(dragSensor); }
-    void removeHitSensor() { remove(hitSensor); }
+    ActorBase* getHitSensor() const { return hunterHitSensor; }
+    void removeDragSensor() { remove(hunterDragSensor); }
+    void removeHitSensor() { remove(hunterHitSensor); }
 
     // Keeps the aiming area under the hunter, whose clip stands at `hunterX`.
     void followHunter(float hunterX);
@@ -28,6 +28,6 @@ private:
     void remove(ActorBase*& sensor);
 
     XQWorldLayer& world;
-    ActorBase* dragSensor = nullptr;
-    ActorBase* hitSensor = nullptr;
+    ActorBase* hunterDragSensor = nullptr;
+    ActorBase* hunterHitSensor = nullptr;
 };

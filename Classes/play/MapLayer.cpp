@@ -91,12 +91,37 @@ float getAnimalScaleOfDay(int day) {
     return kAnimalMaxScale;
 }
 
+// What the builders cannot tell from a missing part: whether the hunter can throw and the round end.
+bool isPlayable(const kWeaponData& weaponData, const BuiltField& field, const XQSpriteClip& hunter,
+                const XQSpriteClip& animal) {
+    const std::string thrown = "throwWeapon" + weaponData.weaponID;
+    const XQBodyData* weapon = getData().getBodyDataMp().find(thrown);
+    if (!hasShapes(weapon)) {
+        engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
+        return false;
+    }
+    if (!canFly(*weapon)) {
+        engine::logError("The round cannot start with the weapon {}, which is not dynamic or has no mass",
+                         thrown);
+        return false;
+    }
+    if (!isWhole(field)) return false;
+    // Checked under the names that his weapon gives them. Without the frames of one he would stand in it for
+    // good, and the round would never end.
+    return hasAllLabels(hunter, kHunterPlayedLabels) && hasAllLabels(animal, kAnimalLabels);
+}
+
+int getCampNumber() {
+    const std::vector<int>& camps = getData().getCampNumberVec();
+    return camps.empty() ? 0 : camps.front();
+}
+
 }  // namespace
 
 MapLayer::MapLayer(const Species& species)
-    : species(species),
-      sensors(*this),
+    : RoundField(species),
       builder(*this, species),
+      sensors(*this),
       effects(*this, species, builder.getField().grounds, weaponData),
       camera(*this, builder.getField().grounds),
       control(*this, counters, weapons, sensors, weaponData),
@@ -157,41 +182,30 @@ bool MapLayer::buildField() {
 
     builder.prepare({clipHunter, clipAnimal, animalScale, weaponData.weaponID,
                      data->getInventoryData()->getSelectedCostume(), &data->getBodyDataMp()});
-    createActor(level);
+    createActor(*level);
     // The day's data may give a newcomer more time before the animal can reach him.
     clipAnimal->addPosition({static_cast<float>(builder.getField().totals.room), 0});
     animalTrunk = findTrunk(*clipAnimal, species.animal);
     if (!animalTrunk) return false;
-    createJoint(level);
+    builder.createJoint(*level);
     clipAnimal->setupAnimal();
 
-    createActor(hunter);
+    createActor(*hunter);
     hunterTrunk = findTrunk(*clipHunter, "hunter");
     if (!hunterTrunk) return false;
-    createJoint(hunter);
+    builder.createJoint(*hunter);
     clipHunter->setupWeapon(weaponData);
 
-    createBackground();
-    return getIsPlayable();
+    builder.createBackground(themeColorData.color6, getCampNumber());
+    activeAnimalGroundBody(false);
+    return isPlayable(weaponData, builder.getField(), *clipHunter, *clipAnimal);
 }
 
-// What the builders cannot tell from a missing part: whether the hunter can throw and the round end.
-bool MapLayer::getIsPlayable() const {
-    const std::string thrown = "throwWeapon" + weaponData.weaponID;
-    const XQBodyData* weapon = getData().getBodyDataMp().find(thrown);
-    if (!hasShapes(weapon)) {
-        engine::logError("The round cannot start without the weapon {} and its shapes", thrown);
-        return false;
-    }
-    if (!canFly(*weapon)) {
-        engine::logError("The round cannot start with the weapon {}, which is not dynamic or has no mass",
-                         thrown);
-        return false;
-    }
-    if (!isWhole(builder.getField())) return false;
-    // Checked under the names that his weapon gives them. Without the frames of one he would stand in it for
-    // good, and the round would never end.
-    return hasAllLabels(*clipHunter, kHunterPlayedLabels) && hasAllLabels(*clipAnimal, kAnimalLabels);
+// The round takes its totals and the hunter's sensors from each record that it builds.
+void MapLayer::createActor(XQMapData& map) {
+    builder.createActor(map);
+    counters.setTotals(builder.getField().totals);
+    sensors.take(builder.getField());
 }
 
 void MapLayer::addStrip(ScrollingStrip* strip, int depth) {
@@ -290,46 +304,6 @@ void MapLayer::updateGameUI() {
     if (clipHunter->getIsFailHunting() || clipAnimal->getIsDeath()) timers.stopCountdown();
 }
 
-int MapLayer::getCampNumber() {
-    const std::vector<int>& camps = getData().getCampNumberVec();
-    return camps.empty() ? 0 : camps.front();
-}
-
-float MapLayer::getBothDistance() const {
-    return (clipHunter->getPosition() - clipAnimal->getPosition()).length();
-}
-
-int MapLayer::getAnimalGrowValue(int base, int span) const {
-    return clipAnimal->getGrowValue(base, span);
-}
-
 int MapLayer::getCurrentLevel() const {
     return getData().getCurrentLevel();
-}
-
-bool MapLayer::getIsAnimalWooden() const {
-    return species.isWooden;
-}
-
-engine::Vec2 MapLayer::getHunterPosition() const {
-    return clipHunter->getPosition();
-}
-
-HunterState MapLayer::getHunterState() const {
-    return {
-        .isDeath = clipHunter->getIsDeath(),
-        .isFailHunting = clipHunter->getIsFailHunting(),
-        .isDrawingBack = clipHunter->getCurrentLabel() == HunterLabel::throwReady,
-        .isThrowReady = clipHunter->getIsThrowReady(),
-        .isThrowing = clipHunter->getIsThrowing(),
-        .weaponAng = clipHunter->getWeaponAng(),
-    };
-}
-
-bool MapLayer::getIsGroundBlock(float distance) const {
-    return std::ranges::any_of(weapons.getWeapons(WeaponState::inGround), [&](const ActorWeapon* weapon) {
-        const float ahead =
-            clipAnimal->getPosition().x - weapon->getActorSkin()->getBoundingRect().centre().x;
-        return ahead >= distance / 3 && ahead <= distance;
-    });
 }

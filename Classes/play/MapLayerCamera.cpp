@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include <box2d/b2_body.h>
-
-#include "actors/ActorBase.h"
 #include "animals/ClipActorAnimal.h"
 #include "hunter/ClipActorHunter.h"
 #include "play/MapLayer.h"
-#include "velmoraCppLibs/box2d/XQPhysicsUnits.h"
 
 void MapLayer::updateBackgroud() {
     getShadowAnimal()->setPosition({animalTrunk->getPosition().x, getGroundLine()});
