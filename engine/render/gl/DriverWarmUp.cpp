@@ -108,23 +108,27 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
     plainProgram = plain;
     steps.clear();
     next = 0;
-    planTarget(Target::surface, canMipmap);
-    planTarget(Target::texture, canMipmap);
+    planSurface(canMipmap);
+    planTexture();
 }
 
-// Mipmaps are made before the first draw that samples them. A texture is drawn into only to frame a
-// picture, so the plain program meets the surface alone.
-void DriverWarmUp::planTarget(Target target, bool canMipmap) {
-    if (target == Target::surface) {
-        for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
-    }
+// Mipmaps are made before the first draw that samples them.
+void DriverWarmUp::planSurface(bool canMipmap) {
+    for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
     for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
         const bool hasMipmaps = kPictures[picture].hasMipmaps;
         if (hasMipmaps && !canMipmap) continue;
-        if (hasMipmaps && target == Target::surface)
-            steps.push_back({.picture = picture, .makesMipmaps = true});
+        if (hasMipmaps) steps.push_back({.picture = picture, .makesMipmaps = true});
         // A picture is never drawn opaque.
-        if (kPictures[picture].isDrawn) steps.push_back({.picture = picture, .target = target});
+        if (kPictures[picture].isDrawn) steps.push_back({.picture = picture});
+    }
+}
+
+// A texture is drawn into only to frame a picture at its own size, and one that has mipmaps is seldom
+// framed: the frame that does so makes the code for it.
+void DriverWarmUp::planTexture() {
+    for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
+        if (!kPictures[picture].hasMipmaps) steps.push_back({.picture = picture, .target = Target::texture});
     }
 }
 
