@@ -15,15 +15,25 @@ struct Picture {
     int width;
     int height;
     bool hasMipmaps;
+    bool isDrawn = true;
 };
 
-// The driver makes code anew for each side that is or is not a power of two, and for mipmaps. Mipmaps
-// are made for two levels below the picture, as the first level and the later ones differ.
+// The driver makes code anew for each side that is or is not a power of two, and for mipmaps. It builds the
+// first level of mipmaps with code of its own and the later ones with another, in a step each: first for a
+// picture with one level below it, which is not drawn, as it is sampled as its double is.
 constexpr Picture kPictures[] = {
-    {.width = 1, .height = 1, .hasMipmaps = false}, {.width = 1, .height = 3, .hasMipmaps = false},
-    {.width = 3, .height = 1, .hasMipmaps = false}, {.width = 3, .height = 3, .hasMipmaps = false},
-    {.width = 4, .height = 4, .hasMipmaps = true},  {.width = 4, .height = 6, .hasMipmaps = true},
-    {.width = 6, .height = 4, .hasMipmaps = true},  {.width = 6, .height = 6, .hasMipmaps = true},
+    {.width = 1, .height = 1, .hasMipmaps = false},
+    {.width = 1, .height = 3, .hasMipmaps = false},
+    {.width = 3, .height = 1, .hasMipmaps = false},
+    {.width = 3, .height = 3, .hasMipmaps = false},
+    {.width = 2, .height = 2, .hasMipmaps = true, .isDrawn = false},
+    {.width = 4, .height = 4, .hasMipmaps = true},
+    {.width = 2, .height = 3, .hasMipmaps = true, .isDrawn = false},
+    {.width = 4, .height = 6, .hasMipmaps = true},
+    {.width = 3, .height = 2, .hasMipmaps = true, .isDrawn = false},
+    {.width = 6, .height = 4, .hasMipmaps = true},
+    {.width = 3, .height = 3, .hasMipmaps = true, .isDrawn = false},
+    {.width = 6, .height = 6, .hasMipmaps = true},
 };
 
 constexpr int kTargetSide = 1;  // Pixels.
@@ -98,22 +108,27 @@ void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
     plainProgram = plain;
     steps.clear();
     next = 0;
-    planTarget(Target::surface, canMipmap);
-    planTarget(Target::texture, canMipmap);
+    planSurface(canMipmap);
+    planTexture();
 }
 
-// Mipmaps are made before the first draw that samples them. A texture is drawn into only to frame a
-// picture, so the plain program meets the surface alone.
-void DriverWarmUp::planTarget(Target target, bool canMipmap) {
-    if (target == Target::surface) {
-        for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
-    }
+// Mipmaps are made before the first draw that samples them.
+void DriverWarmUp::planSurface(bool canMipmap) {
+    for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
     for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
         const bool hasMipmaps = kPictures[picture].hasMipmaps;
         if (hasMipmaps && !canMipmap) continue;
-        if (hasMipmaps && target == Target::surface)
-            steps.push_back({.picture = picture, .makesMipmaps = true});
-        steps.push_back({.picture = picture, .target = target});  // A picture is never drawn opaque.
+        if (hasMipmaps) steps.push_back({.picture = picture, .makesMipmaps = true});
+        // A picture is never drawn opaque.
+        if (kPictures[picture].isDrawn) steps.push_back({.picture = picture});
+    }
+}
+
+// A texture is drawn into only to frame a picture at its own size, and one that has mipmaps is seldom
+// framed: the frame that does so makes the code for it.
+void DriverWarmUp::planTexture() {
+    for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
+        if (!kPictures[picture].hasMipmaps) steps.push_back({.picture = picture, .target = Target::texture});
     }
 }
 

@@ -42,7 +42,8 @@ private:
         bool makesMipmaps = false;  // Of its picture, rather than drawing it.
     };
 
-    void planTarget(Target target, bool canMipmap);
+    void planSurface(bool canMipmap);
+    void planTexture();
     void makeObjects();
     void take(const Step& step) const;
     void draw(const Step& step) const;
