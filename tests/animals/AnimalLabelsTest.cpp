@@ -15,16 +15,21 @@
 
 namespace {
 
-using AnimalLabelsTest = EngineTest;
+class AnimalLabelsTest : public EngineTest {
+protected:
+    // The clip of a theme's animal as the bake wrote it; null when it cannot be read.
+    static XQClipData* loadBakedClip(int theme) {
+        engine::files().setRoot(resourceFolder());
+        engine::files().setSearchPaths({"app_xml"});
+        AppData::getInstance()->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
+        return AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
+    }
+};
 
 TEST_F(AnimalLabelsTest, EachBakedClipHasALabelForEveryNameInItsAnimalsTables) {
-    engine::files().setRoot(resourceFolder());
-    engine::files().setSearchPaths({"app_xml"});
     for (int theme = 0; theme < kThemeCount; ++theme) {
         SCOPED_TRACE(theme);
-        AppData::getInstance()->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
-        const XQClipData* clip =
-            AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
+        const XQClipData* clip = loadBakedClip(theme);
         ASSERT_TRUE(clip);
         EXPECT_GT(listLabelNames(getSpeciesOfTheme(theme).traits).size(), 2);
         EXPECT_TRUE(checkAnimalLabels(getSpeciesOfTheme(theme).traits, *clip));
@@ -43,13 +48,9 @@ bool hasMove(const AnimalTraits& traits, std::string_view label) {
 // The clip's travel is the one length of a move, and the animal's feet stay where they stand only if its code
 // carries it along in every label that travels, and in no other.
 TEST_F(AnimalLabelsTest, TheAnimalIsCarriedInEveryLabelThatItsClipTravelsAndInNoOther) {
-    engine::files().setRoot(resourceFolder());
-    engine::files().setSearchPaths({"app_xml"});
     for (int theme = 0; theme < kThemeCount; ++theme) {
         SCOPED_TRACE(theme);
-        AppData::getInstance()->loadClipData(fmt::format("clipData_animalT{}.xml", theme));
-        const XQClipData* clip =
-            AppData::getInstance()->getClipDataMp().find(fmt::format("animalT{}", theme));
+        const XQClipData* clip = loadBakedClip(theme);
         ASSERT_TRUE(clip);
         const AnimalTraits& traits = getSpeciesOfTheme(theme).traits;
         int travelling = 0;
@@ -86,10 +87,7 @@ TEST_F(AnimalLabelsTest, ANameThatMatchesNoLabelIsLoggedWithTheClip) {
 }
 
 TEST_F(AnimalLabelsTest, ALabelThatTheCodePlaysAndTheClipLacksIsNamedWithTheClip) {
-    engine::files().setRoot(resourceFolder());
-    engine::files().setSearchPaths({"app_xml"});
-    AppData::getInstance()->loadClipData("clipData_animalT4.xml");
-    XQClipData* clip = AppData::getInstance()->getClipDataMp().find("animalT4");
+    XQClipData* clip = loadBakedClip(4);
     ASSERT_TRUE(clip);
     EXPECT_THAT(getSpeciesT4().traits.labels, testing::Contains(testing::StrEq("finish1_end")));
     clip->getFramesMp()["finish1_end"].clear();
