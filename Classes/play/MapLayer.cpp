@@ -124,7 +124,7 @@ MapLayer::MapLayer(const Species& species)
       sensors(*this),
       effects(*this, species, builder.getField().grounds, weaponData),
       camera(*this, builder.getField().grounds),
-      control(*this, counters, weapons, sensors, weaponData),
+      control(*this, builder, counters, weapons, sensors, weaponData),
       finish(*this, sensors, control, camera),
       hits(*this, species, counters, weapons, sensors, effects, builder.getField().grounds, weaponData),
       timers(*this, counters, weapons) {}

@@ -19,9 +19,14 @@ constexpr float kDragThreshold = 5;  // Pixels that a finger may wander before i
 
 }  // namespace
 
-ThrowControl::ThrowControl(MapLayer& map, RoundCounters& counters, WeaponLedger& weapons,
-                           const HunterSensors& sensors, const kWeaponData& weapon)
-    : map(map), counters(counters), weapons(weapons), sensors(sensors), weaponData(weapon) {}
+ThrowControl::ThrowControl(MapLayer& map, const FieldBuilder& builder, RoundCounters& counters,
+                           WeaponLedger& weapons, const HunterSensors& sensors, const kWeaponData& weapon)
+    : map(map),
+      builder(builder),
+      counters(counters),
+      weapons(weapons),
+      sensors(sensors),
+      weaponData(weapon) {}
 
 ClipActorHunter& ThrowControl::hunter() const {
     return *map.getClipHunter();
@@ -107,7 +112,7 @@ void ThrowControl::takeWeaponBack() {
 // Builds the round's weapon from its "throwWeapon" or "dropWeapon" record. Null without record or picture.
 ActorWeapon* ThrowControl::addWeapon(const std::string& kind, engine::Vec2 position, float rotation,
                                      int depth) {
-    XQBodyData* record = findBodyData(map.builder.getBodies(), kind + weaponData.weaponID);
+    XQBodyData* record = findBodyData(builder.getBodies(), kind + weaponData.weaponID);
     if (!record) return nullptr;
     record->setPosition(position);
     record->setRotation(-rotation);

@@ -8,6 +8,7 @@
 
 class ActorWeapon;
 class ClipActorHunter;
+class FieldBuilder;
 class HunterSensors;
 class MapLayer;
 class RoundCounters;
@@ -24,8 +25,8 @@ public:
     static constexpr engine::Vec2 kAimOffset{-10, -10};
 
     // The parts of `map` that the control reads and changes. The weapon is filled in before the round starts.
-    ThrowControl(MapLayer& map, RoundCounters& counters, WeaponLedger& weapons, const HunterSensors& sensors,
-                 const kWeaponData& weapon);
+    ThrowControl(MapLayer& map, const FieldBuilder& builder, RoundCounters& counters, WeaponLedger& weapons,
+                 const HunterSensors& sensors, const kWeaponData& weapon);
 
     // A finger on the hunter aims; a finger anywhere else walks him backwards.
     bool onTouchBegan(const engine::Touch& touch);
@@ -55,6 +56,7 @@ private:
     void spendWeapon();
 
     MapLayer& map;
+    const FieldBuilder& builder;  // Its body records make the weapons.
     RoundCounters& counters;
     WeaponLedger& weapons;
     const HunterSensors& sensors;
