@@ -125,43 +125,58 @@ TEST_F(XQWorldLayerTest, LeavingTheSceneDestroysTheActorsAndDropsWhatWasDeferred
     EXPECT_EQ(layer->getReferenceCount(), 1);
 }
 
+// A world without gravity, whose retests are narrowed or not, over a floor whose top lies at 0.5 m, with a
+// body that carries sensors of 0.2 m square.
+struct SensorsOverAFloor {
+    SensorsOverAFloor(bool isNarrowing, b2Vec2 place) {
+        layer->startWorldWithGravity({0, 0}, true, true);
+        layer->setIsNarrowingRetests(isNarrowing);
+        b2BodyDef floorPlace;
+        b2PolygonShape floorShape;
+        floorShape.SetAsBox(10, 0.5F);
+        world().CreateBody(&floorPlace)->CreateFixture(&floorShape, 0);
+        b2BodyDef bodyPlace;
+        bodyPlace.type = b2_dynamicBody;
+        bodyPlace.position = place;
+        body = world().CreateBody(&bodyPlace);
+    }
+    ~SensorsOverAFloor() { layer->endWorld(); }
+    SensorsOverAFloor(const SensorsOverAFloor&) = delete;
+    SensorsOverAFloor& operator=(const SensorsOverAFloor&) = delete;
+
+    b2World& world() const { return *layer->getWorld(); }
+    b2Fixture* addSensor(b2Vec2 centre) const {
+        b2PolygonShape shape;
+        shape.SetAsBox(0.1F, 0.1F, centre, 0);
+        b2FixtureDef sensor;
+        sensor.shape = &shape;
+        sensor.isSensor = true;
+        return body->CreateFixture(&sensor);
+    }
+    // Moves the body, then retests it.
+    void retestAt(b2Vec2 place, float angle = 0) const {
+        body->SetTransform(place, angle);
+        layer->retestContactsOf(body);
+    }
+
+    const engine::Retained<WatchedWorld> layer = engine::make<WatchedWorld>();
+    b2Body* body = nullptr;
+};
+
 // A rod with a sensor at its middle and another at its tip swings and drops onto a floor in four tests of
 // contacts, the last three retests. The first swing puts only the tip anew in the broad phase, which the
 // next step then pairs: the two sensors must meet the floor in the order of a full step.
 std::vector<std::string> getLandingOrder(bool isNarrowing) {
-    const auto layer = engine::make<WatchedWorld>();
-    layer->startWorldWithGravity({0, 0}, true, true);
-    layer->setIsNarrowingRetests(isNarrowing);
-    b2World& world = *layer->getWorld();
+    const SensorsOverAFloor rod(isNarrowing, {0, 1});
+    const b2Fixture* tip = rod.addSensor({2, 0});
+    rod.addSensor({0, 0});
 
-    b2BodyDef floorPlace;
-    b2PolygonShape floorShape;
-    floorShape.SetAsBox(10, 0.5F);
-    world.CreateBody(&floorPlace)->CreateFixture(&floorShape, 0);
-
-    b2BodyDef rodPlace;
-    rodPlace.type = b2_dynamicBody;
-    rodPlace.position = {0, 1};
-    b2Body& rod = *world.CreateBody(&rodPlace);
-    b2PolygonShape sensorShape;
-    b2FixtureDef sensor;
-    sensor.shape = &sensorShape;
-    sensor.isSensor = true;
-    sensorShape.SetAsBox(0.1F, 0.1F, {2, 0}, 0);
-    b2Fixture* tip = rod.CreateFixture(&sensor);
-    sensorShape.SetAsBox(0.1F, 0.1F);
-    rod.CreateFixture(&sensor);
-
-    layer->executeWorldStep(0);
-    for (const auto& [height, angle] : {std::pair{1.0F, -0.075F}, {0.55F, -0.075F}, {0.5F, -0.075F}}) {
-        rod.SetTransform({0, height}, angle);
-        layer->retestContactsOf(&rod);
-    }
+    rod.layer->executeWorldStep(0);
+    for (const float height : {1.0F, 0.55F, 0.5F}) rod.retestAt({0, height}, -0.075F);
     std::vector<std::string> order;
-    for (const xqContactData& contact : layer->begun) {
-        order.emplace_back(contact.GetAnyFixtureByBody(&rod) == tip ? "tip" : "middle");
+    for (const xqContactData& contact : rod.layer->begun) {
+        order.emplace_back(contact.GetAnyFixtureByBody(rod.body) == tip ? "tip" : "middle");
     }
-    layer->endWorld();
     return order;
 }
 
@@ -178,41 +193,20 @@ struct Retested {
     std::size_t ended = 0;
 };
 
-// A sensor whose entry in the broad phase overlaps a floor's, though the shapes do not, is moved in
+// A sensor whose entry in the broad phase overlaps the floor's, though the shapes do not, is moved in
 // retests: aside, anew into the broad phase but still beside the floor's entry; up, out of it; and down,
 // into the floor.
 Retested retestNearAFloor(bool isNarrowing) {
-    const auto layer = engine::make<WatchedWorld>();
-    layer->startWorldWithGravity({0, 0}, true, true);
-    layer->setIsNarrowingRetests(isNarrowing);
-    b2World& world = *layer->getWorld();
-
-    b2BodyDef floorPlace;
-    b2PolygonShape floorShape;
-    floorShape.SetAsBox(10, 0.5F);
-    world.CreateBody(&floorPlace)->CreateFixture(&floorShape, 0);
-
-    b2BodyDef sensorPlace;
-    sensorPlace.type = b2_dynamicBody;
-    sensorPlace.position = {0, 0.75F};
-    b2Body& sensor = *world.CreateBody(&sensorPlace);
-    b2PolygonShape sensorShape;
-    sensorShape.SetAsBox(0.1F, 0.1F);
-    b2FixtureDef sensorFixture;
-    sensorFixture.shape = &sensorShape;
-    sensorFixture.isSensor = true;
-    sensor.CreateFixture(&sensorFixture);
-
-    layer->executeWorldStep(0);
+    const SensorsOverAFloor sensor(isNarrowing, {0, 0.75F});
+    sensor.addSensor({0, 0});
+    sensor.layer->executeWorldStep(0);
     Retested retested;
     for (const b2Vec2 place : {b2Vec2{0.15F, 0.75F}, b2Vec2{0.15F, 2}, b2Vec2{0.15F, 0.5F}}) {
-        sensor.SetTransform(place, 0);
-        layer->retestContactsOf(&sensor);
-        retested.contactCounts.push_back(world.GetContactCount());
+        sensor.retestAt(place);
+        retested.contactCounts.push_back(sensor.world().GetContactCount());
     }
-    retested.begun = layer->begun.size();
-    retested.ended = layer->ended.size();
-    layer->endWorld();
+    retested.begun = sensor.layer->begun.size();
+    retested.ended = sensor.layer->ended.size();
     return retested;
 }
 
