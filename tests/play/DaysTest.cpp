@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "animals/Species.h"
+#include "engine/core/Random.h"
 #include "play/PlayTest.h"
 #include "support/FairTrial.h"
 
@@ -73,6 +74,32 @@ TEST_P(DaysTest, ASpreadOfDaysCanBeWonButNotByDoingNothing) {
         EXPECT_EQ(end, RoundEnd::won);
     }
     EXPECT_THAT(getErrors(), testing::IsEmpty());
+}
+
+// One who plays for the first time watches the field before he throws, and takes his time over the throw. The
+// bird of the forest's first day gives a hunter who stands still that long before it can reach him: from its
+// usual place its lunge and its kick reached him in under 3 s.
+TEST_F(PlayTest, TheForestsFirstDayGivesAHunterWhoStandsStillTheTimeOfANewcomersFirstThrow) {
+    constexpr int kForest = 3;
+    const PlayerStyle newcomer = getNewcomerStyle();
+    const float lookAndThrow = newcomer.firstWait + newcomer.throwSeconds;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        showRound(kForest, 1);
+        // He only closes the rules card.
+        TestPlayer bystander({.firstWait = 2 * lookAndThrow, .stepsBack = false});
+        const auto watchUntil = [&bystander](bool (*isDone)(), float seconds) {
+            return runUntil(
+                [&] {
+                    bystander.act();
+                    return isDone();
+                },
+                seconds);
+        };
+        ASSERT_TRUE(watchUntil([] { return map().getIsGameStarted(); }, 20));
+        EXPECT_FALSE(watchUntil([] { return hunter().getIsDeath(); }, lookAndThrow));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DaysTest, testing::Range(1, kThemeCount), testing::PrintToStringParamName());
