@@ -1,6 +1,10 @@
 // Everything that is set up and loaded between launch and the title screen.
 #include "app/SceneDirector.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
@@ -36,6 +41,8 @@ constexpr const char* kCreatures[] = {
 };
 
 constexpr char kEffectSheet[] = "@effect_game.plist";
+constexpr char kBodyFile[] = "bodyData.xml";
+constexpr char kHunterClips[] = "clipData_hunter.xml";
 constexpr float kMusicDelay = 0.2F;
 constexpr float kMusicSwell = 2;
 constexpr float kRewardedAdDelay = 1;
@@ -46,6 +53,34 @@ constexpr float kInterstitialAdDelay = 2;  // After the rewarded ones.
 std::vector<std::jthread>& getLoaders() {
     static std::vector<std::jthread> loaders;
     return loaders;
+}
+
+// A data file that the start-up loading parses: how it is read, on any thread, and how the game's
+// tables take in what was read.
+struct DataReading {
+    std::string file;
+    std::function<std::unique_ptr<GameTables>()> read;
+    void (GameTables::*take)(GameTables& read);
+};
+
+// In the order of the loading: the bodies, the assembled creatures, and the hunter's clips, which the title
+// screen shows at once.
+std::vector<DataReading> getDataReadings() {
+    std::vector<DataReading> readings{{kBodyFile, GameTables::readBodyData, &GameTables::takeBodyData}};
+    for (const char* creature : kCreatures) {
+        std::string file = fmt::format("assemble_{}.xml", creature);
+        readings.push_back({file, [file, creature] { return GameTables::readAssembleData(file, creature); },
+                            &GameTables::takeAssembleData});
+    }
+    readings.push_back(
+        {kHunterClips, [] { return GameTables::readClipData(kHunterClips); }, &GameTables::takeClipData});
+    return readings;
+}
+
+// The data files, read on a thread of their own while the intro shows, each to be taken in its turn.
+engine::ReadAhead<std::unique_ptr<GameTables>>& getReadAhead() {
+    static engine::ReadAhead<std::unique_ptr<GameTables>> readAhead;
+    return readAhead;
 }
 
 void installScramblerForm() {
@@ -95,11 +130,12 @@ void SceneDirector::loadInitialData() {
     XQGameService::getInstance()->connect();
 }
 
-// The sheet's picture is the largest that the start-up decodes, and the effects the most files that it
-// reads; the groups are still attached in their turn.
+// The sheet's picture is the largest that the start-up decodes, the effects the most files that it
+// reads, and the data files the most that it parses. Each is still taken in its turn.
 void SceneDirector::prepareStartUp() {
     engine::frameCache().prepareSheet(kEffectSheet);
     engine::audio().prepareEffects(kSoundEffects);
+    for (DataReading& reading : getDataReadings()) getReadAhead().add(reading.file, std::move(reading.read));
 }
 
 void SceneDirector::startScene() {
@@ -111,10 +147,10 @@ void SceneDirector::startScene() {
     assets->attachGroup("effect");
 
     AppData& data = getData();
-    data.loadBodyData();
-    for (const char* creature : kCreatures)
-        data.loadAssembleData(fmt::format("assemble_{}.xml", creature), creature);
-    data.loadClipData("clipData_hunter.xml");  // The title screen shows him at once.
+    for (const DataReading& reading : getDataReadings()) {
+        std::optional<std::unique_ptr<GameTables>> read = getReadAhead().take(reading.file);
+        (data.getTables().*reading.take)(read ? **read : *reading.read());
+    }
     if (const XQClipData* hunter = data.getClipDataMp().find("hunter")) checkHunterLabels(*hunter);
     setupXMLData();
 

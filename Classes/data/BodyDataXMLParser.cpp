@@ -1,12 +1,8 @@
 #include "data/BodyDataXMLParser.h"
 
-#include "data/AppData.h"
+#include "data/GameTables.h"
 
 namespace {
-
-RecordTable<XQBodyData>& getBodies() {
-    return AppData::getInstance()->getBodyDataMp();
-}
 
 // Lengths in pixels, angles in degrees, the rest in Box2D's own units. Within these a part is a few
 // metres at most, as Box2D wants it, and keeps its energy from growing at each bounce.
@@ -25,7 +21,7 @@ constexpr XQNumberField kPathNumbers[] = {
 }  // namespace
 
 void BodyDataXMLParser::readStart() {
-    getBodies().clear();
+    filled->getBodyDataMp().clear();
     currentBodyData = nullptr;
 }
 
@@ -44,12 +40,12 @@ void BodyDataXMLParser::nodeStart(const std::string& name, const Attributes& att
 
 void BodyDataXMLParser::nodeEnd(const std::string& name) {
     if (name != "body" || !currentBodyData) return;
-    getBodies().insert(currentBodyData->getBodyID(), currentBodyData);
+    filled->getBodyDataMp().insert(currentBodyData->getBodyID(), currentBodyData);
     currentBodyData = nullptr;
 }
 
 void BodyDataXMLParser::readBody(const Attributes& attributes) {
-    currentBodyData = XQBodyData::create();
+    currentBodyData = engine::make<XQBodyData>();
     currentShapeType.clear();
 
     XQBodyData& body = *currentBodyData;

@@ -1,12 +1,17 @@
-// Reads the file of physics bodies into the game's body table, replacing what it held.
+// Reads the file of physics bodies into a body table, replacing what it held.
 #pragma once
 
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/data/XQXMLParser.h"
 
+class GameTables;
+
 class BodyDataXMLParser : public XQXMLParser {
 public:
-    static BodyDataXMLParser* create() { return engine::create<BodyDataXMLParser>(); }
+    bool init(GameTables& tables) {
+        filled = &tables;
+        return true;
+    }
 
 private:
     void readStart() override;
@@ -17,6 +22,7 @@ private:
     void readFixture(const Attributes& attributes);
     void readPath(const Attributes& attributes);
 
+    GameTables* filled = nullptr;
     engine::Retained<XQBodyData> currentBodyData;  // Null outside a body.
     std::string currentShapeType;
 };

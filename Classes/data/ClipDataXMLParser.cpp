@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/AppData.h"
+#include "data/GameTables.h"
 #include "engine/core/Text.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -79,7 +79,7 @@ void ClipDataXMLParser::nodeEnd(const std::string& name) {
     if (name == "frames") {
         currentClipData->getFramesMp()[currentFramesLabel] = std::exchange(currentFrameDataVec, {});
     } else if (name == "clip") {
-        AppData::getInstance()->getClipDataMp().insert(currentClipData->getID(), currentClipData);
+        filled->getClipDataMp().insert(currentClipData->getID(), currentClipData);
         currentClipData = nullptr;
     }
 }

@@ -31,20 +31,53 @@ XQMapData* GameTables::getCurrentMapData() const {
 }
 
 void GameTables::loadBodyData() {
-    BodyDataXMLParser::create()->parseWithFile("bodyData.xml");
+    takeBodyData(*readBodyData());
 }
 
 void GameTables::loadAssembleData(const std::string& file, const std::string& key) {
-    MapDataXMLParser* parser = MapDataXMLParser::create();
-    parser->setAssembleKey(key);
-    parser->parseWithFile(file);
+    takeAssembleData(*readAssembleData(file, key));
 }
 
 void GameTables::loadClipData(const std::string& file) {
-    engine::make<ClipDataXMLParser>()->parseWithFile(file);  // The release pool belongs to the main thread.
+    takeClipData(*readClipData(file));
 }
 
 void GameTables::loadMapData(const std::string& file) {
     mapDataVec.clear();
-    MapDataXMLParser::create()->parseWithFile(file);
+    engine::make<MapDataXMLParser>(*this)->parseWithFile(file);
+}
+
+// The readers and their records keep away from the release pool, which belongs to the main thread.
+std::unique_ptr<GameTables> GameTables::readBodyData() {
+    auto read = std::make_unique<GameTables>();
+    engine::make<BodyDataXMLParser>(*read)->parseWithFile("bodyData.xml");
+    return read;
+}
+
+std::unique_ptr<GameTables> GameTables::readAssembleData(const std::string& file, const std::string& key) {
+    auto read = std::make_unique<GameTables>();
+    const engine::Retained<MapDataXMLParser> parser = engine::make<MapDataXMLParser>(*read);
+    parser->setAssembleKey(key);
+    parser->parseWithFile(file);
+    return read;
+}
+
+std::unique_ptr<GameTables> GameTables::readClipData(const std::string& file) {
+    auto read = std::make_unique<GameTables>();
+    engine::make<ClipDataXMLParser>(*read)->parseWithFile(file);
+    return read;
+}
+
+// The reader begins by emptying the body table, so the file's bodies are all that it keeps.
+void GameTables::takeBodyData(GameTables& read) {
+    bodyDataMp.clear();
+    bodyDataMp.insertAll(read.bodyDataMp);
+}
+
+void GameTables::takeAssembleData(GameTables& read) {
+    assembleDataMp.insertAll(read.assembleDataMp);
+}
+
+void GameTables::takeClipData(GameTables& read) {
+    clipDataMp.insertAll(read.clipDataMp);
 }

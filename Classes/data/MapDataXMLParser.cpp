@@ -1,6 +1,6 @@
 #include "data/MapDataXMLParser.h"
 
-#include "data/AppData.h"
+#include "data/GameTables.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -28,15 +28,14 @@ constexpr XQNumberField kJointNumbers[] = {
 }  // namespace
 
 void MapDataXMLParser::readStart() {
-    currentMapData = XQMapData::create();
+    currentMapData = engine::make<XQMapData>();
 }
 
 void MapDataXMLParser::readEnd() {
-    AppData& data = *AppData::getInstance();
     if (assembleKey.empty()) {
-        data.getMapDataVec().push_back(currentMapData);
+        filled->getMapDataVec().push_back(currentMapData);
     } else {
-        data.getAssembleDataMp().insert(assembleKey, currentMapData);
+        filled->getAssembleDataMp().insert(assembleKey, currentMapData);
     }
     currentMapData = nullptr;
 }
@@ -63,8 +62,8 @@ void MapDataXMLParser::readMap(const Attributes& attributes) {
     }
 }
 
-XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) const {
-    XQDisplayData* item = XQDisplayData::create();
+engine::Retained<XQDisplayData> MapDataXMLParser::readItem(const Attributes& attributes) const {
+    engine::Retained<XQDisplayData> item = engine::make<XQDisplayData>();
     item->setPosition(getPoint(attributes, kItemNumbers));
     item->setRotation(getNumber(attributes, "rotation", kItemNumbers));
     item->setDeep(getInteger(attributes, "deep", kItemNumbers));
@@ -75,8 +74,8 @@ XQDisplayData* MapDataXMLParser::readItem(const Attributes& attributes) const {
     return item;
 }
 
-XQJointData* MapDataXMLParser::readJoint(const Attributes& attributes) const {
-    XQJointData* joint = XQJointData::create();
+engine::Retained<XQJointData> MapDataXMLParser::readJoint(const Attributes& attributes) const {
+    engine::Retained<XQJointData> joint = engine::make<XQJointData>();
     joint->setJointType(getText(attributes, "jointType"));
     joint->setStartID(getText(attributes, "startID"));
     joint->setEndID(getText(attributes, "endID"));
@@ -117,8 +116,8 @@ void MapDataXMLParser::checkRange(float lower, float upper) const {
     if (lower > upper) engine::logError("{}: the joint's lower limit is above its upper one", getPlace());
 }
 
-XQMotionData* MapDataXMLParser::readMotion(const Attributes& attributes) {
-    XQMotionData* motion = XQMotionData::create();
+engine::Retained<XQMotionData> MapDataXMLParser::readMotion(const Attributes& attributes) {
+    engine::Retained<XQMotionData> motion = engine::make<XQMotionData>();
     motion->setDisplayID(getText(attributes, "displayID"));
     motion->setMove(getText(attributes, "move"));
     return motion;

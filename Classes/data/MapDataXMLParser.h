@@ -1,4 +1,4 @@
-// Reads a day's map into the game's map list or, given a key, a creature's assemble file into the
+// Reads a day's map into the tables' map list or, given a key, a creature's assemble file into their
 // assemble table. A file that cannot be read leaves an empty record there.
 #pragma once
 
@@ -7,9 +7,14 @@
 #include "velmoraCppLibs/box2d/XQMapData.h"
 #include "velmoraCppLibs/data/XQXMLParser.h"
 
+class GameTables;
+
 class MapDataXMLParser : public XQXMLParser {
 public:
-    static MapDataXMLParser* create() { return engine::create<MapDataXMLParser>(); }
+    bool init(GameTables& tables) {
+        filled = &tables;
+        return true;
+    }
 
     const std::string& getAssembleKey() const { return assembleKey; }
     void setAssembleKey(std::string key) { assembleKey = std::move(key); }
@@ -20,12 +25,13 @@ private:
     void nodeStart(const std::string& name, const Attributes& attributes) override;
 
     void readMap(const Attributes& attributes);
-    XQDisplayData* readItem(const Attributes& attributes) const;
-    XQJointData* readJoint(const Attributes& attributes) const;
+    engine::Retained<XQDisplayData> readItem(const Attributes& attributes) const;
+    engine::Retained<XQJointData> readJoint(const Attributes& attributes) const;
     void readMotor(XQJointData& joint, const Attributes& attributes) const;
     void checkRange(float lower, float upper) const;
-    static XQMotionData* readMotion(const Attributes& attributes);
+    static engine::Retained<XQMotionData> readMotion(const Attributes& attributes);
 
+    GameTables* filled = nullptr;
     std::string assembleKey;
     engine::Retained<XQMapData> currentMapData;
 };

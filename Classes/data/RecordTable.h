@@ -36,6 +36,13 @@ public:
         records[name] = std::move(record);
     }
 
+    // Moves in every record of the other table, replacing those of the same names.
+    void insertAll(RecordTable& other) {
+        const std::scoped_lock lock(mutex, other.mutex);
+        for (auto& [name, record] : other.records) records[name] = std::move(record);
+        other.records.clear();
+    }
+
     void clear() {
         const std::lock_guard lock(mutex);
         records.clear();

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ LogState& logState() {
     return *state;
 }
 
+thread_local LogHolder* holder = nullptr;
+
 }  // namespace
 
 void setLogSink(LogSink sink) {
@@ -27,6 +30,10 @@ void setLogSink(LogSink sink) {
 }
 
 void writeLog(LogLevel level, std::string_view line) {
+    if (holder) {
+        holder->hold(level, line, false);
+        return;
+    }
     const std::scoped_lock lock(logState().mutex);
     if (logState().sink) {
         logState().sink(level, line);
@@ -36,6 +43,10 @@ void writeLog(LogLevel level, std::string_view line) {
 }
 
 void logErrorOnce(std::string_view line) {
+    if (holder) {
+        holder->hold(LogLevel::error, line, true);
+        return;
+    }
     const std::scoped_lock lock(logState().mutex);
     if (logState().writtenOnce.emplace(line).second) writeLog(LogLevel::error, line);
 }
@@ -43,6 +54,22 @@ void logErrorOnce(std::string_view line) {
 bool check(bool condition, std::string_view complaint) {
     if (!condition) writeLog(LogLevel::error, complaint);
     return condition;
+}
+
+void HeldLog::write() const {
+    for (const Line& line : lines) {
+        if (line.isOnce) {
+            logErrorOnce(line.text);
+        } else {
+            writeLog(line.level, line.text);
+        }
+    }
+}
+
+LogHolder::LogHolder(HeldLog& log) : log(log), outer(std::exchange(holder, this)) {}
+
+LogHolder::~LogHolder() {
+    holder = outer;
 }
 
 }  // namespace engine

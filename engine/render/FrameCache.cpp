@@ -60,7 +60,7 @@ bool getIsInside(const Rect& piece, Size sheet) {
 
 FrameCache::FrameCache() = default;
 
-// A sheet still being read ahead is waited for, as each future of std::async waits for its thread.
+// A sheet still being read ahead is waited for.
 FrameCache::~FrameCache() = default;
 
 std::unique_ptr<FrameCache::SheetReader> FrameCache::parseSheet(std::string_view file) {
@@ -69,7 +69,7 @@ std::unique_ptr<FrameCache::SheetReader> FrameCache::parseSheet(std::string_view
 }
 
 // On a thread of its own: the sheet, and its picture decoded for the renderer to take.
-std::unique_ptr<FrameCache::SheetReader> FrameCache::readAhead(const std::string& file) {
+std::unique_ptr<FrameCache::SheetReader> FrameCache::readAhead(std::string_view file) {
     std::unique_ptr<SheetReader> sheet = parseSheet(file);
     if (!sheet) return nullptr;
     if (const std::string path = files().find(sheet->image); !path.empty()) renderer().decodeAhead(path);
@@ -77,16 +77,12 @@ std::unique_ptr<FrameCache::SheetReader> FrameCache::readAhead(const std::string
 }
 
 void FrameCache::prepareSheet(std::string_view file) {
-    prepared.insert_or_assign(std::string(file),
-                              std::async(std::launch::async, readAhead, std::string(file)));
+    prepared.add(std::string(file), [file = std::string(file)] { return readAhead(file); });
 }
 
 std::unique_ptr<FrameCache::SheetReader> FrameCache::readSheet(std::string_view file) {
-    const auto found = prepared.find(file);
-    if (found == prepared.end()) return parseSheet(file);
-    std::unique_ptr<SheetReader> sheet = found->second.get();
-    prepared.erase(found);
-    return sheet;
+    if (auto sheet = prepared.take(file)) return std::move(*sheet);
+    return parseSheet(file);
 }
 
 void FrameCache::addSheet(std::string_view file) {

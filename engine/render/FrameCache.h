@@ -1,12 +1,12 @@
 // The frames of the loaded .plist sheets, by name.
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ReadAhead.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ public:
     ~FrameCache();
 
     // Reads the sheet and decodes its picture on a thread of its own, for the next addSheet of it to
-    // take: for a sheet that a loading to come needs, while a scene shows.
+    // take, and to log what it finds: for a sheet that a loading to come needs, while a scene shows.
     void prepareSheet(std::string_view file);
 
     // A sheet that is missing or damaged is logged and adds nothing.
@@ -34,7 +34,7 @@ private:
     class SheetReader;
 
     static std::unique_ptr<SheetReader> parseSheet(std::string_view file);
-    static std::unique_ptr<SheetReader> readAhead(const std::string& file);
+    static std::unique_ptr<SheetReader> readAhead(std::string_view file);
     // The sheet read ahead, once it is, or else read now.
     std::unique_ptr<SheetReader> readSheet(std::string_view file);
 
@@ -44,7 +44,7 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> frames;
-    std::map<std::string, std::future<std::unique_ptr<SheetReader>>, std::less<>> prepared;
+    ReadAhead<std::unique_ptr<SheetReader>> prepared;
 };
 
 FrameCache& frameCache();

@@ -27,9 +27,9 @@ b2Body* XQBodyData::getCreateBodyFromWorld(b2World* world) const {
 }
 
 void XQBodyData::addFixture() {
-    XQFixtureData* fixture = XQFixtureData::create();
+    engine::Retained<XQFixtureData> fixture = engine::make<XQFixtureData>();
     fixture->setIndex(static_cast<int>(fixtureDataVec.size()));
-    fixtureDataVec.emplace_back(fixture);
+    fixtureDataVec.push_back(std::move(fixture));
 }
 
 int XQBodyData::getLastFixtureIndex() {
@@ -140,7 +140,7 @@ int XQBodyData::addShape(int fixtureIndex) {
     XQFixtureData* fixture = findFixture(fixtureIndex);
     if (!fixture) return -1;
     XQShapeDataVec& shapes = fixture->getShapeDataVec();
-    shapes.emplace_back(XQShapeData::create());
+    shapes.push_back(engine::make<XQShapeData>());
     return static_cast<int>(shapes.size()) - 1;
 }
 
