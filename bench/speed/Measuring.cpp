@@ -11,7 +11,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/core/Memory.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "support/Driving.h"
 #include "support/HeadlessGame.h"
@@ -31,7 +30,7 @@ void drawFrame() {
         glFinish();
     });
     // The time left of a frame at 60 a second, as the host gives it.
-    engine::renderer().workAhead(std::chrono::duration_cast<std::chrono::microseconds>(kFrameTime - took));
+    engine::director().workAhead(std::chrono::duration_cast<std::chrono::microseconds>(kFrameTime - took));
     glFinish();
 }
 

@@ -3,6 +3,8 @@
 // anything.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 // Pictures come and go in blocks of up to tens of megabytes, in the driver's memory and on their way
@@ -15,5 +17,11 @@ void givePicturesPagesOfTheirOwn();
 // only what lies above the highest block in use, and keeps the rest for reuse: after a change of scene
 // that is some twenty megabytes of the old scene's smaller blocks, spread through the heap.
 void returnFreePages();
+
+// The same, in the time that a frame leaves once its work is done: a frame that has to give the pages
+// back can take tens of milliseconds in a heap of thousands of free blocks, with the drawing's threads
+// running beside it.
+void returnFreePagesSoon();
+void returnDueFreePages(std::chrono::steady_clock::duration left);
 
 }  // namespace engine

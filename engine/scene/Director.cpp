@@ -5,9 +5,11 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FadeTransition.h"
 
 namespace engine {
@@ -135,6 +137,13 @@ void Director::draw(Node* overlay) {
     if (shown) shown->visit(canvas, {}, 1);
     if (fade) canvas.fillRect({{}, view->getDesignSize()}, {}, fade->colour, fade->getCover());
     if (overlay) overlay->visit(canvas, {}, 1);
+}
+
+void Director::workAhead(std::chrono::microseconds budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    returnDueFreePages(budget);
+    renderer().workAhead(
+        std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now()));
 }
 
 Director& director() {

@@ -1,6 +1,7 @@
 // Runs the application: its life cycle, the scene on show, and the ticks that the host hands in.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ public:
 
     // The overlay is drawn over the scene, in design points.
     void draw(Node* overlay = nullptr);
+
+    // Work that can wait for a frame with time to spare, done for about the budget: the heap's free pages
+    // once they are due, then the renderer's. The host calls it once a frame, once the frame is drawn,
+    // with what is left of the frame's time.
+    void workAhead(std::chrono::microseconds budget);
 
 private:
     struct Fade {

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Url.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/TickClock.h"
@@ -66,7 +65,7 @@ void DesktopHost::run() {
         for (int due = clock.takeDueTicks(now()); due > 0; --due) director.tick();
         if (director.getIsAnimating() || hadEvents) {
             draw();
-            engine::renderer().workAhead(
+            director.workAhead(
                 std::chrono::duration_cast<std::chrono::microseconds>(clock.getNextTick() - now()));
         }
     }

@@ -185,7 +185,7 @@ JniHost::FrameResult JniHost::frame() {
     engine::director().tick(takeFrameTime());
     engine::director().draw();
     // What is left of a frame at 60 a second; the app shows the frame once this returns.
-    renderer->workAhead(std::chrono::duration_cast<std::chrono::microseconds>(
+    engine::director().workAhead(std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::nanoseconds(1'000'000'000 / 60) - (std::chrono::steady_clock::now() - start)));
     renderer->endFrame();
     return engine::director().getIsExitRequested() ? FrameResult::gameEnded : FrameResult::drawn;

@@ -1,11 +1,15 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
+#include "engine/core/SpareTimeWork.h"
 #include "support/LogRecorder.h"
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 TEST(ReadAheadTest, EachPieceIsLoggedWhenItIsTakenAndNotBefore) {
     LogRecorder log;
@@ -35,4 +39,34 @@ TEST(ReadAheadTest, PiecesAddedAfterTheThreadHasEndedGetOneOfTheirOwn) {
     EXPECT_EQ(ahead.take("first"), 1);
     ahead.add("second", [] { return 2; });
     EXPECT_EQ(ahead.take("second"), 2);
+}
+
+TEST(SpareTimeWorkTest, ItRunsOnceAskedInAFrameThatLeavesTheTimeItTook) {
+    int runs = 0;
+    engine::SpareTimeWork work([&runs] { ++runs; }, 4ms);
+    work.offer(1s);
+    EXPECT_EQ(runs, 0) << "not asked for";
+
+    work.ask();
+    work.offer(3ms);
+    EXPECT_EQ(runs, 0) << "the frame leaves less than the first guess";
+    work.offer(4ms);
+    EXPECT_EQ(runs, 1);
+    work.offer(1s);
+    EXPECT_EQ(runs, 1) << "once for each time it is asked";
+
+    work.ask();
+    work.offer(1ms);  // Far more than it took the first time.
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(SpareTimeWorkTest, BusyFramesDelayItButDoNotStopIt) {
+    int runs = 0;
+    engine::SpareTimeWork work([&runs] { ++runs; }, 4ms);
+    work.ask();
+    for (int frame = 1; frame < engine::SpareTimeWork::kMostRefusals; ++frame) work.offer(-2ms);
+    EXPECT_EQ(runs, 0);
+    work.offer(-2ms);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(work.getIsAsked());
 }

@@ -41,7 +41,7 @@ void XQLayer::onEnterTransitionFinished() {
             [] {
                 engine::textureCache().removeUnused();
                 // The old scene is gone, and the heap would keep its pages.
-                engine::returnFreePages();
+                engine::returnFreePagesSoon();
             },
             kTextureCleanupDelay);
     }
