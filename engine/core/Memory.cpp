@@ -22,8 +22,7 @@ SpareTimeWork& getTrim() {
 // frame's own buffers a system call.
 void givePicturesPagesOfTheirOwn() {
 #ifdef M_MMAP_THRESHOLD
-    constexpr int kLargestHeapBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock));
 #endif
 }
 

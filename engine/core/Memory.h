@@ -4,13 +4,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace engine {
 
 // Pictures come and go in blocks of up to tens of megabytes, in the driver's memory and on their way
 // to it. By default glibc serves such a block from its heap once one as large has been freed, and keeps
-// the heap's pages while any small block above them lives. This gives each block of 128 kB or more pages
-// of its own, which go back when it is freed.
+// the heap's pages while any small block above them lives. This gives each block of this size or more
+// pages of its own, which go back when it is freed, whichever thread allocated it.
+inline constexpr std::size_t kLargestHeapBlock = 128 * 1024;
 void givePicturesPagesOfTheirOwn();
 
 // Hands back to the system the pages of the blocks that have been freed. glibc gives back of its own

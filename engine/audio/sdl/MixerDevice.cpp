@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/io/MutedErrors.h"
 
 namespace engine {
@@ -27,18 +28,25 @@ Mix_Chunk* trimmed(Mix_Chunk* effect) {
 }
 
 // A sound read on another thread is copied into blocks of this one, which keeps it, so that the reading
-// thread's heap is left with nothing and is given back.
+// thread's heap is left with nothing and is given back. Samples in a block as large as those that the hosts
+// give pages of their own are in no thread's heap, and are kept where they are: most of the sounds' bytes,
+// which the drawing thread would otherwise copy in the start-up's frame.
 Mix_Chunk* ownedHere(Mix_Chunk* effect) {
     if (!effect || !effect->allocated) return effect;
+    const bool isCopied = effect->alen < kLargestHeapBlock;
     auto* copy = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    auto* samples = static_cast<Uint8*>(SDL_malloc(effect->alen));
+    auto* samples = isCopied ? static_cast<Uint8*>(SDL_malloc(effect->alen)) : effect->abuf;
     if (!copy || !samples) {
         SDL_free(copy);
-        SDL_free(samples);
+        if (isCopied) SDL_free(samples);
         return effect;
     }
     *copy = *effect;
-    std::memcpy(samples, effect->abuf, effect->alen);
+    if (isCopied) {
+        std::memcpy(samples, effect->abuf, effect->alen);
+    } else {
+        effect->allocated = 0;  // The copy frees them.
+    }
     copy->abuf = samples;
     Mix_FreeChunk(effect);
     return copy;
