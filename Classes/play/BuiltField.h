@@ -21,6 +21,7 @@ struct BuiltField {
     // Damage that would leave a creature in pieces or frozen, and a round with it that might never end.
     int jointsNotMade = 0;  // Joint records that name no part, or no known type.
     int stillParts = 0;     // Parts of a creature that are not dynamic, or have no mass.
+    int looseParts = 0;     // Parts of a creature, weak points and the hunter's hit sensor joined to nothing.
     ActorBase* hunterDragSensor = nullptr;
     ActorBase* hunterHitSensor = nullptr;
     XQSprite* shadowHunter = nullptr;

@@ -70,6 +70,7 @@ private:
     int getSafeZOrder(int depth);
     GroundPair createGroundPair(float top, int category, int mask);
 
+    void countLooseParts(XQMapData& map);
     JointEnd findJointEnd(const std::string& name);
     std::optional<engine::Vec2> getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
                                                    const JointEnd& end) const;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "play/FieldBuilder.h"
 #include "velmoraCppLibs/box2d/XQBox2dUtils.h"
+#include "velmoraCppLibs/box2d/XQDisplayData.h"
 #include "velmoraCppLibs/box2d/XQMapData.h"
 #include "velmoraCppLibs/box2d/XQWorldLayer.h"
 #include "velmoraCppLibs/utils/XQMathUtils.h"
@@ -30,6 +31,13 @@ namespace {
 constexpr engine::Vec2 kFreeRange{-360, 360};
 // A record of this type joins nothing, by design.
 constexpr const char* kLinkType = "link";
+
+// The parts that a creature's record must join to another: all but the weapon in the hunter's hand and the
+// sensor of his drag, which the round moves itself.
+bool isJoined(PartKind kind) {
+    return kind == PartKind::hunter || isAnimalPart(kind) || kind == PartKind::weakPoint ||
+           kind == PartKind::hunterHitSensor;
+}
 
 float getRotationOf(const XQActor& actor) {
     return toSkinRotation(actor.getBody()->GetAngle());
@@ -63,6 +71,20 @@ void FieldBuilder::createJoint(XQMapData& map) {
         ++field.jointsNotMade;
         engine::logError("Cannot make the {} joint from {} to {}", type, joint->getStartID(),
                          joint->getEndID());
+    }
+    countLooseParts(map);
+}
+
+// A record whose joints are lost, all or some, leaves parts lying apart: a hunter whose hit sensor lies on
+// the ground is never struck, and an animal in pieces never strikes.
+void FieldBuilder::countLooseParts(XQMapData& map) {
+    for (const XQDisplayData* item : map.getDisplayDataVec()) {
+        if (!isJoined(getPartKind(item->getBodyID()))) continue;
+        const auto* actor =
+            dynamic_cast<ActorBase*>(world.getWorldActor(getSafeDisplayID(item->getDisplayID())));
+        if (!actor || actor->getBody()->GetJointList()) continue;
+        ++field.looseParts;
+        engine::logError("The part {} is joined to nothing", item->getDisplayID());
     }
 }
 

@@ -91,6 +91,30 @@ INSTANTIATE_TEST_SUITE_P(Data, BrokenResourcesTest,
 
 namespace {
 
+// A hunter's record cut short before its joints leaves his parts lying apart, and his hit sensor on the
+// ground: the camp's cart would never knock him down, and a run in which he holds his throws never end.
+class HunterInPiecesTest : public HarmedResourcesTest {
+protected:
+    void SetUp() override {
+        launchWith("assemble_hunter", [](const std::string&, const std::string& content) {
+            return std::regex_replace(content, std::regex(R"(<joint [^>]*>)"), "");
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(HunterInPiecesTest, HisRoundIsRefusedWithTheAlert) {
+    const std::size_t alertsBefore = java.alerts.size();
+    showRound(kTrainingTheme, 1);
+    EXPECT_FALSE(findMap());
+    EXPECT_TRUE(runUntil([&] { return java.alerts.size() > alertsBefore; }, 3));
+    EXPECT_THAT(log.getErrors(),
+                testing::Contains(testing::HasSubstr("sensorHunterHit is joined to nothing")));
+}
+
+namespace {
+
 // Data that reads without a fault, every value within its range, but that no round can be played with: each
 // pattern is replaced wherever it stands, in every file whose name holds the text.
 struct Misstatement {
