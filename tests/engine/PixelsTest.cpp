@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
@@ -191,13 +196,17 @@ TEST_F(PixelsTest, APictureDamagedWithinItsPixelsIsLoggedWhenDrawnAndShowsNothin
 
 // Columns of one texel, black and white, blend to grey when drawn small; without mipmaps, their
 // samples would be anything from dark to light.
-TEST_F(PixelsTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullSize) {
-    engine::Bitmap stripes{120, 40};
-    for (int pixel = 0; pixel < stripes.width * stripes.height; ++pixel) {
-        stripes.pixels.push_back(withAlpha(pixel % 2 ? engine::kWhite : engine::kBlack));
+class StripesTest : public PixelsTest {
+protected:
+    StripesTest() {
+        engine::Bitmap stripes{120, 40};
+        for (int pixel = 0; pixel < stripes.width * stripes.height; ++pixel) {
+            stripes.pixels.push_back(withAlpha(pixel % 2 ? engine::kWhite : engine::kBlack));
+        }
+        EXPECT_TRUE(stripes.savePng(folder.pathOf("stripes.png")));
     }
-    ASSERT_TRUE(stripes.savePng(folder.pathOf("stripes.png")));
-    const auto showStripes = [this](float scale) {
+
+    engine::Sprite* showStripes(float scale) {
         scene->removeAllChildren();
         engine::drainReleasePool();
         engine::textureCache().removeUnused();
@@ -206,14 +215,66 @@ TEST_F(PixelsTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullS
         sprite->setAnchor({0, 0});
         sprite->setScale(scale);
         scene->addChild(sprite);
-    };
+        return sprite;
+    }
 
+    static bool getIsSmooth() {
+        return std::ranges::all_of(std::initializer_list<float>{2.0F, 2.5F, 3.0F, 3.5F, 4.0F}, [](float x) {
+            return testing::Value(pixelAt({x, 2}), IsAbout(128, 128, 128));
+        });
+    }
+};
+
+TEST_F(StripesTest, APictureDrawnSmallIsSmoothedEachTimeItIsLoadedAndSharpAtFullSize) {
     for (int load = 0; load < 2; ++load) {
         showStripes(0.3F);
-        for (const float x : {2.0F, 2.5F, 3.0F, 3.5F, 4.0F})
-            EXPECT_THAT(pixelAt({x, 2}), IsAbout(128, 128, 128));
+        EXPECT_TRUE(getIsSmooth()) << "load " << load;
     }
     showStripes(1);
     EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack);
     EXPECT_EQ(pixelAt({0.75F, 2}), engine::kWhite);
+}
+
+// Its pixels are no longer at hand, so its file is decoded again for them.
+TEST_F(StripesTest, APictureFirstShrunkOnceItIsOnTheGpuIsSmoothedSoonAfter) {
+    engine::Sprite* sprite = showStripes(1);
+    EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack);
+    sprite->setScale(0.3F);
+    bool isSmooth = false;
+    for (int frame = 0; frame < 200 && !isSmooth; ++frame) {
+        isSmooth = getIsSmooth();
+        if (!isSmooth) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(isSmooth);
+}
+
+// Each level halves the one above, to a pixel, and averages the four pixels above each of its own; a side of
+// one keeps its one, and the last column or row of an odd side is left out.
+TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {
+    const auto sizesBelow = [](int width, int height) {
+        std::vector<std::pair<int, int>> sizes;
+        const engine::Bitmap picture{width, height,
+                                     std::vector<engine::Rgba>(static_cast<std::size_t>(width) * height)};
+        for (const engine::Bitmap& level : picture.makeSmallerLevels()) {
+            EXPECT_EQ(level.pixels.size(), static_cast<std::size_t>(level.width) * level.height);
+            sizes.emplace_back(level.width, level.height);
+        }
+        return sizes;
+    };
+    using Sizes = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(sizesBelow(52, 68), (Sizes{{26, 34}, {13, 17}, {6, 8}, {3, 4}, {1, 2}, {1, 1}}));
+    EXPECT_EQ(sizesBelow(4, 1), (Sizes{{2, 1}, {1, 1}}));
+    EXPECT_EQ(sizesBelow(1, 1), Sizes{});
+
+    // 3 x 2: a dark and a light column, and a third that the level below leaves out.
+    const engine::Rgba dark{0, 10, 20, 255};
+    const engine::Rgba light{101, 110, 120, 255};
+    const engine::Rgba red{255, 0, 0, 255};
+    const engine::Bitmap picture{3, 2, {dark, light, red, dark, light, red}};
+    const std::vector<engine::Bitmap> levels = picture.makeSmallerLevels();
+    ASSERT_EQ(levels.size(), 1U);
+    EXPECT_EQ(levels[0].pixels, (std::vector<engine::Rgba>{{51, 60, 70, 255}}));
+
+    const engine::Bitmap column{1, 2, {dark, light}};
+    EXPECT_EQ(column.makeSmallerLevels().at(0).pixels, (std::vector<engine::Rgba>{{51, 60, 70, 255}}));
 }

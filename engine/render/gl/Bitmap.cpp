@@ -52,6 +52,32 @@ void Bitmap::premultiply() {
     for (Rgba& pixel : pixels) premultiplyPixel(pixel);
 }
 
+std::vector<Bitmap> Bitmap::makeSmallerLevels() const {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* above = this; above->width > 1 || above->height > 1; above = &levels.back()) {
+        Bitmap level = blank(std::max(above->width / 2, 1), std::max(above->height / 2, 1));
+        const auto at = [above](int x, int y) {
+            return above->pixels[static_cast<std::size_t>(std::min(y, above->height - 1)) * above->width +
+                                 std::min(x, above->width - 1)];
+        };
+        for (int y = 0; y < level.height; ++y) {
+            for (int x = 0; x < level.width; ++x) {
+                const Rgba corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                        at(2 * x + 1, 2 * y + 1)};
+                const auto mean = [&corners](std::uint8_t Rgba::* channel) {
+                    int sum = 2;  // Rounds to the nearest.
+                    for (const Rgba& corner : corners) sum += corner.*channel;
+                    return static_cast<std::uint8_t>(sum / 4);
+                };
+                level.pixels[static_cast<std::size_t>(y) * level.width + x] = {
+                    mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            }
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
 Bitmap Bitmap::paint(int width, int height, const std::function<void(cairo_t*)>& painter) {
     Bitmap bitmap = blank(width, height);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

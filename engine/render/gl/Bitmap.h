@@ -22,6 +22,10 @@ struct Bitmap {
     // Pixels as files keep them, each channel whole whatever its alpha, made premultiplied.
     void premultiply();
 
+    // The mipmap levels below this picture, each half the size of the one above it and down to a pixel:
+    // each pixel the mean of the four above it, as a GPU builds them, or of two where a side is one.
+    std::vector<Bitmap> makeSmallerLevels() const;
+
     // What the painter draws on a clear ground.
     static Bitmap paint(int width, int height, const std::function<void(cairo_t*)>& painter);
 

@@ -15,25 +15,14 @@ struct Picture {
     int width;
     int height;
     bool hasMipmaps;
-    bool isDrawn = true;
 };
 
-// The driver makes code anew for each side that is or is not a power of two, and for mipmaps. It builds the
-// first level of mipmaps with code of its own and the later ones with another, in a step each: first for a
-// picture with one level below it, which is not drawn, as it is sampled as its double is.
+// The driver makes code anew for each side that is or is not a power of two, and for sampling mipmaps.
 constexpr Picture kPictures[] = {
-    {.width = 1, .height = 1, .hasMipmaps = false},
-    {.width = 1, .height = 3, .hasMipmaps = false},
-    {.width = 3, .height = 1, .hasMipmaps = false},
-    {.width = 3, .height = 3, .hasMipmaps = false},
-    {.width = 2, .height = 2, .hasMipmaps = true, .isDrawn = false},
-    {.width = 4, .height = 4, .hasMipmaps = true},
-    {.width = 2, .height = 3, .hasMipmaps = true, .isDrawn = false},
-    {.width = 4, .height = 6, .hasMipmaps = true},
-    {.width = 3, .height = 2, .hasMipmaps = true, .isDrawn = false},
-    {.width = 6, .height = 4, .hasMipmaps = true},
-    {.width = 3, .height = 3, .hasMipmaps = true, .isDrawn = false},
-    {.width = 6, .height = 6, .hasMipmaps = true},
+    {.width = 1, .height = 1, .hasMipmaps = false}, {.width = 1, .height = 3, .hasMipmaps = false},
+    {.width = 3, .height = 1, .hasMipmaps = false}, {.width = 3, .height = 3, .hasMipmaps = false},
+    {.width = 4, .height = 4, .hasMipmaps = true},  {.width = 4, .height = 6, .hasMipmaps = true},
+    {.width = 6, .height = 4, .hasMipmaps = true},  {.width = 6, .height = 6, .hasMipmaps = true},
 };
 
 constexpr int kTargetSide = 1;  // Pixels.
@@ -102,25 +91,22 @@ private:
 
 }  // namespace
 
-void DriverWarmUp::plan(unsigned textured, unsigned plain, bool canMipmap) {
+void DriverWarmUp::plan(unsigned textured, unsigned plain, bool mipmaps) {
     forget();
     texturedProgram = textured;
     plainProgram = plain;
+    canMipmap = mipmaps;
     steps.clear();
     next = 0;
-    planSurface(canMipmap);
+    planSurface();
     planTexture();
 }
 
-// Mipmaps are made before the first draw that samples them.
-void DriverWarmUp::planSurface(bool canMipmap) {
+void DriverWarmUp::planSurface() {
     for (const bool isOpaque : {true, false}) steps.push_back({.isOpaque = isOpaque});
     for (int picture = 0; picture < static_cast<int>(std::size(kPictures)); ++picture) {
-        const bool hasMipmaps = kPictures[picture].hasMipmaps;
-        if (hasMipmaps && !canMipmap) continue;
-        if (hasMipmaps) steps.push_back({.picture = picture, .makesMipmaps = true});
         // A picture is never drawn opaque.
-        if (kPictures[picture].isDrawn) steps.push_back({.picture = picture});
+        if (!kPictures[picture].hasMipmaps || canMipmap) steps.push_back({.picture = picture});
     }
 }
 
@@ -133,36 +119,29 @@ void DriverWarmUp::planTexture() {
 }
 
 // A step that makes no new code takes a fraction of a millisecond, so a frame takes those by the dozen;
-// one that does takes tens in a software driver, and is the only one in its frame.
+// one that does takes milliseconds in a software driver.
 void DriverWarmUp::takeSteps(std::chrono::microseconds budget) {
     if (getIsDone() || budget <= std::chrono::microseconds::zero()) return;
     const SavedState saved(texturedProgram, plainProgram);
     if (pictures.empty()) makeObjects();
     const auto start = std::chrono::steady_clock::now();
     do {
-        take(steps[next++]);
+        draw(steps[next++]);
     } while (!getIsDone() && std::chrono::steady_clock::now() - start < budget);
     if (getIsDone()) release();
 }
 
 void DriverWarmUp::makeObjects() {
     for (const Picture& picture : kPictures) {
-        const std::vector<Rgba> pixels(static_cast<std::size_t>(picture.width) * picture.height);
-        pictures.push_back(uploadTexture(picture.width, picture.height, pixels.data()));
+        const Bitmap clear{picture.width, picture.height,
+                           std::vector<Rgba>(static_cast<std::size_t>(picture.width) * picture.height)};
+        pictures.push_back(uploadTexture(clear.width, clear.height, clear.pixels.data()));
+        if (picture.hasMipmaps && canMipmap) uploadMipmaps(clear);
     }
     targetTexture = uploadTexture(kTargetSide, kTargetSide, nullptr);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture, 0);
-}
-
-void DriverWarmUp::take(const Step& step) const {
-    if (!step.makesMipmaps) {
-        draw(step);
-        return;
-    }
-    glBindTexture(GL_TEXTURE_2D, pictures[step.picture]);
-    buildMipmaps();
 }
 
 // An empty scissor keeps every pixel as it was, and the driver still makes its code for the draw.

@@ -1,9 +1,8 @@
-// Has the graphics driver make, ahead of need, the code that it makes the first time it meets a way
-// of drawing: a program with a kind of texture, with or without blending, and a kind of target, and the
-// mipmaps of each kind of texture. A software driver spends tens of milliseconds on each, which would
-// otherwise fall in the first frame of a scene. The host has it take a few steps a frame, in the time that
-// the frame leaves, and it leaves no trace: its draws are scissored to nothing, and it puts back every piece
-// of GL state it changes.
+// Has the graphics driver make, ahead of need, the code that it makes the first time it meets a way of
+// drawing: a program with a kind of texture, with or without mipmaps and blending, and a kind of target. A
+// software driver spends milliseconds on each, which would otherwise fall in the first frame of a scene. The
+// host has it take a few steps a frame, in the time that the frame leaves, and it leaves no trace: its draws
+// are scissored to nothing, and it puts back every piece of GL state it changes.
 #pragma once
 
 #include <chrono>
@@ -39,17 +38,16 @@ private:
         int picture = -1;  // Of the pictures that the driver tells apart, or none for the plain program.
         bool isOpaque = false;
         Target target = Target::surface;
-        bool makesMipmaps = false;  // Of its picture, rather than drawing it.
     };
 
-    void planSurface(bool canMipmap);
+    void planSurface();
     void planTexture();
     void makeObjects();
-    void take(const Step& step) const;
     void draw(const Step& step) const;
 
     unsigned texturedProgram = 0;
     unsigned plainProgram = 0;
+    bool canMipmap = false;
     std::vector<Step> steps;
     std::size_t next = 0;
     std::vector<unsigned> pictures;  // GL's names, while the warm-up goes on.

@@ -30,8 +30,12 @@ unsigned uploadTexture(int width, int height, const Rgba* pixels) {
     return texture;
 }
 
-void buildMipmaps() {
-    glGenerateMipmap(GL_TEXTURE_2D);
+void uploadMipmaps(const Bitmap& picture) {
+    GLint level = 0;
+    for (const Bitmap& smaller : picture.makeSmallerLevels()) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.width, smaller.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Bitmap.h"
 
 namespace engine {
 
@@ -20,7 +21,9 @@ void pointAttributesAt(const Vertex& first);
 // A new texture, bound, sampled linearly and clamped at its edges. No pixels give an undefined picture.
 unsigned uploadTexture(int width, int height, const Rgba* pixels);
 
-// For the bound texture, sampled from then on through the nearest of them.
-void buildMipmaps();
+// The mipmaps of the bound texture, whose first level holds the picture: made by the processor rather than
+// by the driver, which in software would make new code for each kind of texture and take milliseconds for
+// each. It is sampled from then on through the nearest of them.
+void uploadMipmaps(const Bitmap& picture);
 
 }  // namespace engine

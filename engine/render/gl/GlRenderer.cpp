@@ -80,16 +80,17 @@ bool driverSays(GLenum topic, std::string_view words) {
     return text && std::string_view(text).find(words) != std::string_view::npos;
 }
 
-// A scene's first frame may shrink a hundred pictures at once, at about half a millisecond each in a
-// software driver. It builds their mipmaps up to this share, and the frames after the rest.
-constexpr std::chrono::milliseconds kMipmapsInAFrame{3};
-
 // A new scene's pictures are decoded while the old one fades out, and each frame puts some of them on
 // the GPU, the largest of which takes a few milliseconds in a software driver.
 constexpr std::chrono::milliseconds kUploadsInAFrame{3};
 
 GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
+}
+
+Bitmap paintText(const TextureRecords::FromText& text, int width, int height) {
+    const TextLayout layout(text.text, {.size = text.pixels, .isBold = true, .fontPath = text.fontPath});
+    return Bitmap::paint(width, height, [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
 }
 
 // What every drawing takes for granted, and the end of a frame or the app may have changed since.
@@ -133,8 +134,8 @@ void GlRenderer::loseContext() {
     target = kNoTexture;
     warmUp.forget();
     textures.forgetNames();
-    dueMipmaps.clear();  // They are built as the textures are made again.
-    decoding.clear();    // Their files are read again then too.
+    decoding.clear();  // Their files are read again as the textures are made again, with their mipmaps.
+    relevelling.clear();
 }
 
 bool GlRenderer::remakeObjects() {
@@ -151,22 +152,25 @@ bool GlRenderer::remakeObjects() {
 }
 
 void GlRenderer::remake(Record& record) {
+    const std::optional<Bitmap> picture = findPicture(record);
+    record.name = upload(record.width, record.height, picture ? picture->pixels.data() : nullptr);
+    if (record.hasMipmaps && canMipmap && picture) uploadMipmaps(*picture);
+}
+
+// What a texture shows, from what it was made of. None for a drawing, and for a file that fails now.
+std::optional<Bitmap> GlRenderer::findPicture(const Record& record) {
     if (const auto* pixels = std::get_if<TextureRecords::Pixels>(&record.source)) {
-        record.name = upload(record.width, record.height, pixels->empty() ? nullptr : pixels->data());
-    } else if (const auto* file = std::get_if<TextureRecords::FromFile>(&record.source)) {
-        const auto bitmap = Bitmap::load(file->path);
-        const bool isSame = bitmap && bitmap->width == record.width && bitmap->height == record.height;
-        record.name = upload(record.width, record.height, isSame ? bitmap->pixels.data() : nullptr);
-    } else if (const auto* text = std::get_if<TextureRecords::FromText>(&record.source)) {
-        const TextLayout layout(text->text,
-                                {.size = text->pixels, .isBold = true, .fontPath = text->fontPath});
-        const Bitmap bitmap = Bitmap::paint(record.width, record.height,
-                                            [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
-        record.name = upload(record.width, record.height, bitmap.pixels.data());
-    } else {
-        record.name = upload(record.width, record.height, nullptr);
+        if (pixels->empty()) return std::nullopt;
+        return Bitmap{record.width, record.height, *pixels};
     }
-    if (record.hasMipmaps && canMipmap) buildMipmaps();
+    if (const auto* file = std::get_if<TextureRecords::FromFile>(&record.source)) {
+        std::optional<Bitmap> bitmap = Bitmap::load(file->path);
+        if (!bitmap || bitmap->width != record.width || bitmap->height != record.height) return std::nullopt;
+        return bitmap;
+    }
+    if (const auto* text = std::get_if<TextureRecords::FromText>(&record.source))
+        return paintText(*text, record.width, record.height);
+    return std::nullopt;
 }
 
 void GlRenderer::replay(TextureId id, const TextureRecords::Drawing& drawing) {
@@ -246,68 +250,59 @@ void GlRenderer::finishUpload(TextureId texture) {
         logErrorOnce(
             fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
     record.name = upload(record.width, record.height, bitmap ? bitmap->pixels.data() : nullptr);
-    if (record.hasMipmaps) shareMipmaps(texture, record);
+    if (record.hasMipmaps && bitmap) uploadMipmaps(*bitmap);
 }
 
 void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end) {
+    const auto isDone = [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); };
     while (std::chrono::steady_clock::now() < end) {
-        const auto next = std::ranges::find_if(
-            decoding, [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); });
-        if (next == decoding.end()) return;
-        finishUpload(next->first);
+        if (const auto next = std::ranges::find_if(decoding, isDone); next != decoding.end()) {
+            finishUpload(next->first);
+        } else if (const auto again = std::ranges::find_if(relevelling, isDone); again != relevelling.end()) {
+            const auto [texture, ticket] = std::move(*again);
+            relevelling.erase(again);
+            const Record* record = textures.find(texture);
+            const std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
+            // A file changed since would leave the levels unlike its first, and the texture unusable.
+            if (record && bitmap && bitmap->width == record->width && bitmap->height == record->height) {
+                glBindTexture(GL_TEXTURE_2D, record->name);
+                uploadMipmaps(*bitmap);
+            }
+        } else {
+            return;
+        }
     }
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
-    const TextLayout layout(text, {.size = pixels, .isBold = true, .fontPath = fontPath});
-    const Size size = layout.getSize();
-    const Bitmap bitmap = Bitmap::paint(std::max(nearestPixel(size.width), 1), nearestPixel(size.height),
-                                        [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
-    Record record{.width = bitmap.width,
-                  .height = bitmap.height,
-                  .source = TextureRecords::FromText{text, fontPath, pixels}};
+    const TextureRecords::FromText source{text, fontPath, pixels};
+    const Size size = TextLayout(text, {.size = pixels, .isBold = true, .fontPath = fontPath}).getSize();
+    const Bitmap bitmap = paintText(source, std::max(nearestPixel(size.width), 1), nearestPixel(size.height));
+    Record record{.width = bitmap.width, .height = bitmap.height, .source = source};
     if (!isContextLost) record.name = upload(bitmap.width, bitmap.height, bitmap.pixels.data());
     return {keep(std::move(record)), bitmap.width, bitmap.height};
 }
 
-// A texture whose picture is still on its way gets them once it has it.
+// A texture whose picture is still on its way gets them once it has it. One that is on the GPU gets them
+// from its pixels, or, as a file's are not kept, once its file has been decoded again.
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
     if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
-    if (record->name != 0) shareMipmaps(texture, *record);
-}
-
-void GlRenderer::shareMipmaps(TextureId texture, const Record& record) {
-    if (mipmapsThisFrame >= kMipmapsInAFrame) {
-        dueMipmaps.push_back(texture);
+    if (std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first) != decoding.end())
         return;
+    if (const auto* file = std::get_if<TextureRecords::FromFile>(&record->source)) {
+        if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide))
+            relevelling.emplace_back(texture, std::move(ticket));
+    } else if (const std::optional<Bitmap> picture = findPicture(*record)) {
+        glBindTexture(GL_TEXTURE_2D, record->name);
+        uploadMipmaps(*picture);
     }
-    const auto start = std::chrono::steady_clock::now();
-    buildMipmapsOf(record);
-    mipmapsThisFrame += std::chrono::steady_clock::now() - start;
 }
 
-// Until then the texture is sampled from its picture alone, a little less smoothly.
-void GlRenderer::buildMipmapsOf(const Record& record) const {
-    glBindTexture(GL_TEXTURE_2D, record.name);
-    buildMipmaps();
-}
-
-// Each frame builds some of those that are due, whether or not frames leave time, so that all are
-// built in the end.
+// Each frame puts some of the pictures decoded meanwhile on the GPU, whether or not frames leave time,
+// so that all are there in the end.
 void GlRenderer::startFrameShares() {
     uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame);
-    const auto start = std::chrono::steady_clock::now();
-    buildDueMipmaps(start + kMipmapsInAFrame);
-    mipmapsThisFrame = std::chrono::steady_clock::now() - start;
-}
-
-void GlRenderer::buildDueMipmaps(std::chrono::steady_clock::time_point end) {
-    auto next = dueMipmaps.begin();
-    for (; next != dueMipmaps.end() && std::chrono::steady_clock::now() < end; ++next) {
-        if (const Record* record = textures.find(*next)) buildMipmapsOf(*record);
-    }
-    dueMipmaps.erase(dueMipmaps.begin(), next);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -315,8 +310,8 @@ void GlRenderer::destroyTexture(TextureId texture) {
     if (!record) return;
     if (!isContextLost) glDeleteTextures(1, &record->name);
     if (target == texture) target = kNoTexture;
-    std::erase(dueMipmaps, texture);
     std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
+    std::erase_if(relevelling, [&](const auto& entry) { return entry.first == texture; });
     textures.remove(texture);
 }
 
@@ -342,6 +337,12 @@ void GlRenderer::keepDrawnPixels() {
     glReadPixels(0, 0, record->width, record->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     record->source = std::move(pixels);
     target = kNoTexture;
+    // What was drawn into its first level, its mipmaps show too.
+    if (!record->hasMipmaps || !canMipmap) return;
+    if (const std::optional<Bitmap> picture = findPicture(*record)) {
+        glBindTexture(GL_TEXTURE_2D, record->name);
+        uploadMipmaps(*picture);
+    }
 }
 
 void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
@@ -421,7 +422,6 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
     const auto start = std::chrono::steady_clock::now();
     uploadDecoded(start + budget);
-    buildDueMipmaps(start + budget);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));
 }

@@ -31,16 +31,15 @@ public:
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
-    // At once while the frame has spent little time on them; otherwise a few in each frame to come, and
-    // more in the time that frames leave.
+    // At once for a texture whose pixels are at hand; for a picture on the GPU once its file has been
+    // decoded again, until when it is sampled from its picture alone, a little less smoothly.
     void createMipmaps(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
 
     void beginTarget(TextureId target, Size pixels, Rgba clearColour) override;
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    // Uploads the pictures decoded meanwhile, builds the mipmaps that are due, then has the driver make
-    // its code ahead of need.
+    // Uploads the pictures and mipmaps decoded meanwhile, then has the driver make its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
@@ -73,6 +72,7 @@ private:
     TextureId keep(Record record);
     unsigned upload(int width, int height, const Rgba* pixels) const;
     void remake(Record& record);
+    static std::optional<Bitmap> findPicture(const Record& record);
     void replay(TextureId id, const TextureRecords::Drawing& drawing);
     void keepDrawnPixels();
     // None when the picture was not decoded ahead; else what its decoding gave.
@@ -80,10 +80,7 @@ private:
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
     void finishUpload(TextureId texture);
     void uploadDecoded(std::chrono::steady_clock::time_point end);
-    void shareMipmaps(TextureId texture, const Record& record);
-    void buildMipmapsOf(const Record& record) const;
     void startFrameShares();
-    void buildDueMipmaps(std::chrono::steady_clock::time_point end);
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
     void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
@@ -101,10 +98,10 @@ private:
     TextureRecords textures;
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
-    std::vector<TextureId> dueMipmaps;                          // The oldest first.
     // The textures whose pictures are on their way, the oldest first.
     std::vector<std::pair<TextureId, PictureDecoder::Ticket>> decoding;
-    std::chrono::steady_clock::duration mipmapsThisFrame{};
+    // Those whose files are decoded again for their mipmaps.
+    std::vector<std::pair<TextureId, PictureDecoder::Ticket>> relevelling;
     DriverWarmUp warmUp;
     PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.
 };
