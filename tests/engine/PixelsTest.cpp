@@ -198,8 +198,10 @@ TEST_F(PixelsTest, APictureDamagedWithinItsPixelsIsLoggedWhenDrawnAndShowsNothin
 // samples would be anything from dark to light.
 class StripesTest : public PixelsTest {
 protected:
-    StripesTest() {
-        engine::Bitmap stripes{120, 40};
+    StripesTest() { writeStripes(120, 40); }
+
+    void writeStripes(int width, int height) {
+        engine::Bitmap stripes{width, height};
         for (int pixel = 0; pixel < stripes.width * stripes.height; ++pixel) {
             stripes.pixels.push_back(withAlpha(pixel % 2 ? engine::kWhite : engine::kBlack));
         }
@@ -216,6 +218,16 @@ protected:
         sprite->setScale(scale);
         scene->addChild(sprite);
         return sprite;
+    }
+
+    // Within the frames that a second gives.
+    static bool getIsSmoothSoon() {
+        bool isSmooth = false;
+        for (int frame = 0; frame < 200 && !isSmooth; ++frame) {
+            isSmooth = getIsSmooth();
+            if (!isSmooth) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return isSmooth;
     }
 
     static bool getIsSmooth() {
@@ -240,12 +252,14 @@ TEST_F(StripesTest, APictureFirstShrunkOnceItIsOnTheGpuIsSmoothedSoonAfter) {
     engine::Sprite* sprite = showStripes(1);
     EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack);
     sprite->setScale(0.3F);
-    bool isSmooth = false;
-    for (int frame = 0; frame < 200 && !isSmooth; ++frame) {
-        isSmooth = getIsSmooth();
-        if (!isSmooth) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(isSmooth);
+    EXPECT_TRUE(getIsSmoothSoon());
+}
+
+// Its mipmaps are made on the decoding threads rather than in the frame that first shrinks it.
+TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfter) {
+    writeStripes(1200, 400);
+    showStripes(0.3F);
+    EXPECT_TRUE(getIsSmoothSoon());
 }
 
 // Each level halves the one above, to a pixel, and averages the four pixels above each of its own; a side of

@@ -52,29 +52,44 @@ void Bitmap::premultiply() {
     for (Rgba& pixel : pixels) premultiplyPixel(pixel);
 }
 
-std::vector<Bitmap> Bitmap::makeSmallerLevels() const {
+std::vector<Bitmap> Bitmap::makeLevelsBelow(int width, int height) {
     std::vector<Bitmap> levels;
-    for (const Bitmap* above = this; above->width > 1 || above->height > 1; above = &levels.back()) {
-        Bitmap level = blank(std::max(above->width / 2, 1), std::max(above->height / 2, 1));
-        const auto at = [above](int x, int y) {
-            return above->pixels[static_cast<std::size_t>(std::min(y, above->height - 1)) * above->width +
-                                 std::min(x, above->width - 1)];
-        };
+    while (width > 1 || height > 1) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        levels.push_back(blank(width, height));
+    }
+    return levels;
+}
+
+void Bitmap::shrinkInto(std::vector<Bitmap>& levels) const {
+    const Bitmap* above = this;
+    for (Bitmap& level : levels) {
+        // A side of one takes the same column or row twice.
+        const int right = above->width > 1 ? 1 : 0;
+        const std::size_t down = above->height > 1 ? above->width : 0;
         for (int y = 0; y < level.height; ++y) {
-            for (int x = 0; x < level.width; ++x) {
-                const Rgba corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                        at(2 * x + 1, 2 * y + 1)};
-                const auto mean = [&corners](std::uint8_t Rgba::* channel) {
-                    int sum = 2;  // Rounds to the nearest.
-                    for (const Rgba& corner : corners) sum += corner.*channel;
-                    return static_cast<std::uint8_t>(sum / 4);
-                };
-                level.pixels[static_cast<std::size_t>(y) * level.width + x] = {
-                    mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            const Rgba* top = above->pixels.data() + static_cast<std::size_t>(2 * y) * above->width;
+            Rgba* out = level.pixels.data() + static_cast<std::size_t>(y) * level.width;
+            for (int x = 0; x < level.width; ++x, top += 2) {
+                const Rgba& a = top[0];
+                const Rgba& b = top[right];
+                const Rgba& c = top[down];
+                const Rgba& d = top[down + right];
+                // Rounded to the nearest.
+                out[x] = {static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
+                          static_cast<std::uint8_t>((a.g + b.g + c.g + d.g + 2) / 4),
+                          static_cast<std::uint8_t>((a.b + b.b + c.b + d.b + 2) / 4),
+                          static_cast<std::uint8_t>((a.a + b.a + c.a + d.a + 2) / 4)};
             }
         }
-        levels.push_back(std::move(level));
+        above = &level;
     }
+}
+
+std::vector<Bitmap> Bitmap::makeSmallerLevels() const {
+    std::vector<Bitmap> levels = makeLevelsBelow(width, height);
+    shrinkInto(levels);
     return levels;
 }
 

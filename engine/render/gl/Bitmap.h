@@ -22,8 +22,12 @@ struct Bitmap {
     // Pixels as files keep them, each channel whole whatever its alpha, made premultiplied.
     void premultiply();
 
-    // The mipmap levels below this picture, each half the size of the one above it and down to a pixel:
-    // each pixel the mean of the four above it, as a GPU builds them, or of two where a side is one.
+    // The mipmap levels below a picture of that size, each half the size of the one above it and down to a
+    // pixel, with their pixels still to be filled.
+    static std::vector<Bitmap> makeLevelsBelow(int width, int height);
+    // Fills the levels below this picture, each from the one above it: a pixel is the mean of the four
+    // above it, as a GPU makes them, or of two where a side is one.
+    void shrinkInto(std::vector<Bitmap>& levels) const;
     std::vector<Bitmap> makeSmallerLevels() const;
 
     // What the painter draws on a clear ground.

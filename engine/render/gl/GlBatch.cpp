@@ -31,8 +31,12 @@ unsigned uploadTexture(int width, int height, const Rgba* pixels) {
 }
 
 void uploadMipmaps(const Bitmap& picture) {
+    uploadMipmaps(picture.makeSmallerLevels());
+}
+
+void uploadMipmaps(const std::vector<Bitmap>& levels) {
     GLint level = 0;
-    for (const Bitmap& smaller : picture.makeSmallerLevels()) {
+    for (const Bitmap& smaller : levels) {
         glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.width, smaller.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, smaller.pixels.data());
     }

@@ -2,6 +2,8 @@
 // through here, so that the code the driver makes for one serves the other.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 
@@ -25,5 +27,7 @@ unsigned uploadTexture(int width, int height, const Rgba* pixels);
 // by the driver, which in software would make new code for each kind of texture and take milliseconds for
 // each. It is sampled from then on through the nearest of them.
 void uploadMipmaps(const Bitmap& picture);
+// The same, made already: the levels below the first, the largest first.
+void uploadMipmaps(const std::vector<Bitmap>& levels);
 
 }  // namespace engine

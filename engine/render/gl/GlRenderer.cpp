@@ -84,8 +84,19 @@ bool driverSays(GLenum topic, std::string_view words) {
 // the GPU, the largest of which takes a few milliseconds in a software driver.
 constexpr std::chrono::milliseconds kUploadsInAFrame{3};
 
+// A picture's mipmaps take about a millisecond for each million pixels that it has. Those of a larger
+// one are made on the decoding threads, and it is sampled from its picture alone until they are done.
+constexpr int kMostPixelsMippedInAFrame = 512 * 512;
+
 GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
+}
+
+// Whether the levels are those below the texture's first. A file that fails when decoded again gives none.
+bool getIsBelow(const std::vector<Bitmap>& levels, const TextureRecords::Record& record) {
+    if (levels.empty()) return record.width == 1 && record.height == 1;
+    return levels.front().width == std::max(record.width / 2, 1) &&
+           levels.front().height == std::max(record.height / 2, 1);
 }
 
 Bitmap paintText(const TextureRecords::FromText& text, int width, int height) {
@@ -245,12 +256,21 @@ void GlRenderer::finishUpload(TextureId texture) {
     decoding.erase(found);
 
     Record& record = *textures.find(texture);
-    const std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
+    std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
     if (!bitmap)
         logErrorOnce(
             fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
     record.name = upload(record.width, record.height, bitmap ? bitmap->pixels.data() : nullptr);
-    if (record.hasMipmaps && bitmap) uploadMipmaps(*bitmap);
+    if (record.hasMipmaps && bitmap) makeMipmaps(texture, std::move(*bitmap));
+}
+
+// Of the texture that is bound, whose first level holds the picture.
+void GlRenderer::makeMipmaps(TextureId texture, Bitmap picture) {
+    if (picture.width * picture.height <= kMostPixelsMippedInAFrame) {
+        uploadMipmaps(picture);
+    } else {
+        relevelling.emplace_back(texture, decoder.startMipmaps(std::move(picture)));
+    }
 }
 
 void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end) {
@@ -262,11 +282,11 @@ void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end) {
             const auto [texture, ticket] = std::move(*again);
             relevelling.erase(again);
             const Record* record = textures.find(texture);
-            const std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
+            const std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(ticket);
             // A file changed since would leave the levels unlike its first, and the texture unusable.
-            if (record && bitmap && bitmap->width == record->width && bitmap->height == record->height) {
+            if (record && getIsBelow(levels, *record)) {
                 glBindTexture(GL_TEXTURE_2D, record->name);
-                uploadMipmaps(*bitmap);
+                uploadMipmaps(levels);
             }
         } else {
             return;
@@ -291,11 +311,11 @@ void GlRenderer::createMipmaps(TextureId texture) {
     if (std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first) != decoding.end())
         return;
     if (const auto* file = std::get_if<TextureRecords::FromFile>(&record->source)) {
-        if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide))
+        if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide, true))
             relevelling.emplace_back(texture, std::move(ticket));
-    } else if (const std::optional<Bitmap> picture = findPicture(*record)) {
+    } else if (std::optional<Bitmap> picture = findPicture(*record)) {
         glBindTexture(GL_TEXTURE_2D, record->name);
-        uploadMipmaps(*picture);
+        makeMipmaps(texture, std::move(*picture));
     }
 }
 

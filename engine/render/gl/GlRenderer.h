@@ -31,8 +31,9 @@ public:
     std::optional<TextureHandle> loadTexture(const std::string& path) override;
     void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
-    // At once for a texture whose pixels are at hand; for a picture on the GPU once its file has been
-    // decoded again, until when it is sampled from its picture alone, a little less smoothly.
+    // At once for a small texture whose pixels are at hand; for a large one, and for a picture on the GPU,
+    // whose file is decoded again, once the decoding threads have made them. Until then it is sampled from
+    // its picture alone, a little less smoothly.
     void createMipmaps(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
 
@@ -79,6 +80,7 @@ private:
     std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
     void finishUpload(TextureId texture);
+    void makeMipmaps(TextureId texture, Bitmap picture);
     void uploadDecoded(std::chrono::steady_clock::time_point end);
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
@@ -100,7 +102,8 @@ private:
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
     // The textures whose pictures are on their way, the oldest first.
     std::vector<std::pair<TextureId, PictureDecoder::Ticket>> decoding;
-    // Those whose files are decoded again for their mipmaps.
+    // Those whose mipmaps are made on the decoding threads, from their pictures or from their files decoded
+    // again.
     std::vector<std::pair<TextureId, PictureDecoder::Ticket>> relevelling;
     DriverWarmUp warmUp;
     PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.

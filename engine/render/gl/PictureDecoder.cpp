@@ -58,14 +58,19 @@ public:
     Decoding& operator=(const Decoding&) = delete;
     ~Decoding() { png_image_free(&image); }
 
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> bytes;  // None for a picture that is decoded already.
     png_image image{.version = PNG_IMAGE_VERSION};
     Bitmap bitmap;
+    std::vector<Bitmap> levels;  // The mipmaps to make of it, if any.
 
     // On a decoding thread.
     void decode() {
-        const bool isDecoded = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
-        if (isDecoded) bitmap.premultiply();
+        bool isDecoded = true;
+        if (!bytes.empty()) {
+            isDecoded = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+            if (isDecoded) bitmap.premultiply();
+        }
+        if (isDecoded) bitmap.shrinkInto(levels);
         const std::scoped_lock lock(mutex);
         state = isDecoded ? State::decoded : State::damaged;
         ended.notify_all();
@@ -77,13 +82,23 @@ public:
     }
 
     std::optional<Bitmap> take() {
-        std::unique_lock lock(mutex);
-        ended.wait(lock, [this] { return state != State::queued; });
-        if (state == State::damaged) return std::nullopt;
+        if (!wait()) return std::nullopt;
         return std::move(bitmap);
     }
 
+    std::vector<Bitmap> takeLevels() {
+        if (!wait()) return {};
+        return std::move(levels);
+    }
+
 private:
+    // False when the picture turned out damaged.
+    bool wait() {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [this] { return state != State::queued; });
+        return state != State::damaged;
+    }
+
     std::mutex mutex;
     std::condition_variable ended;
     State state = State::queued;  // Guarded by the mutex.
@@ -99,7 +114,7 @@ PictureDecoder::~PictureDecoder() {
     threads.clear();
 }
 
-PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int largestSide) {
+PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int largestSide, bool withMipmaps) {
     auto decoding = std::make_shared<Decoding>();
     auto bytes = readFile(path);
     if (!bytes || !getIsWhole(*bytes)) return nullptr;
@@ -114,13 +129,25 @@ PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int larges
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);
     decoding->bitmap = {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+    if (withMipmaps) decoding->levels = Bitmap::makeLevelsBelow(width, height);
+    enqueue(decoding);
+    return decoding;
+}
 
+PictureDecoder::Ticket PictureDecoder::startMipmaps(Bitmap picture) {
+    auto decoding = std::make_shared<Decoding>();
+    decoding->levels = Bitmap::makeLevelsBelow(picture.width, picture.height);
+    decoding->bitmap = std::move(picture);
+    enqueue(decoding);
+    return decoding;
+}
+
+void PictureDecoder::enqueue(const Ticket& decoding) {
     {
         const std::scoped_lock lock(mutex);
         waiting.push_back(decoding);
     }
     queued.notify_one();
-    return decoding;
 }
 
 int PictureDecoder::widthOf(const Ticket& ticket) {
@@ -137,6 +164,10 @@ bool PictureDecoder::getIsDone(const Ticket& ticket) {
 
 std::optional<Bitmap> PictureDecoder::take(const Ticket& ticket) {
     return ticket->take();
+}
+
+std::vector<Bitmap> PictureDecoder::takeMipmaps(const Ticket& ticket) {
+    return ticket->takeLevels();
 }
 
 void PictureDecoder::decodeQueued(const std::stop_token& stop) {

@@ -1,8 +1,8 @@
 // Decodes picture files on threads of its own, so that a scene can be built while the scene before it
-// still shows. The drawing thread reads each file and checks its layout and header, so that a file that
-// is cut short or claims an impossible size is known at once; it also gives the buffer for the pixels,
-// which it frees again once they are on the GPU, so that the decoding threads keep none of the large
-// blocks.
+// still shows, and makes their mipmaps there too. The drawing thread reads each file and checks its layout
+// and header, so that a file that is cut short or claims an impossible size is known at once; it also gives
+// the buffer for the pixels, which it frees again once they are on the GPU, so that the decoding threads keep
+// none of the large blocks.
 #pragma once
 
 #include <condition_variable>
@@ -30,15 +30,20 @@ public:
     ~PictureDecoder();
 
     // Null for a file that is missing, cut short, or wider or taller than the largest side.
-    Ticket start(const std::string& path, int largestSide);
+    Ticket start(const std::string& path, int largestSide, bool withMipmaps = false);
+    // The mipmaps of a picture already decoded, which the ticket keeps until it goes.
+    Ticket startMipmaps(Bitmap picture);
 
     static int widthOf(const Ticket& ticket);
     static int heightOf(const Ticket& ticket);
     static bool getIsDone(const Ticket& ticket);
     // Waits until it is decoded. None when its pixels turned out damaged.
     static std::optional<Bitmap> take(const Ticket& ticket);
+    // Waits for the levels below the picture, the largest first; none when its pixels turned out damaged.
+    static std::vector<Bitmap> takeMipmaps(const Ticket& ticket);
 
 private:
+    void enqueue(const Ticket& decoding);
     void decodeQueued(const std::stop_token& stop);
 
     std::mutex mutex;
