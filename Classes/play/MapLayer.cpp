@@ -61,9 +61,10 @@ bool canFly(const XQBodyData& record) {
 // A creature in pieces, or frozen, may never strike nor be missed, and its round never end.
 bool isWhole(const BuiltField& field) {
     if (field.jointsNotMade == 0 && field.stillParts == 0 && field.looseParts == 0) return true;
-    engine::logError("The round cannot start with {} joints that cannot be made, {} parts that cannot move "
-                     "and {} parts joined to nothing",
-                     field.jointsNotMade, field.stillParts, field.looseParts);
+    engine::logError(
+        "The round cannot start with {} joints that cannot be made, {} parts that cannot move "
+        "and {} parts joined to nothing",
+        field.jointsNotMade, field.stillParts, field.looseParts);
     return false;
 }
 

@@ -84,8 +84,9 @@ bool driverSays(GLenum topic, std::string_view words) {
 // the GPU, the largest of which takes a few milliseconds in a software driver.
 constexpr std::chrono::milliseconds kUploadsInAFrame{3};
 
-// A picture's mipmaps take about a millisecond for each million pixels that it has. Those of a larger
-// one are made on the decoding threads, and it is sampled from its picture alone until they are done.
+// A picture's mipmaps take about two milliseconds of a desktop's processor for each million pixels that it
+// has, so up to half a millisecond for one of this size. Those of a larger one are made on the decoding
+// threads, and it is sampled from its picture alone until they are done.
 constexpr int kMostPixelsMippedInAFrame = 512 * 512;
 
 GLint nearestPixel(float value) {
