@@ -72,6 +72,7 @@ private:
 
     void countLooseParts(XQMapData& map);
     JointEnd findJointEnd(const std::string& name);
+    ActorBase* findActor(const std::string& displayID);
     std::optional<engine::Vec2> getAnatomicalRange(const XQJointData& joint, const JointEnd& start,
                                                    const JointEnd& end) const;
     bool createRevoluteJoint(const XQJointData& joint, const JointEnd& start, const JointEnd& end);

@@ -80,8 +80,7 @@ void FieldBuilder::createJoint(XQMapData& map) {
 void FieldBuilder::countLooseParts(XQMapData& map) {
     for (const XQDisplayData* item : map.getDisplayDataVec()) {
         if (!isJoined(getPartKind(item->getBodyID()))) continue;
-        const auto* actor =
-            dynamic_cast<ActorBase*>(world.getWorldActor(getSafeDisplayID(item->getDisplayID())));
+        const ActorBase* actor = findActor(item->getDisplayID());
         if (!actor || actor->getBody()->GetJointList()) continue;
         ++field.looseParts;
         engine::logError("The part {} is joined to nothing", item->getDisplayID());
@@ -90,8 +89,12 @@ void FieldBuilder::countLooseParts(XQMapData& map) {
 
 FieldBuilder::JointEnd FieldBuilder::findJointEnd(const std::string& name) {
     const std::size_t stop = name.find('.');
-    return {dynamic_cast<ActorBase*>(world.getWorldActor(getSafeDisplayID(name.substr(0, stop)))),
-            stop == std::string::npos ? "" : name.substr(stop + 1)};
+    return {findActor(name.substr(0, stop)), stop == std::string::npos ? "" : name.substr(stop + 1)};
+}
+
+// By the display name that the record being built gives it.
+ActorBase* FieldBuilder::findActor(const std::string& displayID) {
+    return dynamic_cast<ActorBase*>(world.getWorldActor(getSafeDisplayID(displayID)));
 }
 
 // The range that anatomy allows between two parts of one creature; nothing for any other two. A creature's
