@@ -47,12 +47,6 @@ double getMegabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
-// A tick and its frame, as the desktop host runs them.
-void runFrame() {
-    runTicks(1);
-    drawFrame();
-}
-
 // A frame a second is enough to hold what drawing holds.
 void watch(int seconds) {
     for (int i = 0; i < seconds; ++i) {

@@ -44,10 +44,7 @@ public:
     void setPlace(std::string place) { now = std::move(place); }
 
     void frame() {
-        const Milliseconds took = timeOf([] {
-            runTicks(1);
-            drawFrame();
-        });
+        const Milliseconds took = timeOf(runFrame);
         longest = std::max(longest, took);
         if (took > kFrameTime) ++misses;
         Milliseconds& worst = worstByPlace[now];

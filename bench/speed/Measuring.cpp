@@ -24,14 +24,19 @@ void launchWithDevices() {
     launchGame();
 }
 
-void drawFrame() {
+void drawFrame(Microseconds spent) {
     const Microseconds took = timeOf([] {
         engine::director().draw();
         glFinish();
     });
     // The time left of a frame at 60 a second, as the host gives it.
-    engine::director().workAhead(std::chrono::duration_cast<std::chrono::microseconds>(kFrameTime - took));
+    engine::director().workAhead(
+        std::chrono::duration_cast<std::chrono::microseconds>(kFrameTime - spent - took));
     glFinish();
+}
+
+void runFrame() {
+    drawFrame(timeOf([] { runTicks(1); }));
 }
 
 void watchTitleUntilPrompt() {

@@ -20,8 +20,11 @@ Microseconds timeOf(const Work& work) {
 // that plays to no device.
 void launchWithDevices();
 
-// Returns when the last pixel is written.
-void drawFrame();
+// Returns when the last pixel is written. The renderer's work ahead gets what is left of the frame's time
+// after its draw and what was spent before it.
+void drawFrame(Microseconds spent = {});
+// A tick and its frame, as the desktop host runs them.
+void runFrame();
 
 // The title as the host shows it once loading has finished, a tick and a frame at a time, until the player
 // can leave it. The renderer takes those frames to have the driver make its code, so that what is timed

@@ -204,7 +204,7 @@ void measureDrawing() {
     Milliseconds total{};
     playBusiestRound(kFrames, [&] {
         runTicks(1);
-        total += timeOf(drawFrame);
+        total += timeOf([] { drawFrame(); });
     });
     printFigure("draw_ms", total.count() / kFrames);
 

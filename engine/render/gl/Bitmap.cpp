@@ -57,9 +57,13 @@ std::vector<Bitmap> Bitmap::makeLevelsBelow(int width, int height) {
     while (width > 1 || height > 1) {
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
-        levels.push_back(blank(width, height));
+        levels.push_back({width, height, {}});
     }
     return levels;
+}
+
+void Bitmap::makeRoom() {
+    if (pixels.empty()) pixels.resize(static_cast<std::size_t>(width) * height);
 }
 
 void Bitmap::shrinkInto(std::vector<Bitmap>& levels) const {
@@ -89,6 +93,7 @@ void Bitmap::shrinkInto(std::vector<Bitmap>& levels) const {
 
 std::vector<Bitmap> Bitmap::makeSmallerLevels() const {
     std::vector<Bitmap> levels = makeLevelsBelow(width, height);
+    for (Bitmap& level : levels) level.makeRoom();
     shrinkInto(levels);
     return levels;
 }

@@ -23,8 +23,10 @@ struct Bitmap {
     void premultiply();
 
     // The mipmap levels below a picture of that size, each half the size of the one above it and down to a
-    // pixel, with their pixels still to be filled.
+    // pixel, with no room for their pixels yet.
     static std::vector<Bitmap> makeLevelsBelow(int width, int height);
+    // Room for every pixel of its size, clear, where it has none yet.
+    void makeRoom();
     // Fills the levels below this picture, each from the one above it: a pixel is the mean of the four
     // above it, as a GPU makes them, or of two where a side is one.
     void shrinkInto(std::vector<Bitmap>& levels) const;

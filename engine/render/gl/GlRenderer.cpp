@@ -84,6 +84,9 @@ bool driverSays(GLenum topic, std::string_view words) {
 // the GPU, the largest of which takes a few milliseconds in a software driver.
 constexpr std::chrono::milliseconds kUploadsInAFrame{3};
 
+// The weight of the latest upload in the cost that is expected of the next.
+constexpr double kLatestUploadWeight = 0.25;
+
 // A picture's mipmaps take about two milliseconds of a desktop's processor for each million pixels that it
 // has, so up to half a millisecond for one of this size. Those of a larger one are made on the decoding
 // threads, and it is sampled from its picture alone until they are done.
@@ -274,24 +277,37 @@ void GlRenderer::makeMipmaps(TextureId texture, Bitmap picture) {
     }
 }
 
-void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end) {
+void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure) {
     const auto isDone = [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); };
-    while (std::chrono::steady_clock::now() < end) {
-        if (const auto next = std::ranges::find_if(decoding, isDone); next != decoding.end()) {
+    for (bool isSure = isFirstSure;; isSure = false) {
+        const auto next = std::ranges::find_if(decoding, isDone);
+        const auto again =
+            next == decoding.end() ? std::ranges::find_if(relevelling, isDone) : relevelling.end();
+        if (again == relevelling.end() && next == decoding.end()) return;
+
+        const Record* record = textures.find(next != decoding.end() ? next->first : again->first);
+        // A picture's levels below it have a third as many pixels as it has.
+        const double pixels =
+            static_cast<double>(record->width) * record->height / (next != decoding.end() ? 1 : 3);
+        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::duration<double, std::nano> expected(pixels * uploadNanosecondsPerPixel);
+        if (!isSure && start + expected > end) return;
+
+        if (next != decoding.end()) {
             finishUpload(next->first);
-        } else if (const auto again = std::ranges::find_if(relevelling, isDone); again != relevelling.end()) {
+        } else {
             const auto [texture, ticket] = std::move(*again);
             relevelling.erase(again);
-            const Record* record = textures.find(texture);
             const std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(ticket);
             // A file changed since would leave the levels unlike its first, and the texture unusable.
-            if (record && getIsBelow(levels, *record)) {
+            if (getIsBelow(levels, *record)) {
                 glBindTexture(GL_TEXTURE_2D, record->name);
                 uploadMipmaps(levels);
             }
-        } else {
-            return;
         }
+        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+        uploadNanosecondsPerPixel +=
+            kLatestUploadWeight * (took.count() / std::max(pixels, 1.0) - uploadNanosecondsPerPixel);
     }
 }
 
@@ -323,7 +339,7 @@ void GlRenderer::createMipmaps(TextureId texture) {
 // Each frame puts some of the pictures decoded meanwhile on the GPU, whether or not frames leave time,
 // so that all are there in the end.
 void GlRenderer::startFrameShares() {
-    uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame);
+    uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame, true);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -442,7 +458,7 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
 void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
     const auto start = std::chrono::steady_clock::now();
-    uploadDecoded(start + budget);
+    uploadDecoded(start + budget, false);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));
 }

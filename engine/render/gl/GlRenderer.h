@@ -40,7 +40,8 @@ public:
     void beginTarget(TextureId target, Size pixels, Rgba clearColour) override;
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
-    // Uploads the pictures and mipmaps decoded meanwhile, then has the driver make its code ahead of need.
+    // Uploads the pictures and mipmaps decoded meanwhile that are expected to fit in the budget, by what the
+    // last uploads took, then has the driver make its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
@@ -81,7 +82,8 @@ private:
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
     void finishUpload(TextureId texture);
     void makeMipmaps(TextureId texture, Bitmap picture);
-    void uploadDecoded(std::chrono::steady_clock::time_point end);
+    // Those that are expected to be on the GPU by the end, and the first whatever it takes if it is sure.
+    void uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
@@ -105,6 +107,9 @@ private:
     // Those whose mipmaps are made on the decoding threads, from their pictures or from their files decoded
     // again.
     std::vector<std::pair<TextureId, PictureDecoder::Ticket>> relevelling;
+    // What the last uploads took, mostly the latest; until one has been timed, about what a software
+    // driver takes.
+    double uploadNanosecondsPerPixel = 4;
     DriverWarmUp warmUp;
     PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include <png.h>
+
+#include "engine/core/Memory.h"
 
 namespace engine {
 namespace {
@@ -42,9 +43,21 @@ bool getIsWhole(const std::vector<unsigned char>& bytes) {
 }
 
 std::optional<std::vector<unsigned char>> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0)) return std::nullopt;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+// A block as large as this has pages of its own, which the decoding thread maps as it first writes them,
+// so that clearing them takes no frame's time. A smaller one comes from the drawing thread's heap, where
+// it is freed again, and so no decoding thread's heap keeps its space.
+void makeRoomIfSmall(Bitmap& bitmap) {
+    if (static_cast<std::size_t>(bitmap.width) * bitmap.height * sizeof(Rgba) < kLargestHeapBlock)
+        bitmap.makeRoom();
 }
 
 }  // namespace
@@ -65,6 +78,8 @@ public:
 
     // On a decoding thread.
     void decode() {
+        bitmap.makeRoom();
+        for (Bitmap& level : levels) level.makeRoom();
         bool isDecoded = true;
         if (!bytes.empty()) {
             isDecoded = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
@@ -128,8 +143,10 @@ PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int larges
     image.format = PNG_FORMAT_RGBA;
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);
-    decoding->bitmap = {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+    decoding->bitmap = {width, height, {}};
+    makeRoomIfSmall(decoding->bitmap);
     if (withMipmaps) decoding->levels = Bitmap::makeLevelsBelow(width, height);
+    for (Bitmap& level : decoding->levels) makeRoomIfSmall(level);
     enqueue(decoding);
     return decoding;
 }
@@ -137,6 +154,7 @@ PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int larges
 PictureDecoder::Ticket PictureDecoder::startMipmaps(Bitmap picture) {
     auto decoding = std::make_shared<Decoding>();
     decoding->levels = Bitmap::makeLevelsBelow(picture.width, picture.height);
+    for (Bitmap& level : decoding->levels) makeRoomIfSmall(level);
     decoding->bitmap = std::move(picture);
     enqueue(decoding);
     return decoding;

@@ -1,8 +1,8 @@
 // Decodes picture files on threads of its own, so that a scene can be built while the scene before it
 // still shows, and makes their mipmaps there too. The drawing thread reads each file and checks its layout
-// and header, so that a file that is cut short or claims an impossible size is known at once; it also gives
-// the buffer for the pixels, which it frees again once they are on the GPU, so that the decoding threads keep
-// none of the large blocks.
+// and header, so that a file that is cut short or claims an impossible size is known at once. It frees the
+// pixels once they are on the GPU; it also gives the buffer of a small picture, so that the decoding threads'
+// heaps keep no free blocks.
 #pragma once
 
 #include <condition_variable>
