@@ -86,6 +86,8 @@ constexpr std::chrono::milliseconds kUploadsInAFrame{3};
 
 // The weight of the latest upload in the cost that is expected of the next.
 constexpr double kLatestUploadWeight = 0.25;
+// Two seconds at 60 frames a second.
+constexpr int kMostFramesUploadsWait = 120;
 
 // A picture's mipmaps take about two milliseconds of a desktop's processor for each million pixels that it
 // has, so up to half a millisecond for one of this size. Those of a larger one are made on the decoding
@@ -277,13 +279,13 @@ void GlRenderer::makeMipmaps(TextureId texture, Bitmap picture) {
     }
 }
 
-void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure) {
+bool GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure) {
     const auto isDone = [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); };
     for (bool isSure = isFirstSure;; isSure = false) {
         const auto next = std::ranges::find_if(decoding, isDone);
         const auto again =
             next == decoding.end() ? std::ranges::find_if(relevelling, isDone) : relevelling.end();
-        if (again == relevelling.end() && next == decoding.end()) return;
+        if (again == relevelling.end() && next == decoding.end()) return false;
 
         const Record* record = textures.find(next != decoding.end() ? next->first : again->first);
         // A picture's levels below it have a third as many pixels as it has.
@@ -291,7 +293,7 @@ void GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool i
             static_cast<double>(record->width) * record->height / (next != decoding.end() ? 1 : 3);
         const auto start = std::chrono::steady_clock::now();
         const std::chrono::duration<double, std::nano> expected(pixels * uploadNanosecondsPerPixel);
-        if (!isSure && start + expected > end) return;
+        if (!isSure && start + expected > end) return true;
 
         if (next != decoding.end()) {
             finishUpload(next->first);
@@ -336,10 +338,16 @@ void GlRenderer::createMipmaps(TextureId texture) {
     }
 }
 
-// Each frame puts some of the pictures decoded meanwhile on the GPU, whether or not frames leave time,
-// so that all are there in the end.
+// Each frame puts some of the pictures decoded meanwhile on the GPU, whether or not frames leave time. One
+// that is expected to take longer waits for a frame that leaves the time; after two seconds of frames that
+// leave less, the next frame's work ahead takes it all the same, even in a frame that is late, so that all
+// are there in the end.
 void GlRenderer::startFrameShares() {
-    uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame, true);
+    if (uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame, false)) {
+        ++framesUploadsWaited;
+    } else {
+        framesUploadsWaited = 0;
+    }
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -456,9 +464,10 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
 }
 
 void GlRenderer::workAhead(std::chrono::microseconds budget) {
-    if (isContextLost || budget <= std::chrono::microseconds::zero()) return;
+    const bool isUploadOverdue = framesUploadsWaited >= kMostFramesUploadsWait;
+    if (isContextLost || (budget <= std::chrono::microseconds::zero() && !isUploadOverdue)) return;
     const auto start = std::chrono::steady_clock::now();
-    uploadDecoded(start + budget, false);
+    uploadDecoded(start + budget, isUploadOverdue);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));
 }

@@ -41,7 +41,8 @@ public:
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
     // Uploads the pictures and mipmaps decoded meanwhile that are expected to fit in the budget, by what the
-    // last uploads took, then has the driver make its code ahead of need.
+    // last uploads took, and one that has waited long for a frame with the time; then has the driver make
+    // its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
     // What has been drawn on the present target.
@@ -83,7 +84,8 @@ private:
     void finishUpload(TextureId texture);
     void makeMipmaps(TextureId texture, Bitmap picture);
     // Those that are expected to be on the GPU by the end, and the first whatever it takes if it is sure.
-    void uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
+    // True when one was left for want of time.
+    bool uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     void applyClip(const Rect& pixels) const;
@@ -110,6 +112,7 @@ private:
     // What the last uploads took, mostly the latest; until one has been timed, about what a software
     // driver takes.
     double uploadNanosecondsPerPixel = 4;
+    int framesUploadsWaited = 0;  // In a row, each with an upload that it had no time for.
     DriverWarmUp warmUp;
     PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.
 };
