@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/FadeTransition.h"
@@ -291,4 +292,26 @@ TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {
 
     const engine::Bitmap column{1, 2, {dark, light}};
     EXPECT_EQ(column.makeSmallerLevels().at(0).pixels, (std::vector<engine::Rgba>{{51, 60, 70, 255}}));
+}
+
+// A lost context cannot be read, so what was drawn into a texture is read back before it goes: in the time
+// that frames leave, or at once when the host keeps the drawing.
+TEST_F(PixelsTest, ADrawnTextureComesBackWithANewContext) {
+    auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
+    for (const bool isKeptByHost : {false, true}) {
+        scene->removeAllChildren();
+        scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+        auto* drawn = engine::Sprite::create(engine::renderToTexture({40, 40}, withAlpha(kRed)));
+        drawn->setAnchor({0, 0});
+        scene->addChild(drawn);
+        EXPECT_EQ(pixelAt({20, 20}), kRed);
+        if (isKeptByHost) {
+            gl.keepDrawing();
+        } else {
+            engine::director().workAhead(std::chrono::milliseconds(16));
+        }
+        gl.loseContext();
+        ASSERT_TRUE(gl.remakeObjects());
+        EXPECT_EQ(pixelAt({20, 20}), kRed) << (isKeptByHost ? "kept by the host" : "read in a frame's time");
+    }
 }
