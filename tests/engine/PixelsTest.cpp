@@ -294,24 +294,16 @@ TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {
     EXPECT_EQ(column.makeSmallerLevels().at(0).pixels, (std::vector<engine::Rgba>{{51, 60, 70, 255}}));
 }
 
-// A lost context cannot be read, so what was drawn into a texture is read back before it goes: in the time
-// that frames leave, or at once when the host keeps the drawing.
+// A lost context cannot be read, so what was drawn into a texture is read back once its drawing ends, and
+// comes back with the new context.
 TEST_F(PixelsTest, ADrawnTextureComesBackWithANewContext) {
     auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
-    for (const bool isKeptByHost : {false, true}) {
-        scene->removeAllChildren();
-        scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
-        auto* drawn = engine::Sprite::create(engine::renderToTexture({40, 40}, withAlpha(kRed)));
-        drawn->setAnchor({0, 0});
-        scene->addChild(drawn);
-        EXPECT_EQ(pixelAt({20, 20}), kRed);
-        if (isKeptByHost) {
-            gl.keepDrawing();
-        } else {
-            engine::director().workAhead(std::chrono::milliseconds(16));
-        }
-        gl.loseContext();
-        ASSERT_TRUE(gl.remakeObjects());
-        EXPECT_EQ(pixelAt({20, 20}), kRed) << (isKeptByHost ? "kept by the host" : "read in a frame's time");
-    }
+    scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
+    auto* drawn = engine::Sprite::create(engine::renderToTexture({40, 40}, withAlpha(kRed)));
+    drawn->setAnchor({0, 0});
+    scene->addChild(drawn);
+    EXPECT_EQ(pixelAt({20, 20}), kRed);
+    gl.loseContext();
+    ASSERT_TRUE(gl.remakeObjects());
+    EXPECT_EQ(pixelAt({20, 20}), kRed);
 }

@@ -153,7 +153,6 @@ void GlRenderer::loseContext() {
     textures.forgetNames();
     decoding.clear();  // Their files are read again as the textures are made again, with their mipmaps.
     relevelling.clear();
-    unread.clear();  // Drawn since the host last kept the drawing: those come back clear.
 }
 
 bool GlRenderer::remakeObjects() {
@@ -164,7 +163,8 @@ bool GlRenderer::remakeObjects() {
 
     textures.remakeAll([this](Record& record) { remake(record); },
                        [this](TextureId id, const TextureRecords::Drawing& drawing) { replay(id, drawing); });
-    keepDrawing();
+    keepDrawnPixels();
+    target = kNoTexture;
     return true;
 }
 
@@ -192,7 +192,7 @@ std::optional<Bitmap> GlRenderer::findPicture(const Record& record) {
 
 void GlRenderer::replay(TextureId id, const TextureRecords::Drawing& drawing) {
     const Record& record = *textures.find(id);
-    endDrawing();
+    keepDrawnPixels();
     bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
                drawing.clearColour);
     for (const auto& step : drawing.steps) {
@@ -357,12 +357,11 @@ void GlRenderer::destroyTexture(TextureId texture) {
     if (target == texture) target = kNoTexture;
     std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
     std::erase_if(relevelling, [&](const auto& entry) { return entry.first == texture; });
-    std::erase(unread, texture);
     textures.remove(texture);
 }
 
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
-    endDrawing();
+    keepDrawnPixels();
     if (!isContextLost) {
         assumeDrawingState();
         if (texture == kNoTexture) startFrameShares();
@@ -374,46 +373,19 @@ void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     textures.beginDrawing(texture, clearColour);
 }
 
-// A texture that has been drawn into is read back after its drawing ends, as a lost context cannot be
-// read: in the time that frames leave, or all at once when the host's context may go. Drawn textures are
-// few and small, and made while a scene is built, not in every frame; in a software driver each read
-// waits for the drawing to end.
-void GlRenderer::endDrawing() {
-    if (!textures.find(target) || isContextLost) return;
-    if (std::ranges::find(unread, target) == unread.end()) unread.push_back(target);
+// A texture that has been drawn into is read back once its drawing ends, as a lost context cannot be
+// read. Drawn textures are few and small, and made while a scene is built, not in every frame.
+void GlRenderer::keepDrawnPixels() {
+    Record* record = textures.find(target);
+    if (!record || isContextLost) return;
+    TextureRecords::Pixels pixels(static_cast<std::size_t>(record->width) * record->height);
+    glReadPixels(0, 0, record->width, record->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    record->source = std::move(pixels);
     target = kNoTexture;
-}
-
-void GlRenderer::keepDrawing() {
-    endDrawing();
-    readDrawn(std::chrono::steady_clock::time_point::max());
-}
-
-void GlRenderer::readDrawn(std::chrono::steady_clock::time_point end) {
-    if (unread.empty() || isContextLost) return;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    while (!unread.empty()) {
-        const auto start = std::chrono::steady_clock::now();
-        if (start + readTook > end) break;
-        readBack(*textures.find(unread.front()));
-        unread.erase(unread.begin());
-        readTook = std::chrono::steady_clock::now() - start;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-}
-
-// Of the framebuffer that is bound.
-void GlRenderer::readBack(Record& record) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, record.name, 0);
-    TextureRecords::Pixels pixels(static_cast<std::size_t>(record.width) * record.height);
-    glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    record.source = std::move(pixels);
     // What was drawn into its first level, its mipmaps show too.
-    if (!record.hasMipmaps || !canMipmap) return;
-    if (const std::optional<Bitmap> picture = findPicture(record)) {
-        glBindTexture(GL_TEXTURE_2D, record.name);
+    if (!record->hasMipmaps || !canMipmap) return;
+    if (const std::optional<Bitmap> picture = findPicture(*record)) {
+        glBindTexture(GL_TEXTURE_2D, record->name);
         uploadMipmaps(*picture);
     }
 }
@@ -439,7 +411,7 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
 }
 
 void GlRenderer::endFrame() {
-    keepDrawing();
+    keepDrawnPixels();
     if (isContextLost) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);
@@ -495,7 +467,6 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
     const bool isUploadOverdue = framesUploadsWaited >= kMostFramesUploadsWait;
     if (isContextLost || (budget <= std::chrono::microseconds::zero() && !isUploadOverdue)) return;
     const auto start = std::chrono::steady_clock::now();
-    readDrawn(start + budget);
     uploadDecoded(start + budget, isUploadOverdue);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));

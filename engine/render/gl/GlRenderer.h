@@ -57,9 +57,9 @@ public:
     // driver refuses the shaders.
     bool remakeObjects();
 
-    // Keeps what has been drawn into textures now, rather than in the time that frames leave: for a host
-    // whose context may go before its next frame.
-    void keepDrawing();
+    // Keeps what has been drawn into a texture now, rather than when the next target begins: for a
+    // host whose context may go before its next frame.
+    void keepDrawing() { keepDrawnPixels(); }
 
     // Leaves what a frame changed as a new context has it, for a host whose app draws in the same
     // context: no program, texture, blending, scissor or vertex arrays, dithering on, framebuffer 0.
@@ -77,10 +77,7 @@ private:
     void remake(Record& record);
     static std::optional<Bitmap> findPicture(const Record& record);
     void replay(TextureId id, const TextureRecords::Drawing& drawing);
-    void endDrawing();
-    // Those expected to be read back by the end.
-    void readDrawn(std::chrono::steady_clock::time_point end);
-    void readBack(Record& record);
+    void keepDrawnPixels();
     // None when the picture was not decoded ahead; else what its decoding gave.
     std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
@@ -116,9 +113,6 @@ private:
     // driver takes.
     double uploadNanosecondsPerPixel = 4;
     int framesUploadsWaited = 0;  // In a row, each with an upload that it had no time for.
-    // The textures drawn into whose pixels are still to be kept, the oldest first.
-    std::vector<TextureId> unread;
-    std::chrono::steady_clock::duration readTook{};  // The last read.
     DriverWarmUp warmUp;
     PictureDecoder decoder;  // Last, so that its threads end before anything that they fill goes.
 };
