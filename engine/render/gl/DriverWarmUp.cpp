@@ -133,8 +133,8 @@ void DriverWarmUp::takeSteps(std::chrono::microseconds budget) {
 
 void DriverWarmUp::makeObjects() {
     for (const Picture& picture : kPictures) {
-        const Bitmap clear{picture.width, picture.height,
-                           std::vector<Rgba>(static_cast<std::size_t>(picture.width) * picture.height)};
+        Bitmap clear{picture.width, picture.height, {}};
+        clear.makeRoom();
         pictures.push_back(uploadTexture(clear.width, clear.height, clear.pixels.data()));
         if (picture.hasMipmaps && canMipmap) uploadMipmaps(clear);
     }

@@ -60,6 +60,13 @@ void makeRoomIfSmall(Bitmap& bitmap) {
         bitmap.makeRoom();
 }
 
+// The mipmap levels for a decoding thread to fill.
+std::vector<Bitmap> makeLevelsToFill(int width, int height) {
+    std::vector<Bitmap> levels = Bitmap::makeLevelsBelow(width, height);
+    for (Bitmap& level : levels) makeRoomIfSmall(level);
+    return levels;
+}
+
 }  // namespace
 
 class PictureDecoder::Decoding {
@@ -145,16 +152,14 @@ PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int larges
     const int height = static_cast<int>(image.height);
     decoding->bitmap = {width, height, {}};
     makeRoomIfSmall(decoding->bitmap);
-    if (withMipmaps) decoding->levels = Bitmap::makeLevelsBelow(width, height);
-    for (Bitmap& level : decoding->levels) makeRoomIfSmall(level);
+    if (withMipmaps) decoding->levels = makeLevelsToFill(width, height);
     enqueue(decoding);
     return decoding;
 }
 
 PictureDecoder::Ticket PictureDecoder::startMipmaps(Bitmap picture) {
     auto decoding = std::make_shared<Decoding>();
-    decoding->levels = Bitmap::makeLevelsBelow(picture.width, picture.height);
-    for (Bitmap& level : decoding->levels) makeRoomIfSmall(level);
+    decoding->levels = makeLevelsToFill(picture.width, picture.height);
     decoding->bitmap = std::move(picture);
     enqueue(decoding);
     return decoding;
