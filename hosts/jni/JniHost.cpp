@@ -236,7 +236,6 @@ void JniHost::touchNow(int pointerId, Phase phase, float x, float y) {
         case Phase::up: input.endTouch(pointerId, location); break;
         case Phase::cancel: input.cancelTouch(pointerId); break;
     }
-    renderer->keepDrawing();
 }
 
 engine::Vec2 JniHost::toDesign(float x, float y) const {
@@ -251,7 +250,6 @@ void JniHost::pressBack() {
 void JniHost::pressBackNow() {
     if (!canPlay("back key")) return;
     engine::input().releaseKey(engine::Key::escape);
-    renderer->keepDrawing();
 }
 
 void JniHost::pause() {
@@ -266,7 +264,6 @@ void JniHost::pauseNow() {
     } else {
         isPaused = true;
         engine::director().enterBackground();
-        renderer->keepDrawing();
     }
 }
 
@@ -282,7 +279,6 @@ void JniHost::resumeNow() {
     isPaused = false;
     lastFrame.reset();
     engine::director().enterForeground();
-    renderer->keepDrawing();
 }
 
 void JniHost::destroy() {
@@ -307,7 +303,6 @@ void JniHost::deliver(std::string_view what, std::function<void()> answer) {
             return;
         }
         answer();
-        if (renderer) renderer->keepDrawing();
     });
 }
 

@@ -1,7 +1,6 @@
 // Runs the game for the app's Java part: the GL surface, frames, touches, the back key and the app's life
 // come in through the engine's Java class. Whatever arrives out of turn or out of range is logged in one
-// line and changes nothing. The surface may go before the next frame, so each call that runs the game
-// keeps at once what it drew into textures.
+// line and changes nothing.
 //
 // Any thread may call. The thread that created the surface draws; the surface's calls and frames are
 // refused on any other. Input, the app's life and its answers that come on another thread while there

@@ -294,16 +294,33 @@ TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {
     EXPECT_EQ(column.makeSmallerLevels().at(0).pixels, (std::vector<engine::Rgba>{{51, 60, 70, 255}}));
 }
 
-// A lost context cannot be read, so what was drawn into a texture is read back once its drawing ends, and
-// comes back with the new context.
-TEST_F(PixelsTest, ADrawnTextureComesBackWithANewContext) {
+// What is drawn into a texture is kept as it is drawn, so it comes back with a new context though the
+// picture that it showed has gone; drawn small, it is smoothed before and after.
+TEST_F(StripesTest, ADrawnTextureComesBackWithANewContextThoughWhatItShowedHasGone) {
     auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
-    scene->addChild(engine::ColourLayer::create(withAlpha(kBlue)));
-    auto* drawn = engine::Sprite::create(engine::renderToTexture({40, 40}, withAlpha(kRed)));
+    auto* stripes = engine::Sprite::create("stripes.png");
+    stripes->setAnchor({0, 0});
+    auto* drawn = engine::Sprite::create(engine::renderToTexture({60, 20}, withAlpha(kRed), stripes));
     drawn->setAnchor({0, 0});
     scene->addChild(drawn);
-    EXPECT_EQ(pixelAt({20, 20}), kRed);
-    gl.loseContext();
-    ASSERT_TRUE(gl.remakeObjects());
-    EXPECT_EQ(pixelAt({20, 20}), kRed);
+    engine::drainReleasePool();
+    engine::textureCache().removeUnused();
+    ASSERT_FALSE(engine::textureCache().getIsLoaded("stripes.png"));
+
+    for (const float scale : {1.0F, 0.3F}) {
+        drawn->setScale(scale);
+        for (int context = 0; context < 2; ++context) {
+            if (context == 1) {
+                gl.loseContext();
+                ASSERT_TRUE(gl.remakeObjects());
+            }
+            if (scale == 1) {
+                EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack) << "context " << context;
+                EXPECT_EQ(pixelAt({0.75F, 2}), engine::kWhite) << "context " << context;
+                EXPECT_EQ(pixelAt({59.5F, 19.5F}), engine::kWhite) << "context " << context;
+            } else {
+                EXPECT_TRUE(getIsSmooth()) << "context " << context;
+            }
+        }
+    }
 }

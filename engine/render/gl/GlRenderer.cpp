@@ -162,8 +162,11 @@ bool GlRenderer::remakeObjects() {
     warmUp.plan(texturedProgram, plainProgram, canMipmap);  // The driver's code went with the context.
 
     textures.remakeAll([this](Record& record) { remake(record); },
-                       [this](TextureId id, const TextureRecords::Drawing& drawing) { replay(id, drawing); });
-    keepDrawnPixels();
+                       [this](TextureId id, const Record& record) { replay(id, record); },
+                       [](Record& record) {
+                           glDeleteTextures(1, &record.name);
+                           record.name = 0;
+                       });
     target = kNoTexture;
     return true;
 }
@@ -190,9 +193,8 @@ std::optional<Bitmap> GlRenderer::findPicture(const Record& record) {
     return std::nullopt;
 }
 
-void GlRenderer::replay(TextureId id, const TextureRecords::Drawing& drawing) {
-    const Record& record = *textures.find(id);
-    keepDrawnPixels();
+void GlRenderer::replay(TextureId id, const Record& record) {
+    const auto& drawing = std::get<TextureRecords::Drawing>(record.source);
     bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
                drawing.clearColour);
     for (const auto& step : drawing.steps) {
@@ -203,6 +205,7 @@ void GlRenderer::replay(TextureId id, const TextureRecords::Drawing& drawing) {
             drawBatch(batch.state, batch.vertices);
         }
     }
+    if (record.hasMipmaps && canMipmap) mipmapDrawing(record);
 }
 
 TextureId GlRenderer::keep(Record record) {
@@ -323,7 +326,8 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 }
 
 // A texture whose picture is still on its way gets them once it has it. One that is on the GPU gets them
-// from its pixels, or, as a file's are not kept, once its file has been decoded again.
+// from its pixels, or, as a file's are not kept, once its file has been decoded again; a drawn one from
+// what its drawing left.
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
     if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
@@ -332,6 +336,9 @@ void GlRenderer::createMipmaps(TextureId texture) {
     if (const auto* file = std::get_if<TextureRecords::FromFile>(&record->source)) {
         if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide, true))
             relevelling.emplace_back(texture, std::move(ticket));
+    } else if (std::holds_alternative<TextureRecords::Drawing>(record->source)) {
+        // One that is being drawn gets them once its drawing ends.
+        if (texture != target) mipmapDrawing(*record);
     } else if (std::optional<Bitmap> picture = findPicture(*record)) {
         glBindTexture(GL_TEXTURE_2D, record->name);
         makeMipmaps(texture, std::move(*picture));
@@ -360,8 +367,11 @@ void GlRenderer::destroyTexture(TextureId texture) {
     textures.remove(texture);
 }
 
+// What is drawn into a texture is kept as it is drawn, to be drawn again in a new context: reading it back
+// instead would wait for the drawing to end each time, in a phone's GPU as in a software driver.
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
-    keepDrawnPixels();
+    finishDrawing();
+    textures.beginDrawing(texture, clearColour);
     if (!isContextLost) {
         assumeDrawingState();
         if (texture == kNoTexture) startFrameShares();
@@ -370,23 +380,29 @@ void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
     }
     target = texture;
     targetSize = pixels;
-    textures.beginDrawing(texture, clearColour);
 }
 
-// A texture that has been drawn into is read back once its drawing ends, as a lost context cannot be
-// read. Drawn textures are few and small, and made while a scene is built, not in every frame.
-void GlRenderer::keepDrawnPixels() {
-    Record* record = textures.find(target);
-    if (!record || isContextLost) return;
-    TextureRecords::Pixels pixels(static_cast<std::size_t>(record->width) * record->height);
-    glReadPixels(0, 0, record->width, record->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    record->source = std::move(pixels);
-    target = kNoTexture;
-    // What was drawn into its first level, its mipmaps show too.
-    if (!record->hasMipmaps || !canMipmap) return;
-    if (const std::optional<Bitmap> picture = findPicture(*record)) {
-        glBindTexture(GL_TEXTURE_2D, record->name);
-        uploadMipmaps(*picture);
+// What was drawn into a texture's first level, its mipmaps show too.
+void GlRenderer::finishDrawing() {
+    const Record* record = textures.find(std::exchange(target, kNoTexture));
+    if (record && record->hasMipmaps && canMipmap && !isContextLost) mipmapDrawing(*record);
+}
+
+// Made from the drawing read back, for the reason that uploadMipmaps gives; the target stays as it was.
+void GlRenderer::mipmapDrawing(const Record& record) {
+    Bitmap picture{record.width, record.height};
+    picture.pixels.resize(static_cast<std::size_t>(record.width) * record.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, record.name, 0);
+    glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, record.name);
+    uploadMipmaps(picture);
+
+    if (target == kNoTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.nameOf(target),
+                               0);
     }
 }
 
@@ -411,7 +427,7 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
 }
 
 void GlRenderer::endFrame() {
-    keepDrawnPixels();
+    finishDrawing();
     if (isContextLost) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);
@@ -422,15 +438,11 @@ void GlRenderer::endFrame() {
     glEnable(GL_DITHER);
     for (const GLuint attribute : {kPosition, kTexel, kColour}) glDisableVertexAttribArray(attribute);
     glClearColor(0, 0, 0, 0);
-    target = kNoTexture;
 }
 
 void GlRenderer::setClip(const Rect& pixels) {
-    if (!isContextLost) {
-        applyClip(pixels);
-    } else {
-        textures.addClip(target, pixels);
-    }
+    textures.addClip(target, pixels);
+    if (!isContextLost) applyClip(pixels);
 }
 
 void GlRenderer::applyClip(const Rect& pixels) const {
@@ -441,12 +453,10 @@ void GlRenderer::applyClip(const Rect& pixels) const {
 }
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
-    if (!isContextLost) {
-        finishUpload(state.texture);
-        drawBatch(state, vertices);
-    } else {
-        textures.addBatch(target, state, vertices);
-    }
+    textures.addBatch(target, state, vertices);
+    if (isContextLost) return;
+    finishUpload(state.texture);
+    drawBatch(state, vertices);
 }
 
 void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> vertices) const {

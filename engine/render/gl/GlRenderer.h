@@ -48,18 +48,14 @@ public:
     // What has been drawn on the present target.
     Bitmap readTarget() const;
 
-    // The context has gone, and every GL object with it. Until the next remake nothing touches GL:
-    // the surface shows nothing, and what is drawn into a texture is kept to be drawn again.
+    // The context has gone, and every GL object with it. Until the next remake nothing touches GL, and
+    // the surface shows nothing.
     void loseContext();
     bool getIsContextLost() const { return isContextLost; }
 
     // Makes every program and texture again in the context that is now current. False when the
     // driver refuses the shaders.
     bool remakeObjects();
-
-    // Keeps what has been drawn into a texture now, rather than when the next target begins: for a
-    // host whose context may go before its next frame.
-    void keepDrawing() { keepDrawnPixels(); }
 
     // Leaves what a frame changed as a new context has it, for a host whose app draws in the same
     // context: no program, texture, blending, scissor or vertex arrays, dithering on, framebuffer 0.
@@ -76,8 +72,9 @@ private:
     unsigned upload(int width, int height, const Rgba* pixels) const;
     void remake(Record& record);
     static std::optional<Bitmap> findPicture(const Record& record);
-    void replay(TextureId id, const TextureRecords::Drawing& drawing);
-    void keepDrawnPixels();
+    void replay(TextureId id, const Record& record);
+    void finishDrawing();
+    void mipmapDrawing(const Record& record);
     // None when the picture was not decoded ahead; else what its decoding gave.
     std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureRecords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -10,7 +11,26 @@ TextureId TextureRecords::add(Record record) {
 }
 
 void TextureRecords::remove(TextureId texture) {
-    records.erase(texture);
+    auto node = records.extract(texture);
+    if (node.empty()) return;
+    if (drawingsShowing.contains(texture)) {
+        node.mapped().name = 0;
+        keptForDrawings.insert(std::move(node));
+    } else {
+        forgetShowings(node.mapped());
+    }
+}
+
+void TextureRecords::forgetShowings(const Record& record) {
+    const auto* drawing = std::get_if<Drawing>(&record.source);
+    if (!drawing) return;
+    for (const TextureId shown : drawing->shown) {
+        const auto count = drawingsShowing.find(shown);
+        if (--count->second > 0) continue;
+        drawingsShowing.erase(count);
+        auto kept = keptForDrawings.extract(shown);
+        if (!kept.empty()) forgetShowings(kept.mapped());
+    }
 }
 
 TextureRecords::Record* TextureRecords::find(TextureId texture) {
@@ -19,8 +39,11 @@ TextureRecords::Record* TextureRecords::find(TextureId texture) {
 }
 
 unsigned TextureRecords::nameOf(TextureId texture) const {
-    const auto found = records.find(texture);
-    return found == records.end() ? 0 : found->second.name;
+    for (const auto* records : {&this->records, &keptForDrawings}) {
+        const auto found = records->find(texture);
+        if (found != records->end()) return found->second.name;
+    }
+    return 0;
 }
 
 void TextureRecords::forgetNames() {
@@ -28,7 +51,33 @@ void TextureRecords::forgetNames() {
 }
 
 void TextureRecords::beginDrawing(TextureId target, Rgba clearColour) {
-    if (Record* record = find(target)) record->source = Drawing{clearColour, {}};
+    Record* record = find(target);
+    if (!record) return;
+    if (drawingsShowing.contains(target)) {
+        keepForDrawings(target, *record);
+    } else {
+        forgetShowings(*record);
+    }
+    record->source = Drawing{.clearColour = clearColour, .order = ++drawingsBegun};
+}
+
+// Textures are seldom drawn into twice, so every drawing is looked through.
+void TextureRecords::keepForDrawings(TextureId texture, const Record& record) {
+    const TextureId was = ++lastId;
+    for (auto* records : {&this->records, &keptForDrawings}) {
+        for (auto& [id, other] : *records) {
+            auto* drawing = std::get_if<Drawing>(&other.source);
+            if (!drawing || std::ranges::find(drawing->shown, texture) == drawing->shown.end()) continue;
+            std::ranges::replace(drawing->shown, texture, was);
+            for (auto& step : drawing->steps) {
+                auto* batch = std::get_if<Batch>(&step);
+                if (batch && batch->state.texture == texture) batch->state.texture = was;
+            }
+        }
+    }
+    keptForDrawings.emplace(was, Record{record}).first->second.name = 0;
+    drawingsShowing.emplace(was, std::exchange(drawingsShowing.at(texture), 0));
+    drawingsShowing.erase(texture);
 }
 
 TextureRecords::Drawing* TextureRecords::findDrawing(TextureId texture) {
@@ -41,20 +90,35 @@ void TextureRecords::addClip(TextureId target, const Rect& pixels) {
 }
 
 void TextureRecords::addBatch(TextureId target, const DrawState& state, std::span<const Vertex> vertices) {
-    if (Drawing* drawing = findDrawing(target))
-        drawing->steps.emplace_back(Batch{state, {vertices.begin(), vertices.end()}});
+    Drawing* drawing = findDrawing(target);
+    if (!drawing) return;
+    drawing->steps.emplace_back(Batch{state, {vertices.begin(), vertices.end()}});
+    if (state.texture == kNoTexture ||
+        std::ranges::find(drawing->shown, state.texture) != drawing->shown.end())
+        return;
+    drawing->shown.push_back(state.texture);
+    ++drawingsShowing[state.texture];
 }
 
-// Ids grow, so sorting them puts each drawing after those it may show.
 void TextureRecords::remakeAll(const std::function<void(Record&)>& remake,
-                               const std::function<void(TextureId, const Drawing&)>& replay) {
-    std::vector<TextureId> drawn;
-    for (auto& [id, record] : records) {
-        remake(record);
-        if (std::holds_alternative<Drawing>(record.source)) drawn.push_back(id);
+                               const std::function<void(TextureId, const Record&)>& replay,
+                               const std::function<void(Record&)>& unmake) {
+    struct Drawn {
+        int order;
+        TextureId id;
+        const Record* record;
+    };
+    std::vector<Drawn> drawn;
+    for (auto* records : {&this->records, &keptForDrawings}) {
+        for (auto& [id, record] : *records) {
+            remake(record);
+            if (const auto* drawing = std::get_if<Drawing>(&record.source))
+                drawn.push_back({drawing->order, id, &record});
+        }
     }
-    std::ranges::sort(drawn);
-    for (const TextureId id : drawn) replay(id, std::get<Drawing>(records.at(id).source));
+    std::ranges::sort(drawn, {}, &Drawn::order);
+    for (const Drawn& each : drawn) replay(each.id, *each.record);
+    for (auto& [id, record] : keptForDrawings) unmake(record);
 }
 
 }  // namespace engine
