@@ -324,3 +324,30 @@ TEST_F(StripesTest, ADrawnTextureComesBackWithANewContextThoughWhatItShowedHasGo
         }
     }
 }
+
+// A drawing is made in GL when a frame has time for it or something shows it, after the drawings that it
+// shows; the frame then goes on within its clip.
+TEST_F(StripesTest, ADrawingShownBeforeItIsMadeComesWithWhatItShowsAndKeepsTheClip) {
+    writeStripes(2400, 800);  // Still being decoded when the frame begins.
+    const auto anchored = [](engine::Sprite* sprite) {
+        sprite->setAnchor({0, 0});
+        return sprite;
+    };
+    auto* stripes = anchored(engine::Sprite::create("stripes.png"));
+    auto* inner =
+        anchored(engine::Sprite::create(engine::renderToTexture({600, 200}, withAlpha(kRed), stripes)));
+    auto* outer =
+        anchored(engine::Sprite::create(engine::renderToTexture({600, 200}, withAlpha(kBlue), inner)));
+    auto* clip = engine::ClippingNode::create({0, 0, 300, 100});
+    clip->addChild(outer);
+    scene->addChild(clip);
+    scene->addChild(square({400, 200}, kBlue));
+
+    // Each look draws a frame, so the first is the one that makes the drawings.
+    EXPECT_EQ(pixelAt({300.75F, 50}), engine::kBlack);
+    EXPECT_EQ(pixelAt({299.75F, 100.5F}), engine::kBlack);
+    EXPECT_EQ(pixelAt({0.25F, 2}), engine::kBlack);
+    EXPECT_EQ(pixelAt({0.75F, 2}), engine::kWhite);
+    EXPECT_EQ(pixelAt({299.75F, 99}), engine::kWhite);
+    EXPECT_EQ(pixelAt({420, 220}), kBlue);
+}

@@ -81,11 +81,12 @@ bool driverSays(GLenum topic, std::string_view words) {
 }
 
 // A new scene's pictures are decoded while the old one fades out, and each frame puts some of them on
-// the GPU, the largest of which takes a few milliseconds in a software driver.
-constexpr std::chrono::milliseconds kUploadsInAFrame{3};
+// the GPU, the largest of which takes a few milliseconds in a software driver, and draws some of the
+// drawings that wait.
+constexpr std::chrono::milliseconds kFrameShare{3};
 
-// The weight of the latest upload in the cost that is expected of the next.
-constexpr double kLatestUploadWeight = 0.25;
+// The weight of the latest upload or drawing in the cost that is expected of the next.
+constexpr double kLatestWeight = 0.25;
 // A sixth of a second at 60 frames a second, as the decoded picture holds its memory meanwhile.
 constexpr int kMostFramesUploadsWait = 10;
 
@@ -148,7 +149,9 @@ void GlRenderer::makePrograms() {
 
 void GlRenderer::loseContext() {
     isContextLost = true;
+    isFrameOpen = false;
     target = kNoTexture;
+    undrawn.clear();  // The remake draws every drawing.
     warmUp.forget();
     textures.forgetNames();
     decoding.clear();  // Their files are read again as the textures are made again, with their mipmaps.
@@ -167,7 +170,7 @@ bool GlRenderer::remakeObjects() {
                            glDeleteTextures(1, &record.name);
                            record.name = 0;
                        });
-    target = kNoTexture;
+    resumeFrame();
     return true;
 }
 
@@ -193,6 +196,9 @@ std::optional<Bitmap> GlRenderer::findPicture(const Record& record) {
     return std::nullopt;
 }
 
+// Each drawing is waited for before the next begins. Drawings handed on without a wait each keep memory of
+// their own in a software driver until they are done, which it keeps for reuse: 17 MB more at the end of the
+// bench's tour. The wait costs what reading each drawing back would, mostly in time that frames leave.
 void GlRenderer::replay(TextureId id, const Record& record) {
     const auto& drawing = std::get<TextureRecords::Drawing>(record.source);
     bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
@@ -202,10 +208,51 @@ void GlRenderer::replay(TextureId id, const Record& record) {
             applyClip(clip->pixels);
         } else {
             const auto& batch = std::get<TextureRecords::Batch>(step);
+            finishUpload(batch.state.texture);
             drawBatch(batch.state, batch.vertices);
         }
     }
     if (record.hasMipmaps && canMipmap) mipmapDrawing(record);
+    glFinish();
+}
+
+// Those that show a picture still being decoded wait for it, and those after them too, as they may show
+// them.
+std::size_t GlRenderer::countUndrawnBy(std::chrono::steady_clock::time_point end) const {
+    const auto isDecoding = [this](TextureId texture) {
+        const auto found = std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first);
+        return found != decoding.end() && !PictureDecoder::getIsDone(found->second);
+    };
+    const std::chrono::duration<double, std::micro> each(drawingMicroseconds);
+    auto finish = std::chrono::steady_clock::now() + each;
+    std::size_t count = 0;
+    for (; count < undrawn.size() && finish <= end; ++count, finish += each) {
+        const Record& record = *textures.find(undrawn[count]);
+        if (std::ranges::any_of(std::get<TextureRecords::Drawing>(record.source).shown, isDecoding)) break;
+    }
+    return count;
+}
+
+void GlRenderer::drawUndrawn(std::size_t count) {
+    if (count == 0) return;
+    for (const TextureId texture : std::span(undrawn).first(count)) {
+        const auto start = std::chrono::steady_clock::now();
+        replay(texture, *textures.find(texture));
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        drawingMicroseconds += kLatestWeight * (took.count() - drawingMicroseconds);
+    }
+    undrawn.erase(undrawn.begin(), undrawn.begin() + static_cast<std::ptrdiff_t>(count));
+    resumeFrame();
+}
+
+// A drawing that waits may show it as it is now, so every one is drawn first; one that nothing shows need
+// not be drawn at all.
+void GlRenderer::settleDrawingsOf(TextureId texture) {
+    if (textures.getIsShown(texture)) {
+        drawUndrawn(undrawn.size());
+    } else {
+        std::erase(undrawn, texture);
+    }
 }
 
 TextureId GlRenderer::keep(Record record) {
@@ -312,7 +359,7 @@ bool GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool i
         }
         const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
         uploadNanosecondsPerPixel +=
-            kLatestUploadWeight * (took.count() / std::max(pixels, 1.0) - uploadNanosecondsPerPixel);
+            kLatestWeight * (took.count() / std::max(pixels, 1.0) - uploadNanosecondsPerPixel);
     }
 }
 
@@ -337,8 +384,10 @@ void GlRenderer::createMipmaps(TextureId texture) {
         if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide, true))
             relevelling.emplace_back(texture, std::move(ticket));
     } else if (std::holds_alternative<TextureRecords::Drawing>(record->source)) {
-        // One that is being drawn gets them once its drawing ends.
-        if (texture != target) mipmapDrawing(*record);
+        // One that is being drawn, or waits to be, gets them once it is drawn.
+        if (texture == target || std::ranges::find(undrawn, texture) != undrawn.end()) return;
+        mipmapDrawing(*record);
+        resumeFrame();
     } else if (std::optional<Bitmap> picture = findPicture(*record)) {
         glBindTexture(GL_TEXTURE_2D, record->name);
         makeMipmaps(texture, std::move(*picture));
@@ -348,47 +397,52 @@ void GlRenderer::createMipmaps(TextureId texture) {
 // Each frame puts some of the pictures decoded meanwhile on the GPU, whether or not frames leave time. One
 // that is expected to take longer waits for a frame that leaves the time; after ten frames that leave less,
 // the next frame's work ahead takes it all the same, even in a frame that is late, so that all are there
-// soon.
+// soon. A drawing that waits is drawn at once when something shows it.
 void GlRenderer::startFrameShares() {
-    if (uploadDecoded(std::chrono::steady_clock::now() + kUploadsInAFrame, false)) {
+    const auto end = std::chrono::steady_clock::now() + kFrameShare;
+    if (uploadDecoded(end, false)) {
         ++framesUploadsWaited;
     } else {
         framesUploadsWaited = 0;
     }
+    drawUndrawn(countUndrawnBy(end));
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
     const Record* record = textures.find(texture);
     if (!record) return;
-    if (!isContextLost) glDeleteTextures(1, &record->name);
+    if (!isContextLost) {
+        settleDrawingsOf(texture);
+        glDeleteTextures(1, &record->name);
+    }
     if (target == texture) target = kNoTexture;
     std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
     std::erase_if(relevelling, [&](const auto& entry) { return entry.first == texture; });
     textures.remove(texture);
 }
 
-// What is drawn into a texture is kept as it is drawn, to be drawn again in a new context: reading it back
-// instead would wait for the drawing to end each time, in a phone's GPU as in a software driver.
+// What is drawn into a texture is kept as it is drawn, and drawn in GL when a frame has time for it or
+// something shows it: so a scene's pictures are decoded side by side, however many drawings show them. The
+// record draws it again in a new context: reading it back instead would wait for each drawing to end, in a
+// phone's GPU as in a software driver.
 void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
-    finishDrawing();
-    textures.beginDrawing(texture, clearColour);
-    if (!isContextLost) {
-        assumeDrawingState();
-        if (texture == kNoTexture) startFrameShares();
-        bindTarget(texture, pixels, clearColour);
+    target = texture;
+    if (texture != kNoTexture) {
+        if (!isContextLost) settleDrawingsOf(texture);
+        textures.beginDrawing(texture, clearColour);
+        if (!isContextLost && textures.find(texture)) undrawn.push_back(texture);
         return;
     }
-    target = texture;
-    targetSize = pixels;
+    surfaceSize = pixels;
+    surfaceClip.reset();
+    if (isContextLost) return;
+    isFrameOpen = true;
+    assumeDrawingState();
+    startFrameShares();
+    bindTarget(kNoTexture, pixels, clearColour);
 }
 
-// What was drawn into a texture's first level, its mipmaps show too.
-void GlRenderer::finishDrawing() {
-    const Record* record = textures.find(std::exchange(target, kNoTexture));
-    if (record && record->hasMipmaps && canMipmap && !isContextLost) mipmapDrawing(*record);
-}
-
-// Made from the drawing read back, for the reason that uploadMipmaps gives; the target stays as it was.
+// Made from the drawing read back, for the reason that uploadMipmaps gives. The drawing stays bound.
 void GlRenderer::mipmapDrawing(const Record& record) {
     Bitmap picture{record.width, record.height};
     picture.pixels.resize(static_cast<std::size_t>(record.width) * record.height);
@@ -397,18 +451,32 @@ void GlRenderer::mipmapDrawing(const Record& record) {
     glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     glBindTexture(GL_TEXTURE_2D, record.name);
     uploadMipmaps(picture);
+}
 
-    if (target == kNoTexture) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+// After drawings made between or within frames: the surface as the frame left it, or GL as a new context has
+// it once the frame has ended.
+void GlRenderer::resumeFrame() {
+    if (!isFrameOpen) {
+        leaveAsNew();
+        return;
+    }
+    attach(kNoTexture, surfaceSize);
+    if (surfaceClip) {
+        applyClip(*surfaceClip);
     } else {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.nameOf(target),
-                               0);
+        glDisable(GL_SCISSOR_TEST);
     }
 }
 
 void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
-    target = texture;
-    targetSize = pixels;
+    attach(texture, pixels);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clearColour.r / 255.0F, clearColour.g / 255.0F, clearColour.b / 255.0F,
+                 clearColour.a / 255.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::attach(TextureId texture, Size pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, texture == kNoTexture ? 0 : framebuffer);
     if (texture != kNoTexture)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.nameOf(texture),
@@ -419,16 +487,15 @@ void GlRenderer::bindTarget(TextureId texture, Size pixels, Rgba clearColour) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "targetSize"), pixels.width, pixels.height);
     }
-
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(clearColour.r / 255.0F, clearColour.g / 255.0F, clearColour.b / 255.0F,
-                 clearColour.a / 255.0F);
-    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
-    finishDrawing();
-    if (isContextLost) return;
+    target = kNoTexture;
+    isFrameOpen = false;
+    if (!isContextLost) leaveAsNew();
+}
+
+void GlRenderer::leaveAsNew() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -442,7 +509,9 @@ void GlRenderer::endFrame() {
 
 void GlRenderer::setClip(const Rect& pixels) {
     textures.addClip(target, pixels);
-    if (!isContextLost) applyClip(pixels);
+    if (isContextLost || target != kNoTexture) return;
+    surfaceClip = pixels;
+    applyClip(pixels);
 }
 
 void GlRenderer::applyClip(const Rect& pixels) const {
@@ -454,7 +523,9 @@ void GlRenderer::applyClip(const Rect& pixels) const {
 
 void GlRenderer::draw(const DrawState& state, std::span<const Vertex> vertices) {
     textures.addBatch(target, state, vertices);
-    if (isContextLost) return;
+    if (isContextLost || target != kNoTexture) return;
+    const auto waiting = std::ranges::find(undrawn, state.texture);
+    if (waiting != undrawn.end()) drawUndrawn(static_cast<std::size_t>(waiting - undrawn.begin()) + 1);
     finishUpload(state.texture);
     drawBatch(state, vertices);
 }
@@ -478,12 +549,13 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || (budget <= std::chrono::microseconds::zero() && !isUploadOverdue)) return;
     const auto start = std::chrono::steady_clock::now();
     uploadDecoded(start + budget, isUploadOverdue);
+    drawUndrawn(countUndrawnBy(start + budget));
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));
 }
 
-Bitmap GlRenderer::readTarget() const {
-    Bitmap bitmap{nearestPixel(targetSize.width), nearestPixel(targetSize.height)};
+Bitmap GlRenderer::readSurface() const {
+    Bitmap bitmap{nearestPixel(surfaceSize.width), nearestPixel(surfaceSize.height)};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 

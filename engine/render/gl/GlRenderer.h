@@ -41,12 +41,12 @@ public:
     void setClip(const Rect& pixels) override;
     void draw(const DrawState& state, std::span<const Vertex> vertices) override;
     // Uploads the pictures and mipmaps decoded meanwhile that are expected to fit in the budget, by what the
-    // last uploads took, and one that has waited long for a frame with the time; then has the driver make
-    // its code ahead of need.
+    // last uploads took, and one that has waited long for a frame with the time; makes the drawings that wait
+    // and fit in what is left; then has the driver make its code ahead of need.
     void workAhead(std::chrono::microseconds budget) override;
 
-    // What has been drawn on the present target.
-    Bitmap readTarget() const;
+    // What the frame has drawn on the surface so far.
+    Bitmap readSurface() const;
 
     // The context has gone, and every GL object with it. Until the next remake nothing touches GL, and
     // the surface shows nothing.
@@ -73,8 +73,15 @@ private:
     void remake(Record& record);
     static std::optional<Bitmap> findPicture(const Record& record);
     void replay(TextureId id, const Record& record);
-    void finishDrawing();
+    // Of the drawings that wait, from the first, those that can be drawn and are expected to be by the end.
+    std::size_t countUndrawnBy(std::chrono::steady_clock::time_point end) const;
+    // The first of those that wait, in order, as a drawing may show one before it.
+    void drawUndrawn(std::size_t count);
+    // Before the texture is drawn into again or destroyed.
+    void settleDrawingsOf(TextureId texture);
     void mipmapDrawing(const Record& record);
+    void resumeFrame();
+    void leaveAsNew() const;
     // None when the picture was not decoded ahead; else what its decoding gave.
     std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
@@ -85,6 +92,8 @@ private:
     bool uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
+    // GL draws into the target from now on.
+    void attach(TextureId target, Size pixels);
     void applyClip(const Rect& pixels) const;
     void drawBatch(const DrawState& state, std::span<const Vertex> vertices) const;
 
@@ -96,8 +105,14 @@ private:
     int largestSide = 0;
     bool canMipmap = false;
     bool isContextLost = false;
-    Size targetSize;
-    TextureId target = kNoTexture;
+    TextureId target = kNoTexture;  // The surface, or a texture whose drawing is kept.
+    Size surfaceSize;
+    std::optional<Rect> surfaceClip;  // The frame's, if it has one.
+    bool isFrameOpen = false;         // From the frame's start on the surface to its end.
+    // The drawings kept and not yet made in GL, in the order begun.
+    std::vector<TextureId> undrawn;
+    // What the last drawings took each, mostly the latest; until one has been timed, a guess.
+    double drawingMicroseconds = 1000;
     TextureRecords textures;
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.

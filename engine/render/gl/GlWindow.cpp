@@ -95,7 +95,7 @@ void GlWindow::present() {
 }
 
 Bitmap GlWindow::readPixels() const {
-    return backEnd->readTarget();
+    return backEnd->readSurface();
 }
 
 }  // namespace engine

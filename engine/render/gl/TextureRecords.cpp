@@ -34,6 +34,10 @@ void TextureRecords::forgetShowings(const Record& record) {
 }
 
 TextureRecords::Record* TextureRecords::find(TextureId texture) {
+    return const_cast<Record*>(std::as_const(*this).find(texture));
+}
+
+const TextureRecords::Record* TextureRecords::find(TextureId texture) const {
     const auto found = records.find(texture);
     return found == records.end() ? nullptr : &found->second;
 }

@@ -53,8 +53,10 @@ public:
     void remove(TextureId texture);
     // Null for a texture that was never made or has been destroyed.
     Record* find(TextureId texture);
+    const Record* find(TextureId texture) const;
     // 0, GL's name for none, when there is no such texture.
     unsigned nameOf(TextureId texture) const;
+    bool getIsShown(TextureId texture) const { return drawingsShowing.contains(texture); }
 
     // The context has gone, and every name in GL with it.
     void forgetNames();
