@@ -75,14 +75,12 @@ Milliseconds timeSwitch(int theme, const char* key) {
     engine::textureCache().removeUnused();
     drawFrame();
     chooseScreenOf(theme);
-    Milliseconds longest = timeOf([key] {
-        SceneDirector::getInstance()->changeScene(key);
-        runFrame();
-    });
+    Milliseconds longest =
+        timeOf([key] { runFrame([key] { SceneDirector::getInstance()->changeScene(key); }); });
     bool isOver = false;
     while (!isOver) {
         isOver = !engine::director().getIsReplacingScene();
-        longest = std::max<Milliseconds>(longest, timeOf(runFrame));
+        longest = std::max<Milliseconds>(longest, timeOf([] { runFrame(); }));
     }
     return longest;
 }
@@ -135,8 +133,8 @@ void visitTourScreen(int visit) {
     const char* key = kTourScreens[visit % kScreenCount];
     if (!hasScreen(theme, key)) return;
     chooseScreenOf(theme);
-    SceneDirector::getInstance()->changeScene(key);
-    for (; engine::director().getIsReplacingScene(); ++tourTicks) runFrame();
+    runFrame([key] { SceneDirector::getInstance()->changeScene(key); });
+    for (++tourTicks; engine::director().getIsReplacingScene(); ++tourTicks) runFrame();
     runTourTicks(kSecondsOnScreen * kTicksPerSecond);
 }
 

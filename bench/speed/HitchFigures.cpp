@@ -43,8 +43,9 @@ public:
     // What the tour shows now, for the frames that miss to be told apart.
     void setPlace(std::string place) { now = std::move(place); }
 
-    void frame() {
-        const Milliseconds took = timeOf(runFrame);
+    // The call, if any, opens the frame's tick.
+    void frame(const std::function<void()>& first = {}) {
+        const Milliseconds took = timeOf([&first] { runFrame(first); });
         longest = std::max(longest, took);
         if (took > kFrameTime) ++misses;
         Milliseconds& worst = worstByPlace[now];
@@ -89,11 +90,12 @@ bool getIsLoaded() {
            !engine::director().getIsReplacingScene();
 }
 
-void showPopupFor(FrameWatch& watch, XQLayer* popup, std::string_view name) {
+// The popup is built in the frame that opens it, as a tap's answer builds it.
+void showPopupFor(FrameWatch& watch, const std::function<XQLayer*()>& create, std::string_view name) {
     watch.setPlace(fmt::format("popup {}", name));
-    XQSceneDirector::getFinalInstance()->showPopupTween(popup);
+    watch.frame([&create] { XQSceneDirector::getFinalInstance()->showPopupTween(create()); });
     watch.framesFor(kSecondsOfPopup);
-    XQSceneDirector::getFinalInstance()->hidePopupTween();
+    watch.frame([] { XQSceneDirector::getFinalInstance()->hidePopupTween(); });
     watch.framesFor(kSecondsOfPopup);
 }
 
@@ -110,29 +112,29 @@ void playRoundFor(FrameWatch& watch, int theme) {
         return;
     }
     watch.setPlace("pause");
-    SceneDirector::getInstance()->getRound()->showPauseUI();
+    watch.frame([] { SceneDirector::getInstance()->getRound()->showPauseUI(); });
     watch.framesFor(kSecondsOfPopup);
-    SceneDirector::getInstance()->getRound()->hidePauseUI();
+    watch.frame([] { SceneDirector::getInstance()->getRound()->hidePauseUI(); });
     watch.framesFor(kSecondsOfPopup);
 }
 
 // The popups that the screen opens, each shown and closed; a round is played for a while.
 void openPopupsOf(FrameWatch& watch, int theme, std::string_view key) {
     if (key == SceneKey::theme) {
-        showPopupFor(watch, PopupReward::create(PopupRewardType::Daily), "daily gift");
-        showPopupFor(watch, PopupThemeUnlock::create(), "theme unlock");
+        showPopupFor(watch, [] { return PopupReward::create(PopupRewardType::Daily); }, "daily gift");
+        showPopupFor(watch, [] { return PopupThemeUnlock::create(); }, "theme unlock");
     } else if (key == SceneKey::weapon) {
         const int weapons =
             static_cast<int>(AppData::getInstance()->getInventoryData()->getWeaponDataVec().size());
-        showPopupFor(watch, PopupWeapon::create(theme * 5 % weapons), "weapon");
-        showPopupFor(watch, PopupReward::create(PopupRewardType::Ads), "reward");
+        showPopupFor(watch, [&] { return PopupWeapon::create(theme * 5 % weapons); }, "weapon");
+        showPopupFor(watch, [] { return PopupReward::create(PopupRewardType::Ads); }, "reward");
     } else if (key == SceneKey::game) {
         playRoundFor(watch, theme);
     }
     watch.setPlace("processing");
-    SceneDirector::getInstance()->showProcessing();
+    watch.frame([] { SceneDirector::getInstance()->showProcessing(); });
     watch.framesFor(kSecondsOfPopup);
-    SceneDirector::getInstance()->hideProcessing();
+    watch.frame([] { SceneDirector::getInstance()->hideProcessing(); });
     watch.framesFor(kSecondsOfPopup);
 }
 
@@ -140,7 +142,7 @@ void visit(FrameWatch& watch, int theme, const char* key) {
     chooseScreenOf(theme);
     engine::seedRandom(theme);
     watch.setPlace(fmt::format("change to {} of theme {}", key, theme));
-    SceneDirector::getInstance()->changeScene(key);
+    watch.frame([key] { SceneDirector::getInstance()->changeScene(key); });
     watch.framesUntil([] { return !engine::director().getIsReplacingScene(); });
     watch.setPlace(fmt::format("{} of theme {}", key, theme));
     watch.framesFor(kSecondsOnScreen);

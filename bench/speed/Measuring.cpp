@@ -35,8 +35,11 @@ void drawFrame(Microseconds spent) {
     glFinish();
 }
 
-void runFrame() {
-    drawFrame(timeOf([] { runTicks(1); }));
+void runFrame(const std::function<void()>& first) {
+    drawFrame(timeOf([&first] {
+        if (first) first();
+        runTicks(1);
+    }));
 }
 
 void watchTitleUntilPrompt() {

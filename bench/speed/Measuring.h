@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string_view>
 
 using Microseconds = std::chrono::duration<double, std::micro>;
@@ -23,8 +24,9 @@ void launchWithDevices();
 // Returns when the last pixel is written. The renderer's work ahead gets what is left of the frame's time
 // after its draw and what was spent before it.
 void drawFrame(Microseconds spent = {});
-// A tick and its frame, as the desktop host runs them.
-void runFrame();
+// A tick and its frame, as the desktop host runs them. The call, if any, comes first in the tick, as a tap's
+// answer does in the frame that it falls in.
+void runFrame(const std::function<void()>& first = {});
 
 // The title as the host shows it once loading has finished, a tick and a frame at a time, until the player
 // can leave it. The renderer takes those frames to have the driver make its code, so that what is timed
