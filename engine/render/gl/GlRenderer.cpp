@@ -216,31 +216,29 @@ void GlRenderer::replay(TextureId id, const Record& record) {
     glFinish();
 }
 
-// Those that show a picture still being decoded wait for it, and those after them too, as they may show
-// them.
-std::size_t GlRenderer::countUndrawnBy(std::chrono::steady_clock::time_point end) const {
+// One that shows a picture still being decoded waits for it, and those after it too, as they may show it.
+std::size_t GlRenderer::countUndrawnReady() const {
     const auto isDecoding = [this](TextureId texture) {
         const auto found = std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first);
         return found != decoding.end() && !PictureDecoder::getIsDone(found->second);
     };
-    const std::chrono::duration<double, std::micro> each(drawingMicroseconds);
-    auto finish = std::chrono::steady_clock::now() + each;
-    std::size_t count = 0;
-    for (; count < undrawn.size() && finish <= end; ++count, finish += each) {
-        const Record& record = *textures.find(undrawn[count]);
-        if (std::ranges::any_of(std::get<TextureRecords::Drawing>(record.source).shown, isDecoding)) break;
-    }
-    return count;
+    const auto isWaiting = [&](TextureId drawn) {
+        return std::ranges::any_of(std::get<TextureRecords::Drawing>(textures.find(drawn)->source).shown,
+                                   isDecoding);
+    };
+    return static_cast<std::size_t>(std::ranges::find_if(undrawn, isWaiting) - undrawn.begin());
 }
 
-void GlRenderer::drawUndrawn(std::size_t count) {
-    if (count == 0) return;
-    for (const TextureId texture : std::span(undrawn).first(count)) {
+void GlRenderer::drawUndrawn(std::size_t most, std::chrono::steady_clock::time_point end) {
+    std::size_t count = 0;
+    for (; count < most; ++count) {
         const auto start = std::chrono::steady_clock::now();
-        replay(texture, *textures.find(texture));
+        if (start + std::chrono::duration<double, std::micro>(drawingMicroseconds) > end) break;
+        replay(undrawn[count], *textures.find(undrawn[count]));
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         drawingMicroseconds += kLatestWeight * (took.count() - drawingMicroseconds);
     }
+    if (count == 0) return;
     undrawn.erase(undrawn.begin(), undrawn.begin() + static_cast<std::ptrdiff_t>(count));
     resumeFrame();
 }
@@ -405,7 +403,7 @@ void GlRenderer::startFrameShares() {
     } else {
         framesUploadsWaited = 0;
     }
-    drawUndrawn(countUndrawnBy(end));
+    drawUndrawn(countUndrawnReady(), end);
 }
 
 void GlRenderer::destroyTexture(TextureId texture) {
@@ -549,7 +547,7 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
     if (isContextLost || (budget <= std::chrono::microseconds::zero() && !isUploadOverdue)) return;
     const auto start = std::chrono::steady_clock::now();
     uploadDecoded(start + budget, isUploadOverdue);
-    drawUndrawn(countUndrawnBy(start + budget));
+    drawUndrawn(countUndrawnReady(), start + budget);
     warmUp.takeSteps(std::chrono::duration_cast<std::chrono::microseconds>(start + budget -
                                                                            std::chrono::steady_clock::now()));
 }

@@ -73,10 +73,12 @@ private:
     void remake(Record& record);
     static std::optional<Bitmap> findPicture(const Record& record);
     void replay(TextureId id, const Record& record);
-    // Of the drawings that wait, from the first, those that can be drawn and are expected to be by the end.
-    std::size_t countUndrawnBy(std::chrono::steady_clock::time_point end) const;
-    // The first of those that wait, in order, as a drawing may show one before it.
-    void drawUndrawn(std::size_t count);
+    // Of the drawings that wait, from the first, those whose pictures are at hand.
+    std::size_t countUndrawnReady() const;
+    // The first of those that wait, in order, as a drawing may show one before it: up to the most, while each
+    // is expected to be done by the end.
+    void drawUndrawn(std::size_t most, std::chrono::steady_clock::time_point end =
+                                           std::chrono::steady_clock::time_point::max());
     // Before the texture is drawn into again or destroyed.
     void settleDrawingsOf(TextureId texture);
     void mipmapDrawing(const Record& record);
