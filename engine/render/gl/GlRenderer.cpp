@@ -87,6 +87,10 @@ constexpr std::chrono::milliseconds kFrameShare{3};
 
 // The weight of the latest upload or drawing in the cost that is expected of the next.
 constexpr double kLatestWeight = 0.25;
+
+void takeIntoMean(double& mean, double latest) {
+    mean += kLatestWeight * (latest - mean);
+}
 // A sixth of a second at 60 frames a second, as the decoded picture holds its memory meanwhile.
 constexpr int kMostFramesUploadsWait = 10;
 
@@ -109,6 +113,14 @@ bool getIsBelow(const std::vector<Bitmap>& levels, const TextureRecords::Record&
 Bitmap paintText(const TextureRecords::FromText& text, int width, int height) {
     const TextLayout layout(text.text, {.size = text.pixels, .isBold = true, .fontPath = text.fontPath});
     return Bitmap::paint(width, height, [&](cairo_t* context) { layout.paint(context, {}, kWhite); });
+}
+
+// What the bound framebuffer holds, the bottom row first.
+Bitmap readPixels(int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    bitmap.makeRoom();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
 }
 
 // What every drawing takes for granted, and the end of a frame or the app may have changed since.
@@ -197,8 +209,9 @@ std::optional<Bitmap> GlRenderer::findPicture(const Record& record) {
 }
 
 // Each drawing is waited for before the next begins. Drawings handed on without a wait each keep memory of
-// their own in a software driver until they are done, which it keeps for reuse: 17 MB more at the end of the
-// bench's tour. The wait costs what reading each drawing back would, mostly in time that frames leave.
+// their own in a software driver until they are done, which it keeps for reuse: at the end of the bench's
+// memory tour the game held 230.5 MB so, against 188.0 with the wait, in one run each. The wait costs what
+// reading each drawing back would, mostly in time that frames leave.
 void GlRenderer::replay(TextureId id, const Record& record) {
     const auto& drawing = std::get<TextureRecords::Drawing>(record.source);
     bindTarget(id, {static_cast<float>(record.width), static_cast<float>(record.height)},
@@ -236,7 +249,7 @@ void GlRenderer::drawUndrawn(std::size_t most, std::chrono::steady_clock::time_p
         if (start + std::chrono::duration<double, std::micro>(drawingMicroseconds) > end) break;
         replay(undrawn[count], *textures.find(undrawn[count]));
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-        drawingMicroseconds += kLatestWeight * (took.count() - drawingMicroseconds);
+        takeIntoMean(drawingMicroseconds, took.count());
     }
     if (count == 0) return;
     undrawn.erase(undrawn.begin(), undrawn.begin() + static_cast<std::ptrdiff_t>(count));
@@ -356,8 +369,7 @@ bool GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool i
             }
         }
         const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-        uploadNanosecondsPerPixel +=
-            kLatestWeight * (took.count() / std::max(pixels, 1.0) - uploadNanosecondsPerPixel);
+        takeIntoMean(uploadNanosecondsPerPixel, took.count() / std::max(pixels, 1.0));
     }
 }
 
@@ -442,11 +454,9 @@ void GlRenderer::beginTarget(TextureId texture, Size pixels, Rgba clearColour) {
 
 // Made from the drawing read back, for the reason that uploadMipmaps gives. The drawing stays bound.
 void GlRenderer::mipmapDrawing(const Record& record) {
-    Bitmap picture{record.width, record.height};
-    picture.pixels.resize(static_cast<std::size_t>(record.width) * record.height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, record.name, 0);
-    glReadPixels(0, 0, record.width, record.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const Bitmap picture = readPixels(record.width, record.height);
     glBindTexture(GL_TEXTURE_2D, record.name);
     uploadMipmaps(picture);
 }
@@ -553,9 +563,7 @@ void GlRenderer::workAhead(std::chrono::microseconds budget) {
 }
 
 Bitmap GlRenderer::readSurface() const {
-    Bitmap bitmap{nearestPixel(surfaceSize.width), nearestPixel(surfaceSize.height)};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    Bitmap bitmap = readPixels(nearestPixel(surfaceSize.width), nearestPixel(surfaceSize.height));
 
     const auto row = [&](int y) { return bitmap.pixels.begin() + y * bitmap.width; };
     for (int y = 0; y < bitmap.height / 2; ++y)
