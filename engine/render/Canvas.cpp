@@ -29,9 +29,10 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Transform& toWorld, const
 
     Texture& texture = *frame.getTexture();
     const float pixelsPerPoint = std::max(toTarget.xAxis.length(), toTarget.yAxis.length());
-    if (texture.getPixelsPerPoint() > pixelsPerPoint * kMostTexelsPerPixel) texture.prepareToShrink();
+    const bool isShrunk = texture.getPixelsPerPoint() > pixelsPerPoint * kMostTexelsPerPixel;
+    if (isShrunk) texture.prepareToShrink();
 
-    use({Primitive::triangles, texture.getId(), style.blendMode});
+    use({Primitive::triangles, texture.getId(), style.blendMode, isShrunk});
     addQuad(frame.getDrawnRect(), toTarget, frame.getTexelRect(), toVertexColour(style));
 }
 

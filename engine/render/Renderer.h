@@ -36,6 +36,7 @@ struct DrawState {
     Primitive primitive = Primitive::triangles;
     TextureId texture = kNoTexture;
     BlendMode blendMode = BlendMode::premultiplied;
+    bool isShrunk = false;  // Drawn so small that it is sampled through its mipmaps.
 
     bool operator==(const DrawState&) const = default;
 };

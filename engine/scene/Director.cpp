@@ -15,6 +15,10 @@
 namespace engine {
 namespace {
 
+// The work ahead is planned by what like work took before, and a step that takes longer than planned ends
+// after the budget: by up to 0.43 ms in a run of the bench's tour of the game. So it plans to end sooner.
+constexpr std::chrono::microseconds kWorkAheadMargin{500};
+
 // For a scene that has already been told that its exit starts.
 void dismiss(Scene* scene) {
     if (!scene) return;
@@ -140,10 +144,12 @@ void Director::draw(Node* overlay) {
 }
 
 void Director::workAhead(std::chrono::microseconds budget) {
-    const auto end = std::chrono::steady_clock::now() + budget;
-    returnDueFreePages(budget);
-    renderer().workAhead(
-        std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now()));
+    const auto end = std::chrono::steady_clock::now() + budget - kWorkAheadMargin;
+    const auto left = [end] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now());
+    };
+    returnDueFreePages(left());
+    renderer().workAhead(left());
 }
 
 Director& director() {

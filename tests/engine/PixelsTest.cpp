@@ -256,11 +256,25 @@ TEST_F(StripesTest, APictureFirstShrunkOnceItIsOnTheGpuIsSmoothedSoonAfter) {
     EXPECT_TRUE(getIsSmoothSoon());
 }
 
-// Its mipmaps are made on the decoding threads rather than in the frame that first shrinks it.
-TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfter) {
+// Its mipmaps are made on the decoding threads rather than in the frame that first shrinks it, and put
+// beside it: the same picture drawn at its size stays sharp, with them and after a lost context.
+TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfterAndStaysSharpAtItsSize) {
+    auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
     writeStripes(1200, 400);
     showStripes(0.3F);
-    EXPECT_TRUE(getIsSmoothSoon());
+    auto* full = engine::Sprite::create("stripes.png");
+    full->setAnchor({0, 0});
+    full->setPosition({0, 100});
+    scene->addChild(full);
+    for (int context = 0; context < 2; ++context) {
+        if (context == 1) {
+            gl.loseContext();
+            ASSERT_TRUE(gl.remakeObjects());
+        }
+        EXPECT_TRUE(getIsSmoothSoon()) << "context " << context;
+        EXPECT_EQ(pixelAt({0.25F, 102}), engine::kBlack) << "context " << context;
+        EXPECT_EQ(pixelAt({0.75F, 102}), engine::kWhite) << "context " << context;
+    }
 }
 
 // Each level halves the one above, to a pixel, and averages the four pixels above each of its own; a side of

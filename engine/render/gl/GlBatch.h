@@ -20,8 +20,11 @@ void applyBlending(bool isOpaque);
 // The batch's vertices, from the first on, laid out as Vertex.
 void pointAttributesAt(const Vertex& first);
 
-// A new texture, bound, sampled linearly and clamped at its edges. No pixels give an undefined picture.
-unsigned uploadTexture(int width, int height, const Rgba* pixels);
+// A new texture, bound, sampled linearly and clamped at its edges. No pixels give an undefined picture. One
+// that will have mipmaps is sampled through them from the first, and so incomplete until they come: a
+// driver then makes room for all its levels at once, rather than moving it as they come, which for a
+// picture of some millions of pixels takes longer than a frame.
+unsigned uploadTexture(int width, int height, const Rgba* pixels, bool willHaveMipmaps = false);
 
 // The mipmaps of the bound texture, whose first level holds the picture: made by the processor rather than
 // by the driver, which in software would make new code for each kind of texture and take milliseconds for

@@ -103,10 +103,10 @@ GLint nearestPixel(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-// Whether the levels are those below the texture's first. A file that fails when decoded again gives none.
+// Whether the levels are those below the texture's first. A picture of one pixel has none, and a file that
+// fails when decoded again gives none.
 bool getIsBelow(const std::vector<Bitmap>& levels, const TextureRecords::Record& record) {
-    if (levels.empty()) return record.width == 1 && record.height == 1;
-    return levels.front().width == std::max(record.width / 2, 1) &&
+    return !levels.empty() && levels.front().width == std::max(record.width / 2, 1) &&
            levels.front().height == std::max(record.height / 2, 1);
 }
 
@@ -168,6 +168,7 @@ void GlRenderer::loseContext() {
     textures.forgetNames();
     decoding.clear();  // Their files are read again as the textures are made again, with their mipmaps.
     relevelling.clear();
+    mipmapping.clear();
 }
 
 bool GlRenderer::remakeObjects() {
@@ -342,35 +343,61 @@ void GlRenderer::makeMipmaps(TextureId texture, Bitmap picture) {
 
 bool GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure) {
     const auto isDone = [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); };
+    const auto pixelsOf = [](int width, int height) { return static_cast<double>(width) * height; };
     for (bool isSure = isFirstSure;; isSure = false) {
         const auto next = std::ranges::find_if(decoding, isDone);
-        const auto again =
-            next == decoding.end() ? std::ranges::find_if(relevelling, isDone) : relevelling.end();
-        if (again == relevelling.end() && next == decoding.end()) return false;
-
-        const Record* record = textures.find(next != decoding.end() ? next->first : again->first);
-        // A picture's levels below it have a third as many pixels as it has.
-        const double pixels =
-            static_cast<double>(record->width) * record->height / (next != decoding.end() ? 1 : 3);
+        const auto again = std::ranges::find_if(relevelling, isDone);
+        double pixels = 0;
+        if (next != decoding.end()) {
+            const Record& record = *textures.find(next->first);
+            pixels = pixelsOf(record.width, record.height);
+        } else if (!mipmapping.empty()) {
+            for (const Bitmap& level : mipmapping.front().levels)
+                pixels += pixelsOf(level.width, level.height);
+        } else if (again != relevelling.end()) {
+            // Its first mipmap has a quarter of its pixels.
+            const Record& record = *textures.find(again->first);
+            pixels = pixelsOf(record.width, record.height) / 4;
+        } else {
+            return false;
+        }
         const auto start = std::chrono::steady_clock::now();
         const std::chrono::duration<double, std::nano> expected(pixels * uploadNanosecondsPerPixel);
         if (!isSure && start + expected > end) return true;
 
         if (next != decoding.end()) {
             finishUpload(next->first);
+        } else if (!mipmapping.empty()) {
+            finishMipmapping();
         } else {
-            const auto [texture, ticket] = std::move(*again);
-            relevelling.erase(again);
-            const std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(ticket);
-            // A file changed since would leave the levels unlike its first, and the texture unusable.
-            if (getIsBelow(levels, *record)) {
-                glBindTexture(GL_TEXTURE_2D, record->name);
-                uploadMipmaps(levels);
-            }
+            startMipmapping(again);
         }
         const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
         takeIntoMean(uploadNanosecondsPerPixel, took.count() / std::max(pixels, 1.0));
     }
+}
+
+// A large picture's mipmaps go on the GPU beside it, in a texture of their own: a driver moves a texture to
+// make room for levels added after its first, which for one of some millions of pixels takes longer than a
+// frame. The first of them goes in one step, with room for the rest, which follow in the next.
+void GlRenderer::startMipmapping(Tickets::iterator done) {
+    const auto [texture, ticket] = std::move(*done);
+    relevelling.erase(done);
+    std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(ticket);
+    // A file changed since would leave the levels unlike its first, and the texture unusable.
+    if (!getIsBelow(levels, *textures.find(texture))) return;
+    const Bitmap& first = levels.front();
+    const unsigned name = uploadTexture(first.width, first.height, first.pixels.data(), true);
+    levels.erase(levels.begin());
+    mipmapping.push_back({texture, name, std::move(levels)});
+}
+
+void GlRenderer::finishMipmapping() {
+    const Mipmapping& first = mipmapping.front();
+    glBindTexture(GL_TEXTURE_2D, first.name);
+    uploadMipmaps(first.levels);
+    textures.find(first.texture)->smallerName = first.name;
+    mipmapping.erase(mipmapping.begin());
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -423,11 +450,17 @@ void GlRenderer::destroyTexture(TextureId texture) {
     if (!record) return;
     if (!isContextLost) {
         settleDrawingsOf(texture);
-        glDeleteTextures(1, &record->name);
+        const GLuint names[] = {record->name, record->smallerName};
+        glDeleteTextures(2, names);
     }
     if (target == texture) target = kNoTexture;
     std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
     std::erase_if(relevelling, [&](const auto& entry) { return entry.first == texture; });
+    std::erase_if(mipmapping, [&](const Mipmapping& each) {
+        if (each.texture != texture) return false;
+        if (!isContextLost) glDeleteTextures(1, &each.name);
+        return true;
+    });
     textures.remove(texture);
 }
 
@@ -543,7 +576,7 @@ void GlRenderer::drawBatch(const DrawState& state, std::span<const Vertex> verti
     glUseProgram(isPlain ? plainProgram : texturedProgram);
     const bool isStraight = state.blendMode == BlendMode::straight;
     glUniform1f(isPlain ? plainIsStraight : texturedIsStraight, isStraight ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, textures.nameOf(state.texture));
+    glBindTexture(GL_TEXTURE_2D, textures.nameOf(state.texture, state.isShrunk));
 
     const auto isOpaque = [](const Vertex& vertex) { return vertex.colour.a == 255; };
     applyBlending(isPlain && std::ranges::all_of(vertices, isOpaque));

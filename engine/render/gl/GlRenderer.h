@@ -32,8 +32,8 @@ public:
     void decodeAhead(const std::string& path) override;
     TextureHandle createText(const std::string& text, const std::string& fontPath, float pixels) override;
     // At once for a small texture whose pixels are at hand; for a large one, and for a picture on the GPU,
-    // whose file is decoded again, once the decoding threads have made them. Until then it is sampled from
-    // its picture alone, a little less smoothly.
+    // whose file is decoded again, once the decoding threads have made them, in a texture beside it. Until
+    // then it is sampled from its picture alone, a little less smoothly.
     void createMipmaps(TextureId texture) override;
     void destroyTexture(TextureId texture) override;
 
@@ -64,6 +64,7 @@ public:
 
 private:
     using Record = TextureRecords::Record;
+    using Tickets = std::vector<std::pair<TextureId, PictureDecoder::Ticket>>;
 
     GlRenderer() = default;
 
@@ -92,6 +93,8 @@ private:
     // Those that are expected to be on the GPU by the end, and the first whatever it takes if it is sure.
     // True when one was left for want of time.
     bool uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
+    void startMipmapping(Tickets::iterator done);
+    void finishMipmapping();
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
     // GL draws into the target from now on.
@@ -119,10 +122,17 @@ private:
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
     // The textures whose pictures are on their way, the oldest first.
-    std::vector<std::pair<TextureId, PictureDecoder::Ticket>> decoding;
+    Tickets decoding;
     // Those whose mipmaps are made on the decoding threads, from their pictures or from their files decoded
     // again.
-    std::vector<std::pair<TextureId, PictureDecoder::Ticket>> relevelling;
+    Tickets relevelling;
+    // A large picture's mipmaps, the first already on the GPU, the oldest first.
+    struct Mipmapping {
+        TextureId texture;
+        unsigned name;               // GL's, of the texture beside the picture that holds them.
+        std::vector<Bitmap> levels;  // Those still to come.
+    };
+    std::vector<Mipmapping> mipmapping;
     // What the last uploads took, mostly the latest; until one has been timed, about what a software
     // driver takes.
     double uploadNanosecondsPerPixel = 4;

@@ -14,7 +14,7 @@ void TextureRecords::remove(TextureId texture) {
     auto node = records.extract(texture);
     if (node.empty()) return;
     if (drawingsShowing.contains(texture)) {
-        node.mapped().name = 0;
+        node.mapped().forgetNames();
         keptForDrawings.insert(std::move(node));
     } else {
         forgetShowings(node.mapped());
@@ -42,16 +42,18 @@ const TextureRecords::Record* TextureRecords::find(TextureId texture) const {
     return found == records.end() ? nullptr : &found->second;
 }
 
-unsigned TextureRecords::nameOf(TextureId texture) const {
+unsigned TextureRecords::nameOf(TextureId texture, bool isShrunk) const {
     for (const auto* records : {&this->records, &keptForDrawings}) {
         const auto found = records->find(texture);
-        if (found != records->end()) return found->second.name;
+        if (found == records->end()) continue;
+        const Record& record = found->second;
+        return isShrunk && record.smallerName != 0 ? record.smallerName : record.name;
     }
     return 0;
 }
 
 void TextureRecords::forgetNames() {
-    for (auto& [id, record] : records) record.name = 0;
+    for (auto& [id, record] : records) record.forgetNames();
 }
 
 void TextureRecords::beginDrawing(TextureId target, Rgba clearColour) {
@@ -79,7 +81,7 @@ void TextureRecords::keepForDrawings(TextureId texture, const Record& record) {
             }
         }
     }
-    keptForDrawings.emplace(was, Record{record}).first->second.name = 0;
+    keptForDrawings.emplace(was, Record{record}).first->second.forgetNames();
     drawingsShowing.emplace(was, std::exchange(drawingsShowing.at(texture), 0));
     drawingsShowing.erase(texture);
 }

@@ -41,11 +41,14 @@ public:
     using Pixels = std::vector<Rgba>;
 
     struct Record {
-        unsigned name = 0;  // GL's, for the present context.
+        unsigned name = 0;         // GL's, for the present context.
+        unsigned smallerName = 0;  // GL's, of a large picture's mipmaps once they are made beside it.
         int width = 0;
         int height = 0;
         std::variant<Pixels, FromFile, FromText, Drawing> source;
         bool hasMipmaps = false;
+
+        void forgetNames() { name = smallerName = 0; }
     };
 
     TextureId add(Record record);
@@ -54,8 +57,9 @@ public:
     // Null for a texture that was never made or has been destroyed.
     Record* find(TextureId texture);
     const Record* find(TextureId texture) const;
-    // 0, GL's name for none, when there is no such texture.
-    unsigned nameOf(TextureId texture) const;
+    // 0, GL's name for none, when there is no such texture. A shrunk one's mipmaps are beside it, when it
+    // has them so.
+    unsigned nameOf(TextureId texture, bool isShrunk = false) const;
     bool getIsShown(TextureId texture) const { return drawingsShowing.contains(texture); }
 
     // The context has gone, and every name in GL with it.
