@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 // The work ahead is planned by what like work took before, and a step that takes longer than planned ends
-// after the budget: by up to 0.43 ms in a run of the bench's tour of the game. So it plans to end sooner.
+// after the budget: by up to 0.26 ms in a run of the bench's tour of the game. So it plans to end sooner.
 constexpr std::chrono::microseconds kWorkAheadMargin{500};
 
 // For a scene that has already been told that its exit starts.
