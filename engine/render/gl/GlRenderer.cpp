@@ -181,7 +181,7 @@ bool GlRenderer::remakeObjects() {
                        [this](TextureId id, const Record& record) { replay(id, record); },
                        [](Record& record) {
                            glDeleteTextures(1, &record.name);
-                           record.name = 0;
+                           record.forgetNames();
                        });
     resumeFrame();
     return true;
@@ -233,7 +233,7 @@ void GlRenderer::replay(TextureId id, const Record& record) {
 // One that shows a picture still being decoded waits for it, and those after it too, as they may show it.
 std::size_t GlRenderer::countUndrawnReady() const {
     const auto isDecoding = [this](TextureId texture) {
-        const auto found = std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first);
+        const auto found = std::ranges::find(decoding, texture, &Tickets::value_type::first);
         return found != decoding.end() && !PictureDecoder::getIsDone(found->second);
     };
     const auto isWaiting = [&](TextureId drawn) {
@@ -318,7 +318,7 @@ std::optional<TextureHandle> GlRenderer::keepLoaded(const std::string& path,
 
 // Waits for the picture if it is not decoded yet. A damaged one leaves the texture clear.
 void GlRenderer::finishUpload(TextureId texture) {
-    const auto found = std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first);
+    const auto found = std::ranges::find(decoding, texture, &Tickets::value_type::first);
     if (found == decoding.end()) return;
     const PictureDecoder::Ticket ticket = std::move(found->second);
     decoding.erase(found);
@@ -415,8 +415,7 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
     if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
-    if (std::ranges::find(decoding, texture, &decltype(decoding)::value_type::first) != decoding.end())
-        return;
+    if (std::ranges::find(decoding, texture, &Tickets::value_type::first) != decoding.end()) return;
     if (const auto* file = std::get_if<TextureRecords::FromFile>(&record->source)) {
         if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide, true))
             relevelling.emplace_back(texture, std::move(ticket));
