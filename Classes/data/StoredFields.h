@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct StoredField {
         flag,    // One of the two flag numbers.
         number,  // From 0 to `highest`; outside that the record is damaged.
         choice,  // Not below 0 to be sound; outside `lowest` to `highest` it falls back to `lowest`.
-        mark,    // A fixed flag that is never read into the record and only shows up damage.
+        mark,    // A fixed flag that is never read into the record: either flag number will do.
     };
 
     Kind kind;
@@ -94,7 +95,7 @@ void readStoredFields(StoredList& list, Record& record, std::span<const StoredFi
             case Kind::number: list.readNumber(record.*field.number, field.highest); break;
             case Kind::choice: {
                 int& choice = record.*field.number;
-                list.readNumber(choice);
+                list.readNumber(choice, std::numeric_limits<int>::max());
                 if (choice < field.lowest || choice > field.highest) choice = field.lowest;
                 break;
             }
@@ -113,7 +114,8 @@ std::string describeStoredField(const std::string& list, std::size_t position,
         case Kind::flag:
             return describeStoredEntry(list, place, field.name, "one of the two flag numbers", "damage");
         case Kind::mark: {
-            const char* range = field.markValue ? "the true flag number" : "the false flag number";
+            const char* range = field.markValue ? "one of the two flag numbers; the true one is written"
+                                                : "one of the two flag numbers; the false one is written";
             return describeStoredEntry(list, place, field.name, range, "damage");
         }
         case Kind::number:

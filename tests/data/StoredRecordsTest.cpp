@@ -234,6 +234,10 @@ public:
              {kNo, kNo, kTop, kTop, kNo, kTop, kNo, kTop, kTop, kNo, kNo, kTop, 100, kTop},
              {},
              false},
+            // The fixed flags are never used, so either flag number loses nothing.
+            {"ReservedFlagTrue", "nsd0", {kNo, kNo, 0, 0, kYes}, {}, false},
+            {"FixedThemeFlagsSwapped", "ntd3", {kYes, 0, 0, kYes, 5, kNo}, {}, false},
+            {"FixedInventoryFlagFalse", "nsd1", {kNo, 0, 1, 1}, {1}, false},
             {"ShortRecord", "nsd0", {kYes}, {}, false},
             {"LongRecord", "ntd3", {kYes, 0, 0, kNo, 101, kYes, 0, 0, -1}, {}, false},
         };
@@ -274,6 +278,8 @@ public:
             {"CostumeZero", {kYes, 700, 0, 1}, {1}, 1, 1},
             {"CostumePastTheLast", {kYes, 700, 5, 1}, {1}, 1, 1},
             {"CostumeOfAChangedByte", {kYes, 700, 61842478, 1}, {1}, 1, 1},
+            {"CostumePastTheTop", {kYes, 700, StoredList::kMostStored + 1, 1}, {1}, 1, 1},
+            {"WeaponPastTheTop", {kYes, 700, 2, std::numeric_limits<int>::max() / 4}, {1}, 2, 1},
             {"LastCostume", {kYes, 700, 4, 2}, {1, 1}, 4, 2},
             {"WeaponNotOwned", {kYes, 700, 2, 5}, {1, 1, 1, 1, 0}, 2, 1},
             {"WeaponOwned", {kYes, 700, 2, 5}, {1, 0, 0, 0, 1}, 2, 5},
