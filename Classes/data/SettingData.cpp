@@ -6,6 +6,7 @@
 #include "data/BuildSettings.h"
 #include "data/LanguageTexts.h"
 #include "data/StoredKey.h"
+#include "data/StoredList.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "velmoraCppLibs/system/XQSystemUtils.h"
@@ -14,21 +15,35 @@
 
 namespace {
 
-// Seconds of uptime until a reward is due again. A restart loses the count, so then a second wait applies.
+// Seconds of uptime until a reward is due again. A restart loses the count: the daily gift is then due
+// at once, as a device switched off every night may never stay up for its 12 hours; the ad's bonus waits
+// its 300 s again.
 struct RewardTimer {
     int period;
     int afterRestart;
 };
 
 constexpr int kHour = 3600;
-constexpr RewardTimer kDailyTimer{.period = 12 * kHour, .afterRestart = 6 * kHour};
+constexpr RewardTimer kDailyTimer{.period = 12 * kHour, .afterRestart = 0};
 constexpr RewardTimer kAdsTimer{.period = 300, .afterRestart = 300};
 constexpr int kMostDailyRewardsCounted = 100;
 
+// The uptime as the stamps keep it, in seconds. The system's count comes as a 32-bit number that turns
+// negative past 2^31 s, and the record stores no more than its top; so a longer uptime counts round the
+// upper half of the stored range, which reads as one restart every 200,000,000 s (six years).
+int getRewardClock() {
+    const auto uptime = static_cast<std::uint32_t>(XQSystemUtils::getSystemAbsoluteTime());
+    constexpr std::uint32_t kTop = StoredList::kMostStored;
+    constexpr std::uint32_t kHalf = kTop / 2;
+    return static_cast<int>(uptime <= kTop ? uptime : kHalf + uptime % kHalf);
+}
+
+// Without an uptime (0) nothing falls due by time.
 bool isDue(RewardTimer timer, int lastTaken) {
-    const std::int64_t now = XQSystemUtils::getSystemAbsoluteTime();
-    const bool hasRestarted = lastTaken > now;
-    return lastTaken == 0 || (hasRestarted ? now > timer.afterRestart : now - lastTaken >= timer.period);
+    const int now = getRewardClock();
+    if (lastTaken == 0) return true;
+    if (lastTaken > now) return now > timer.afterRestart;
+    return now - lastTaken >= timer.period;
 }
 
 std::string readOrWriteMark(const char* key, const std::string& firstValue) {
@@ -67,7 +82,7 @@ bool SettingData::getIsRewardDaily() const {
 
 void SettingData::resetRewardDaily() {
     if (countDailyRewardOrNoAds < kMostDailyRewardsCounted) ++countDailyRewardOrNoAds;
-    secondDailyReward = XQSystemUtils::getSystemAbsoluteTime();
+    secondDailyReward = getRewardClock();
 }
 
 bool SettingData::getIsRewardAds() const {
@@ -75,7 +90,7 @@ bool SettingData::getIsRewardAds() const {
 }
 
 void SettingData::resetRewardAds() {
-    secondRewardAds = XQSystemUtils::getSystemAbsoluteTime();
+    secondRewardAds = getRewardClock();
 }
 
 std::span<const StoredField<SettingData>> SettingData::getStoredFields() {

@@ -18,22 +18,38 @@ namespace {
 
 using SettingDataTest = DataTest;
 
+// Each stamp goes through the stored record, as the next start reads it.
 TEST_F(SettingDataTest, RewardsFallDueByUptimeAlsoAfterARestart) {
     const struct {
-        int taken, now;
+        long taken, now;
         bool isDailyDue, isAdDue;
     } cases[] = {
-        {0, 5, true, true},         {1000, 1299, false, false},
-        {1000, 1300, false, true},  {1000, 44199, false, true},
-        {1000, 44200, true, true},  {50000, 300, false, false},
-        {50000, 301, false, true},  {50000, 21600, false, true},
-        {50000, 21601, true, true}, {2147483647, 5, false, false},
+        {0, 5, true, true},
+        {1000, 1299, false, false},
+        {1000, 1300, false, true},
+        {1000, 44199, false, true},
+        {1000, 44200, true, true},
+        // The device started again: the daily gift is due at once, the ad's bonus after its 300 s.
+        {50000, 300, true, false},
+        {50000, 301, true, true},
+        {2147483647, 5, true, false},
+        {50000, 0, false, false},  // No uptime to be had.
+        // Above what the record stores, and past 2^31 s, where a 32-bit count turns negative.
+        {400'001'000, 400'002'000, false, true},
+        {400'001'000, 400'044'199, false, true},
+        {400'001'000, 400'044'200, true, true},
+        {2'147'483'000, 2'147'484'000, false, true},
+        {2'147'490'000, 2'147'533'199, false, true},
+        {2'147'490'000, 2'147'533'200, true, true},
+        {3'000'000'000, 3'000'043'199, false, true},
     };
     for (const auto& [taken, now, isDailyDue, isAdDue] : cases) {
         uptime = taken;
         settings().resetRewardDaily();
         settings().resetRewardAds();
+        settings().setEncodeData(settings().getEncodeData());
         uptime = now;
+        EXPECT_FALSE(settings().getIsDataError()) << taken;
         EXPECT_EQ(settings().getIsRewardDaily(), isDailyDue) << taken << " " << now;
         EXPECT_EQ(settings().getIsRewardAds(), isAdDue) << taken << " " << now;
     }
