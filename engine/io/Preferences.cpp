@@ -1,14 +1,17 @@
 #include "engine/io/Preferences.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/chrono.h>
 
@@ -25,6 +28,9 @@ using Found = Preferences::Found;
 // A full save holds a few kilobytes. A file far larger is not read at all, as it could not be a save.
 constexpr std::int64_t kLargestFile = 1 << 20;
 constexpr mode_t kNewFileMode = 0666;  // Less what the player's mask takes away, as for any new file.
+// A save's new file is named after the save, this and eight random hexadecimal digits.
+constexpr std::string_view kNewFileMark = ".new-";
+constexpr std::size_t kNewFileDigits = 8;
 
 // Between these two lines stands one line a value: the key, a tab and the text, both escaped. The
 // last line ends with a digest of all before it, so that a change to any bit or byte shows; the saves
@@ -164,12 +170,22 @@ bool isThere(const std::string& path) {
 int createTemporary(const std::string& path, std::string& name) {
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        name = fmt::format("{}.new-{:08x}", path, arc4random());
+        name = fmt::format("{}{}{:0{}x}", path, kNewFileMark, arc4random(), kNewFileDigits);
         const int descriptor =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
     return -1;
+}
+
+// Whether the name is one that createTemporary gives a new file of the save named `file`.
+bool isNewFileOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kNewFileMark)) return false;
+    const std::string_view digits = name.substr(file.size() + kNewFileMark.size());
+    const auto isDigit = [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    };
+    return digits.size() == kNewFileDigits && std::ranges::all_of(digits, isDigit);
 }
 
 std::error_code writeAll(int descriptor, std::string_view content) {
@@ -303,6 +319,28 @@ std::error_code Preferences::moveAside() const {
 Preferences& preferences() {
     static auto* global = new Preferences;
     return *global;
+}
+
+// Through the folder's descriptor, so that each name is looked at and removed in the same folder. A link
+// or anything else under such a name is not the game's making, and stays.
+void removeUnfinishedSaves(const std::string& file) {
+    const fs::path path(file);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(entries)) {
+        if (isNewFileOf(entry->d_name, path.filename().native())) names.emplace_back(entry->d_name);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        struct stat status{};
+        const bool isFile = fstatat(dirfd(entries), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISREG(status.st_mode);
+        if (isFile && unlinkat(dirfd(entries), name.c_str(), 0) == 0) ++removed;
+    }
+    closedir(entries);
+    if (removed > 0) logInfo("Removed {} unfinished saves beside {}", removed, file);
 }
 
 }  // namespace engine

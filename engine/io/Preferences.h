@@ -55,4 +55,8 @@ private:
 
 Preferences& preferences();
 
+// Removes the new files that saves of an earlier run left beside the file, half written when that run
+// was ended. Only for a caller that holds the folder's lock, as another run's save could be under way.
+void removeUnfinishedSaves(const std::string& file);
+
 }  // namespace engine

@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kSaveFile[] = "progress.txt";  // In the save folder.
+
 // Takes over a path that SDL has allocated; empty for none.
 std::string takePath(char* path) {
     std::string taken = path ? path : "";
@@ -67,6 +69,8 @@ Saves openSaves(const Options& options, SaveFolderLock& lock) {
                                         "could write over them.",
                                         folder, lock.getProblem().message())}};
         case SaveFolderLock::Outcome::taken:
+            engine::removeUnfinishedSaves(fs::path(folder) / kSaveFile);  // No other run can be saving now.
+            break;
         case SaveFolderLock::Outcome::unsaveable: break;
     }
     return {folder};
@@ -77,7 +81,7 @@ void readSave(const Saves& saves) {
     if (saves.folder.empty())
         engine::preferences().openWithoutFile(make_error_code(std::errc::no_such_file_or_directory));
     else
-        engine::preferences().open(fs::path(saves.folder) / "progress.txt");
+        engine::preferences().open(fs::path(saves.folder) / kSaveFile);
 }
 
 int play(const Options& options) {

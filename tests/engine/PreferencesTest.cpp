@@ -248,3 +248,35 @@ TEST_P(UnreadableSaveTest, IsLeftAsItIsAndNotWrittenOverUntilItHasGone) {
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableSaveTest, testing::ValuesIn(getReadObstacles()),
                          [](const auto& info) { return info.param.name; });
+
+// Only what a save ended while writing leaves: a file under the exact name that a save gives its new file.
+TEST_F(PreferencesTest, TheNewFilesThatAnEndedRunLeftAreRemoved) {
+    const std::string other = folder.write("other", "not the game's");
+    store.setString("key", "kept");
+    ASSERT_TRUE(store.flush());
+    const std::string beside = fs::path(name).parent_path().string() + "/";
+    for (const char* left : {"progress.txt.new-0123abcd", "progress.txt.new-ffffffff"})
+        folder.write(beside + left, "half a save");
+    const std::vector<std::string> others = {
+        "progress.txt.new-0123ABCD", "progress.txt.new-0123abc", "progress.txt.new-0123abcde",
+        "progress.txt.new-0123abcg", "progress.txt.new",         "other.txt.new-0123abcd",
+        "progress.txt.damaged-1",
+    };
+    for (const std::string& kept : others) folder.write(beside + kept, "x");
+    fs::create_symlink(other, saveFolder + "/progress.txt.new-00000001");
+    fs::create_directory(saveFolder + "/progress.txt.new-00000002");
+    mkfifo((saveFolder + "/progress.txt.new-00000003").c_str(), S_IRUSR | S_IWUSR);
+
+    engine::removeUnfinishedSaves(path);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saveFolder)) left.push_back(entry.path().filename());
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"progress.txt", "progress.txt.new-00000001", "progress.txt.new-00000002",
+                                     "progress.txt.new-00000003"});
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(folder.read("other"), "not the game's");
+    EXPECT_EQ(savedValue("key"), "kept");
+
+    engine::removeUnfinishedSaves(folder.pathOf("nowhere/progress.txt"));
+    EXPECT_TRUE(log.getErrors().empty());
+}

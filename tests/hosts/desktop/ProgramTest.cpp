@@ -1,6 +1,7 @@
 // The real program of the release build, in a real window. These tests alone run in real time.
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 
 #include <fmt/core.h>
@@ -114,14 +115,18 @@ TEST_F(ProgramTest, BadInputGetsOneLineOrTheUsageAndItsExitCode) {
     }
 }
 
-// The complaint about the save also tells that the program has got as far as catching signals.
-TEST_F(ProgramTest, ItSetsADamagedSaveAsideAndASignalEndsItCleanly) {
+// The complaint about the save also tells that the program has got as far as catching signals. A save
+// that an earlier run was ended in the middle of leaves its new file, which goes once the folder is locked.
+TEST_F(ProgramTest, ItSetsADamagedSaveAsideRemovesUnfinishedOnesAndASignalEndsItCleanly) {
     for (const int signal : {SIGINT, SIGTERM}) {
         folder.write(std::string(kSaveFolder) + "/progress.txt", "damaged");
+        const std::string unfinished =
+            folder.write(std::string(kSaveFolder) + "/progress.txt.new-0123abcd", "");
         folder.write("output", "");
         Process game(command("SDL_VIDEODRIVER=offscreen", "--size 480x320"));
         ASSERT_TRUE(
             waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }));
+        EXPECT_FALSE(std::filesystem::exists(unfinished));
         game.send(signal);
         EXPECT_EQ(game.wait(), 0);
     }
