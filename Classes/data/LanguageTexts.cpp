@@ -41,6 +41,8 @@ constexpr AlertText kAlertTexts[] = {
     {"textSaveUnreadableMessage", &kLanguageTextData::textSaveUnreadableMessage},
     {"textSaveFailedTitle", &kLanguageTextData::textSaveFailedTitle},
     {"textSaveFailedMessage", &kLanguageTextData::textSaveFailedMessage},
+    {"textSaveKeptTitle", &kLanguageTextData::textSaveKeptTitle},
+    {"textSaveKeptMessage", &kLanguageTextData::textSaveKeptMessage},
 };
 
 // A code such as "pt-BR": the stored choice names a file, so it may hold nothing that leads elsewhere.

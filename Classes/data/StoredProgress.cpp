@@ -164,6 +164,7 @@ void StoredProgress::flushData() {
 
 void StoredProgress::writeOutData() {
     if (!engine::preferences().flush()) showSaveFailedAlert();
+    if (engine::preferences().takeForeignFileKept()) showSaveKeptAlert();
 }
 
 void StoredProgress::holdDefaultRecords() {
@@ -182,6 +183,10 @@ void StoredProgress::showSaveUnreadableAlert() {
 void StoredProgress::showSaveFailedAlert() {
     if (std::exchange(isSaveAlertShown, true)) return;
     XQSystemUtils::showAlert(texts.textSaveFailedTitle, texts.textSaveFailedMessage);
+}
+
+void StoredProgress::showSaveKeptAlert() {
+    XQSystemUtils::showAlert(texts.textSaveKeptTitle, texts.textSaveKeptMessage);
 }
 
 void StoredProgress::resetStoredRecords() {

@@ -62,6 +62,8 @@ public:
 private:
     void createDefaultThemeData();
     void writeOutData();
+    // Each time a save that something else put in place of the game's own has been kept beside it.
+    void showSaveKeptAlert();
 
     const kLanguageTextData& texts;
     ProgressObserver* observer = nullptr;

@@ -30,4 +30,6 @@ struct kLanguageTextData {
     std::string textSaveUnreadableMessage;
     std::string textSaveFailedTitle;
     std::string textSaveFailedMessage;
+    std::string textSaveKeptTitle;  // A save put in place of the game's own is kept beside the next one.
+    std::string textSaveKeptMessage;
 };

@@ -39,6 +39,11 @@ constexpr std::string_view kFirstLine = "preferences 1\n";
 constexpr std::string_view kLastLine = "end\n";
 constexpr std::string_view kLastLineWithDigest = "end {:08x}\n";
 constexpr std::string_view kSpecials = "\\\t\n";
+
+// What the log says of a file moved aside: its path and the name it is kept under.
+constexpr std::string_view kDamagedFileKept = "Cannot read {}; it is kept as {}";
+constexpr std::string_view kForeignFileKept =
+    "{} was put there after the game read or wrote it; it is kept as {}";
 constexpr std::string_view kEscapes = "\\tn";
 
 // CRC-32: a change that spans 32 bits or fewer, as any one byte's does, always changes it.
@@ -117,10 +122,26 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+FileIdentity identify(const struct stat& status) {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
+// The file that reading the path would read now; none where that would find no file.
+std::optional<FileIdentity> identifyFileAt(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return identify(status);
+}
+
 struct Reading {
     Found found = Found::nothing;
     std::string content;
     std::error_code error;
+    std::optional<FileIdentity> identity;
 };
 
 Reading readOpenFile(int descriptor) {
@@ -140,7 +161,7 @@ Reading readOpenFile(int descriptor) {
         length += static_cast<std::size_t>(count);
     }
     content.resize(length);
-    return {Found::values, std::move(content), {}};
+    return {Found::values, std::move(content), {}, identify(status)};
 }
 
 Reading readFile(const std::string& path) {
@@ -200,10 +221,13 @@ std::error_code writeAll(int descriptor, std::string_view content) {
 }
 
 // Once a sync has failed, what the disk holds of the file is unknown, so it is never put in place.
-std::error_code writeAndSync(int descriptor, std::string_view content) {
+std::error_code writeAndSync(int descriptor, std::string_view content, FileIdentity& written) {
     std::error_code error = writeAll(descriptor, content);
     if (!error && fsync(descriptor) != 0) error = lastError();
+    struct stat status{};
+    if (!error && fstat(descriptor, &status) != 0) error = lastError();
     if (close(descriptor) != 0 && !error) error = lastError();
+    if (!error) written = identify(status);
     return error;
 }
 
@@ -218,7 +242,10 @@ std::error_code syncFolder(const fs::path& folder) {
     return error;
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view content) {
+// Tells which file stands at the path once the new one has taken its place, even if the folder's sync
+// then fails.
+std::error_code replaceFile(const fs::path& path, std::string_view content,
+                            std::optional<FileIdentity>& atPath) {
     std::error_code error;
     const fs::path folder = fs::absolute(path, error).parent_path();
     if (!error) fs::create_directories(folder, error);
@@ -227,12 +254,14 @@ std::error_code replaceFile(const fs::path& path, std::string_view content) {
     std::string temporary;
     const int descriptor = createTemporary(path, temporary);
     if (descriptor < 0) return lastError();
-    error = writeAndSync(descriptor, content);
+    FileIdentity written;
+    error = writeAndSync(descriptor, content, written);
     if (!error) fs::rename(temporary, path, error);
     if (error) {
         unlink(temporary.c_str());
         return error;
     }
+    atPath = written;
     return syncFolder(folder);
 }
 
@@ -247,9 +276,10 @@ void Preferences::open(std::string file) {
         auto parsed = parse(reading.content);
         if (parsed) values = std::move(*parsed);
         found = parsed ? Found::values : Found::damage;
+        known = reading.identity;
     }
     if (found == Found::damage) {
-        inTheWay = moveAside();
+        inTheWay = moveAside(kDamagedFileKept);
     } else if (found == Found::unreadable) {
         inTheWay = reading.error;
         logError("Cannot read {}: {}. It is left as it is, and nothing is saved while it is there.", path,
@@ -265,7 +295,7 @@ void Preferences::openWithoutFile(std::error_code why) {
 void Preferences::keepAsDamaged() {
     if (found != Found::values) return;
     found = Found::damage;
-    inTheWay = moveAside();
+    inTheWay = moveAside(kDamagedFileKept);
 }
 
 std::string Preferences::getString(std::string_view key) const {
@@ -285,7 +315,8 @@ void Preferences::remove(std::string_view key) {
 bool Preferences::flush() {
     if (!hasUnsavedChanges) return true;
     std::error_code error = clearTheWay();
-    if (!error && !path.empty()) error = replaceFile(path, serialise(values));
+    if (!error && !path.empty()) error = keepForeignFile();
+    if (!error && !path.empty()) error = replaceFile(path, serialise(values), known);
 
     if (error && !hasReportedFailure && !path.empty())
         logError("Cannot save to {}: {}", path, error.message());
@@ -296,15 +327,30 @@ bool Preferences::flush() {
 std::error_code Preferences::clearTheWay() {
     if (!inTheWay) return {};
     if (found == Found::damage) {
-        inTheWay = moveAside();
+        inTheWay = moveAside(kDamagedFileKept);
     } else if (!path.empty() && !isThere(path)) {
         inTheWay.clear();  // What could not be read has gone, so nothing is lost by writing.
     }
     return inTheWay;
 }
 
-// The damaged file is kept for whoever wants to look into it, under a name that no later one takes.
-std::error_code Preferences::moveAside() const {
+// A file that something else put at the path may hold progress that this run never saw, so it is kept
+// as a damaged one is. One that the game neither read nor wrote there is such a file, and so is a
+// file of the same name and another inode, size or time of writing.
+std::error_code Preferences::keepForeignFile() {
+    const std::optional<FileIdentity> there = identifyFileAt(path);
+    if (!there || there == known) return {};
+    std::error_code error = moveAside(kForeignFileKept);
+    if (!error) hasKeptForeignFile = true;
+    return error;
+}
+
+bool Preferences::takeForeignFileKept() {
+    return std::exchange(hasKeptForeignFile, false);
+}
+
+// The file is kept for whoever wants to look into it, under a name that no later one takes.
+std::error_code Preferences::moveAside(std::string_view message) {
     std::error_code error;
     if (!isThere(path)) return error;
     const std::string stem =
@@ -312,7 +358,9 @@ std::error_code Preferences::moveAside() const {
     std::string aside = stem;
     for (int number = 2; isThere(aside); ++number) aside = fmt::format("{}-{}", stem, number);
     fs::rename(path, aside, error);
-    if (!error) logError("Cannot read {}; it is kept as {}", path, aside);
+    if (error) return error;
+    known.reset();
+    logError(fmt::runtime(message), path, aside);
     return error;
 }
 

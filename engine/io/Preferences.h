@@ -1,12 +1,24 @@
 // The key-value store: texts by key, kept in one file that a crash cannot leave half written.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace engine {
+
+// Tells one file at a path from another put there in its place or written over it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // Nanoseconds since 1970.
+
+    bool operator==(const FileIdentity&) const = default;
+};
 
 class Preferences {
 public:
@@ -38,19 +50,25 @@ public:
     void remove(std::string_view key);
 
     // Writes the changes out. On failure the old file stands, and the next flush tries again. Nothing is
-    // written while an unreadable file stands at the path.
+    // written while an unreadable file stands at the path. A file that something else put at the path
+    // since it was read or written here, as a backup put back, is moved aside as a damaged one is.
     bool flush();
+    // Whether a flush has moved such a file aside since the last call.
+    bool takeForeignFileKept();
 
 private:
     std::error_code clearTheWay();
-    std::error_code moveAside() const;
+    std::error_code keepForeignFile();
+    std::error_code moveAside(std::string_view message);
 
     std::map<std::string, std::string, std::less<>> values;
     std::string path;
     Found found = Found::nothing;
     bool hasUnsavedChanges = false;
     bool hasReportedFailure = false;
-    std::error_code inTheWay;  // Why the file that open found may not yet be replaced.
+    bool hasKeptForeignFile = false;
+    std::error_code inTheWay;           // Why the file that open found may not yet be replaced.
+    std::optional<FileIdentity> known;  // The file at the path as it was last read or written here.
 };
 
 Preferences& preferences();

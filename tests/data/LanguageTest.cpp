@@ -71,13 +71,14 @@ TEST_F(LanguageTest, EveryLanguageHasItsOwnTextsWithTheirPlaceholders) {
         EXPECT_THAT(texts->textMissingIvory, testing::MatchesRegex("[^%]*%i[^%]*"));
         EXPECT_THAT(texts->textRestoreMessage,
                     testing::MatchesRegex(code == "fr" ? "[^%]+" : "[^%]*%s[^%]*"));
-        for (const std::string* text : {&texts->textCheckInternet, &texts->textSaveUnreadableTitle,
-                                        &texts->textSaveUnreadableMessage, &texts->textSaveFailedTitle,
-                                        &texts->textSaveFailedMessage, &texts->textRoundDataErrorMessage}) {
+        for (const std::string* text :
+             {&texts->textCheckInternet, &texts->textSaveUnreadableTitle, &texts->textSaveUnreadableMessage,
+              &texts->textSaveFailedTitle, &texts->textSaveFailedMessage, &texts->textSaveKeptTitle,
+              &texts->textSaveKeptMessage, &texts->textRoundDataErrorMessage}) {
             distinct.insert(*text);
         }
     }
-    EXPECT_EQ(distinct.size(), 14 * 6);
+    EXPECT_EQ(distinct.size(), 14 * 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "data/StoredKey.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "support/DataTest.h"
 #include "support/SaveObstacles.h"
@@ -126,6 +127,25 @@ TEST_F(SaveFileTest, AnyBitChangedInALateSaveIsTold) {
     }
     EXPECT_EQ(untold, 0);
     EXPECT_EQ(silentChanges, 0);
+}
+
+// A backup put back, or a disk or a sync that came late: the save that it holds may be further on than
+// this run's.
+TEST_F(SaveFileTest, ASaveThatAppearsAfterTheStartIsKeptBesideTheNextAndToldOnce) {
+    engine::preferences().open(path);
+    data();
+    writeSave();
+    const std::string appeared = folder.read("saves/progress.txt");
+    winADay();
+    ASSERT_THAT(java.alerts, SizeIs(1));
+    EXPECT_EQ(java.alerts[0].title, "Saved game kept aside");
+    FakeJava::answerAlert();
+    winADay();
+    EXPECT_EQ(savedDay(), 3);
+    const auto kept = keptFiles();
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(engine::readWholeFile(kept[0]), appeared);
+    EXPECT_THAT(java.alerts, SizeIs(1));
 }
 
 // As with HOME and XDG_DATA_HOME both unusable.

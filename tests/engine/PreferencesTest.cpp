@@ -280,3 +280,50 @@ TEST_F(PreferencesTest, TheNewFilesThatAnEndedRunLeftAreRemoved) {
     engine::removeUnfinishedSaves(folder.pathOf("nowhere/progress.txt"));
     EXPECT_TRUE(log.getErrors().empty());
 }
+
+// A save put at the path after the game read or last wrote it, as a backup put back, may hold progress
+// that this run never saw.
+TEST_F(PreferencesTest, ASaveThatTookThePlaceOfTheOneKnownIsKeptBesideOnce) {
+    const std::string backup = "preferences 1\nkey\tfrom a backup\nend\n";
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> put;
+    } cases[] = {
+        {"on a folder without a save", [] {}, [&] { folder.write(name, backup); }},
+        {"in place of the save read",
+         [&] {
+             folder.write(name, "preferences 1\nkey\tread\nend\n");
+             store.open(path);
+         },
+         [&] { fs::rename(folder.write("backup", backup), path); }},
+        {"written over the save written",
+         [&] {
+             store.setString("key", "written");
+             ASSERT_TRUE(store.flush());
+         },
+         [&] { folder.write(name, backup); }},
+    };
+    for (const auto& [what, before, put] : cases) {
+        fs::remove_all(saveFolder);
+        store.open(path);
+        before();
+        store.setString("key", "mine");
+        put();
+        EXPECT_TRUE(store.flush()) << what;
+        EXPECT_EQ(savedValue("key"), "mine") << what;
+        EXPECT_EQ(keptFiles(), std::vector{backup}) << what;
+        EXPECT_TRUE(store.takeForeignFileKept()) << what;
+        EXPECT_FALSE(store.takeForeignFileKept()) << what;
+
+        // The game's own file, or none, is written over without a word.
+        store.setString("key", "mine again");
+        EXPECT_TRUE(store.flush());
+        fs::remove(path);
+        store.setString("key", "mine once more");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(savedValue("key"), "mine once more") << what;
+        EXPECT_EQ(keptFiles(), std::vector{backup}) << what;
+        EXPECT_FALSE(store.takeForeignFileKept()) << what;
+    }
+}
