@@ -11,31 +11,6 @@
 
 namespace {
 
-constexpr char kDefaultLanguage[] = "en";
-
-struct DeviceLanguage {
-    const char* prefix;
-    const char* code;
-};
-
-// clang-format off
-constexpr DeviceLanguage kDeviceLanguages[] = {
-    {"ko", "ko"},
-    {"ja", "ja"},
-    {"zh-Hans", "zh-SC"}, {"zh-rCN", "zh-SC"}, {"zh-CN", "zh-SC"}, {"zh_CN", "zh-SC"},
-    {"zh-Hant", "zh-TC"}, {"zh-tTW", "zh-TC"}, {"zh-TW", "zh-TC"}, {"zh_TW", "zh-TC"},
-    {"id", "id"}, {"in", "id"},
-    {"ru", "ru"},
-    {"es", "es"},
-    {"pt-BR", "pt-BR"}, {"pt_BR", "pt-BR"},
-    {"de", "de"},
-    {"fr", "fr"},
-    {"it", "it"},
-    {"ar", "ar"},
-    {"tr", "tr"},
-};
-// clang-format on
-
 constexpr float kArabicPopupDrop = 2.5F;
 constexpr float kListedImageDrop = 2;
 
@@ -45,11 +20,7 @@ std::string AppData::getCurrentLanguageCode() const {
     const SettingData* settings = getSettingData();
     if (settings && !settings->getUserLanguageCode().empty()) return settings->getUserLanguageCode();
 
-    const std::string deviceCode = XQSystemUtils::getSystemLanguageCode();
-    for (const DeviceLanguage& language : kDeviceLanguages) {
-        if (deviceCode.starts_with(language.prefix)) return language.code;
-    }
-    return kDefaultLanguage;
+    return findDeviceLanguage(XQSystemUtils::getSystemLanguageCode());
 }
 
 void AppData::setupLanguageTextData() {

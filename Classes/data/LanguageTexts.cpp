@@ -53,7 +53,47 @@ bool isLanguageCode(std::string_view code) {
     return !code.empty() && std::ranges::all_of(code, isLetterOrDash);
 }
 
+struct DeviceLanguage {
+    const char* prefix;
+    const char* code;
+};
+
+// clang-format off
+constexpr DeviceLanguage kDeviceLanguages[] = {
+    {"ko", "ko"},
+    {"ja", "ja"},
+    {"zh-Hans", "zh-SC"}, {"zh-rCN", "zh-SC"}, {"zh-CN", "zh-SC"}, {"zh_CN", "zh-SC"},
+    {"zh-Hant", "zh-TC"}, {"zh-tTW", "zh-TC"}, {"zh-TW", "zh-TC"}, {"zh_TW", "zh-TC"},
+    {"id", "id"}, {"in", "id"},
+    {"ru", "ru"},
+    {"es", "es"},
+    {"pt-BR", "pt-BR"}, {"pt_BR", "pt-BR"},
+    {"de", "de"},
+    {"fr", "fr"},
+    {"it", "it"},
+    {"ar", "ar"},
+    {"tr", "tr"},
+};
+// clang-format on
+
+// What may follow a language's code in the device's: a region, a script, an encoding or a variant.
+constexpr std::string_view kAfterLanguage = "_-.@";
+
+// The code whole: "ko" is in "ko_KR" and "ko-KR", not in "kok_IN".
+bool isOfLanguage(std::string_view deviceCode, std::string_view prefix) {
+    if (!deviceCode.starts_with(prefix)) return false;
+    return deviceCode.size() == prefix.size() ||
+           kAfterLanguage.find(deviceCode[prefix.size()]) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::string findDeviceLanguage(std::string_view deviceCode) {
+    for (const DeviceLanguage& language : kDeviceLanguages) {
+        if (isOfLanguage(deviceCode, language.prefix)) return language.code;
+    }
+    return kDefaultLanguage;
+}
 
 std::optional<kLanguageTextData> findLanguageTexts(std::string_view code) {
     const std::string file = fmt::format("alertTexts_{}.xml", code);

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/kLanguageTextData.h"
 
+inline constexpr char kDefaultLanguage[] = "en";
+
+// The one of the 14 that a device's language code names, as "ko" for "ko_KR.UTF-8", else the default.
+std::string findDeviceLanguage(std::string_view deviceCode);
 // Nothing for a code that is not one of the 14. A text that the file lacks is logged and left empty.
 std::optional<kLanguageTextData> findLanguageTexts(std::string_view code);

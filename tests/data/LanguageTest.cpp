@@ -11,10 +11,25 @@ namespace {
 using LanguageTest = DataTest;
 
 TEST_F(LanguageTest, WithoutAChoiceTheDeviceDecides) {
+    // A code counts only whole: "kok" is Konkani, "frr" North Frisian and "arn" Mapudungun.
     const std::pair<std::string, const char*> cases[] = {
-        {"ko-KR", "ko"},         {"zh_TW", "zh-TC"}, {"zh-Hant-HK", "zh-TC"},
-        {"zh-Hans-CN", "zh-SC"}, {"in_ID", "id"},    {"pt_BR", "pt-BR"},
-        {"pt_PT", "en"},         {"zh", "en"},       {"", "en"},
+        {"ko", "ko"},
+        {"ko-KR", "ko"},
+        {"ko_KR.UTF-8", "ko"},
+        {"ko@latin", "ko"},
+        {"zh_TW", "zh-TC"},
+        {"zh-Hant-HK", "zh-TC"},
+        {"zh-Hans-CN", "zh-SC"},
+        {"in_ID", "id"},
+        {"pt_BR", "pt-BR"},
+        {"pt_PT", "en"},
+        {"zh", "en"},
+        {"", "en"},
+        {"kok_IN", "en"},
+        {"frr_DE", "en"},
+        {"arn_CL", "en"},
+        {"ind", "en"},
+        {"dea", "en"},
     };
     settings().setUserLanguageCode("");
     for (const auto& [device, code] : cases) {
