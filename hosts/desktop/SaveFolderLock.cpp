@@ -54,6 +54,17 @@ int openLockFile(const fs::path& path) {
     return descriptor;
 }
 
+// Makes the folder if need be. A file at its path, or where one of the folders above it should be, is
+// not made into one.
+bool isFolderOrNothing(const std::string& folder) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    std::error_code ignored;
+    const fs::file_type type = fs::status(folder, ignored).type();
+    return made != std::errc::not_a_directory &&
+           (type == fs::file_type::directory || type == fs::file_type::not_found);
+}
+
 }  // namespace
 
 SaveFolderLock::~SaveFolderLock() {
@@ -62,16 +73,22 @@ SaveFolderLock::~SaveFolderLock() {
 
 // The folder itself is locked where it may be read, and a file in it where it may be written. A folder's
 // mode may change between two runs; each run takes both locks that it can, so one of them always meets.
+// They are taken in one order, and a run that finds the first held takes no other: two runs that start at
+// the same instant then meet at the first, and one of them plays.
 SaveFolderLock::Outcome SaveFolderLock::take(const std::string& folder) {
     release();
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    if (!isFolderOrNothing(folder)) {
+        problem = make_error_code(std::errc::not_a_directory);
+        return Outcome::notFolder;
+    }
     std::error_code folderProblem;
     const Lock onFolder =
         lockOpened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folderDescriptor, folderProblem);
-    const Lock onFile = lockOpened(openLockFile(fs::path(folder) / kLockFile), fileDescriptor, problem);
+    const Lock onFile = onFolder == Lock::held
+                            ? Lock::held
+                            : lockOpened(openLockFile(fs::path(folder) / kLockFile), fileDescriptor, problem);
 
-    if (onFolder == Lock::held || onFile == Lock::held) {
+    if (onFile == Lock::held) {
         release();
         problem = make_error_code(std::errc::resource_unavailable_try_again);
         return Outcome::held;

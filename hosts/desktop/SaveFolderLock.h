@@ -13,6 +13,7 @@ public:
         held,        // By another run.
         unsaveable,  // Neither lock can be taken, nor can anything be saved there: the saving tells.
         failed,      // The game could save there, but cannot lock it.
+        notFolder,   // A file stands at the path, or on the way to it.
     };
 
     SaveFolderLock() = default;

@@ -1,8 +1,11 @@
 #include "hosts/desktop/SaveFolderLock.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "support/EngineTest.h"
 #include "support/Unprivileged.h"
@@ -65,4 +68,62 @@ TEST_F(SaveFolderLockTest, IsFreeOnceTheFirstRunHasGone) {
     EXPECT_EQ(secondRun.take(saves), Outcome::taken);
 }
 
+// Each run in a process of its own, both let go at once: they hold the folder a moment, so that each
+// tries it while the other may hold it.
+std::vector<Outcome> startAtOnce(const std::string& saves, int runs) {
+    int gate[2];
+    if (pipe(gate) != 0) return {};
+    std::vector<pid_t> children;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(gate[1]);
+            char ignored = 0;
+            [[maybe_unused]] const auto opened = read(gate[0], &ignored, 1);
+            SaveFolderLock lock;
+            const Outcome outcome = lock.take(saves);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            _exit(static_cast<int>(outcome));
+        }
+        children.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::vector<Outcome> outcomes;
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcomes.push_back(static_cast<Outcome>(WEXITSTATUS(status)));
+    }
+    return outcomes;
+}
+
 }  // namespace
+
+TEST_F(SaveFolderLockTest, OfTwoRunsStartedAtOnceExactlyOnePlays) {
+    constexpr int kPairs = 100;
+    int pairsWithoutOnePlaying = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const std::vector<Outcome> outcomes = startAtOnce(folder.pathOf("saves" + std::to_string(pair)), 2);
+        if (std::ranges::count(outcomes, Outcome::taken) != 1 ||
+            std::ranges::count(outcomes, Outcome::held) != 1)
+            ++pairsWithoutOnePlaying;
+    }
+    EXPECT_EQ(pairsWithoutOnePlaying, 0);
+}
+
+// Whatever its mode: a file that could be written would otherwise be taken for a folder that cannot.
+TEST_F(SaveFolderLockTest, AFileIsNoFolderToSaveIn) {
+    for (const mode_t mode : {0644, 0755, 0000}) {
+        const std::string file = folder.write("file" + std::to_string(mode), "not a folder");
+        chmod(file.c_str(), mode);
+        for (const std::string& saves : {file, file + "/saves"}) {
+            SaveFolderLock lock;
+            EXPECT_EQ(lock.take(saves), Outcome::notFolder) << saves << " " << mode;
+            EXPECT_EQ(lock.getProblem(), std::errc::not_a_directory);
+        }
+    }
+    SaveFolderLock lock;
+    EXPECT_EQ(lock.take(folder.pathOf("new/saves")), Outcome::taken);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.pathOf("new/saves")));
+}
