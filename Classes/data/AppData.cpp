@@ -59,8 +59,8 @@ bool AppData::init() {
 }
 
 void AppData::showDataErrorAlert() {
-    XQSystemUtils::showAlert(languageTextData.textDataErrorTitle, languageTextData.textDataErrorMessage,
-                             [this](XQAlertReturn) {
+    XQSystemUtils::showAlert(languageTextData.textDataErrorTitle, languageTextData.textDataErrorMessage, "",
+                             languageTextData.textOK, [this](XQAlertReturn) {
                                  resetStoredRecords();
                                  dataLoadedCallback();
                              });

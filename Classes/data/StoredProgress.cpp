@@ -176,13 +176,14 @@ void StoredProgress::holdDefaultRecords() {
 
 void StoredProgress::showSaveUnreadableAlert() {
     if (std::exchange(isSaveAlertShown, true)) return;
-    XQSystemUtils::showAlert(texts.textSaveUnreadableTitle, texts.textSaveUnreadableMessage);
+    XQSystemUtils::showAlert(texts.textSaveUnreadableTitle, texts.textSaveUnreadableMessage, "", texts.textOK,
+                             {});
 }
 
 // The store keeps what failed and writes it with the next save that succeeds.
 void StoredProgress::showSaveFailedAlert() {
     if (std::exchange(isSaveAlertShown, true)) return;
-    XQSystemUtils::showAlert(texts.textSaveFailedTitle, texts.textSaveFailedMessage);
+    XQSystemUtils::showAlert(texts.textSaveFailedTitle, texts.textSaveFailedMessage, "", texts.textOK, {});
 }
 
 void StoredProgress::showSaveKeptAlert() {

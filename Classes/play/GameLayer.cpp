@@ -115,7 +115,8 @@ void GameLayer::refuseRound() {
     XQScheduler::getInstance(this)->scheduleOnce(
         [wayBack] {
             const kLanguageTextData texts = getData().getLanguageTextData();
-            XQSystemUtils::showAlert(texts.textDataErrorTitle, texts.textRoundDataErrorMessage);
+            XQSystemUtils::showAlert(texts.textDataErrorTitle, texts.textRoundDataErrorMessage, "",
+                                     texts.textOK, {});
             XQSceneDirector::getFinalInstance()->changeScene(wayBack);
         },
         0.5F);

@@ -143,7 +143,8 @@ void PopupReward::watchAd() {
     ScreenParts::playTouchSound();
     AppData& data = getData();
     if (!AdsDirector::getInstance()->getIsReadyReward()) {
-        XQSystemUtils::showAlert("", data.getLanguageTextData().textCheckInternet);
+        const kLanguageTextData& texts = data.getLanguageTextData();
+        XQSystemUtils::showAlert("", texts.textCheckInternet, "", texts.textOK, {});
         return;
     }
     data.getSettingData()->addCountAdsView(1);
