@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "data/StoredKey.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "velmoraCppLibs/data/XQXMLParser.h"
 
 namespace {
@@ -36,6 +38,13 @@ constexpr AlertText kAlertTexts[] = {
     {"textNewVersionTitle", &kLanguageTextData::textNewVersionTitle},
     {"textNewVersionMessage", &kLanguageTextData::textNewVersionMessage},
     {"textExitGame", &kLanguageTextData::textExitGame},
+    {"textAlreadyRunningTitle", &kLanguageTextData::textAlreadyRunningTitle},
+    {"textAlreadyRunningMessage", &kLanguageTextData::textAlreadyRunningMessage},
+    {"textCannotStartTitle", &kLanguageTextData::textCannotStartTitle},
+    {"textSavesUnlockableMessage", &kLanguageTextData::textSavesUnlockableMessage},
+    {"textNotAFolderMessage", &kLanguageTextData::textNotAFolderMessage},
+    {"textNowhereToSaveMessage", &kLanguageTextData::textNowhereToSaveMessage},
+    {"textSaveFolderHint", &kLanguageTextData::textSaveFolderHint},
     {"textCheckInternet", &kLanguageTextData::textCheckInternet},
     {"textSaveUnreadableTitle", &kLanguageTextData::textSaveUnreadableTitle},
     {"textSaveUnreadableMessage", &kLanguageTextData::textSaveUnreadableMessage},
@@ -86,17 +95,11 @@ bool isOfLanguage(std::string_view deviceCode, std::string_view prefix) {
            kAfterLanguage.find(deviceCode[prefix.size()]) != std::string_view::npos;
 }
 
-}  // namespace
+// Below the resources' root, where the search paths find them once the game has launched.
+constexpr std::string_view kTextsFolder = "app_xml/";
 
-std::string findDeviceLanguage(std::string_view deviceCode) {
-    for (const DeviceLanguage& language : kDeviceLanguages) {
-        if (isOfLanguage(deviceCode, language.prefix)) return language.code;
-    }
-    return kDefaultLanguage;
-}
-
-std::optional<kLanguageTextData> findLanguageTexts(std::string_view code) {
-    const std::string file = fmt::format("alertTexts_{}.xml", code);
+std::optional<kLanguageTextData> readLanguageTexts(std::string_view code, std::string_view folder) {
+    const std::string file = fmt::format("{}alertTexts_{}.xml", folder, code);
     if (!isLanguageCode(code) || engine::files().find(file).empty()) return std::nullopt;
 
     kLanguageTextData texts;
@@ -115,4 +118,25 @@ std::optional<kLanguageTextData> findLanguageTexts(std::string_view code) {
     if (!parser->parseWithFile(file)) return std::nullopt;
     for (const std::string_view name : missing) engine::logError("{} has no text \"{}\"", file, name);
     return texts;
+}
+
+}  // namespace
+
+std::string findDeviceLanguage(std::string_view deviceCode) {
+    for (const DeviceLanguage& language : kDeviceLanguages) {
+        if (isOfLanguage(deviceCode, language.prefix)) return language.code;
+    }
+    return kDefaultLanguage;
+}
+
+std::optional<kLanguageTextData> findLanguageTexts(std::string_view code) {
+    return readLanguageTexts(code, "");
+}
+
+kLanguageTextData findTextsBeforeLaunch(const std::string& saveFile, std::string_view deviceCode) {
+    const std::string chosen = engine::readStoredValue(saveFile, StoredKey::language);
+    const std::string code = chosen.empty() ? findDeviceLanguage(deviceCode) : chosen;
+    auto texts = readLanguageTexts(code, kTextsFolder);
+    if (!texts) texts = readLanguageTexts(kDefaultLanguage, kTextsFolder);
+    return texts.value_or(kLanguageTextData());
 }

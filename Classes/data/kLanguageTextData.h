@@ -25,6 +25,13 @@ struct kLanguageTextData {
     std::string textNewVersionTitle;
     std::string textNewVersionMessage;
     std::string textExitGame;
+    std::string textAlreadyRunningTitle;
+    std::string textAlreadyRunningMessage;
+    std::string textCannotStartTitle;
+    std::string textSavesUnlockableMessage;
+    std::string textNotAFolderMessage;
+    std::string textNowhereToSaveMessage;
+    std::string textSaveFolderHint;
     std::string textCheckInternet;
     std::string textSaveUnreadableTitle;  // The save file is there but cannot be read: play goes on unsaved.
     std::string textSaveUnreadableMessage;

@@ -364,6 +364,15 @@ std::error_code Preferences::moveAside(std::string_view message) {
     return error;
 }
 
+std::string readStoredValue(const std::string& file, std::string_view key) {
+    const Reading reading = readFile(file);
+    const std::optional<Values> values =
+        reading.found == Found::values ? parse(reading.content) : std::nullopt;
+    if (!values) return {};
+    const auto value = values->find(key);
+    return value != values->end() ? value->second : std::string();
+}
+
 Preferences& preferences() {
     static auto* global = new Preferences;
     return *global;

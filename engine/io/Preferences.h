@@ -77,4 +77,8 @@ Preferences& preferences();
 // was ended. Only for a caller that holds the folder's lock, as another run's save could be under way.
 void removeUnfinishedSaves(const std::string& file);
 
+// One value of a file, read without taking the file over: nothing is moved aside or written, so another
+// run may be playing on it. Empty when the file holds no such value or cannot be read.
+std::string readStoredValue(const std::string& file, std::string_view key);
+
 }  // namespace engine

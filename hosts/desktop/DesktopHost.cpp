@@ -72,8 +72,8 @@ void DesktopHost::run() {
     director.shutDown();
 }
 
-void DesktopHost::tell(std::string title, std::string message) {
-    alerts.show({.title = std::move(title), .message = std::move(message)});
+void DesktopHost::tell(std::string title, std::string message, std::string button) {
+    alerts.show({.title = std::move(title), .message = std::move(message), .positive = std::move(button)});
     while (alerts.getIsOpen() && !engine::director().getIsExitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             // The game has not started, so it has no background to go to.

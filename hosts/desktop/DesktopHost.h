@@ -19,9 +19,9 @@ public:
 
     // From the first tick of the launched game to its shutdown.
     void run();
-    // For what keeps the game from starting: the alert alone in the window, until it is answered or the
-    // window is closed.
-    void tell(std::string title, std::string message);
+    // For what keeps the game from starting: the alert alone in the window, with its one button, until it
+    // is answered or the window is closed.
+    void tell(std::string title, std::string message, std::string button);
 
 private:
     void handle(const SDL_Event& event);

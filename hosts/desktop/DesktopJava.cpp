@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kSystemClass = "velmoraJavaLibs/utils/XQJSystemUtils";
 
-// As in "pt_BR", from the first of the locale's variables that is set.
-std::string localeLanguage() {
+}  // namespace
+
+std::string findLocaleLanguage() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         const std::string locale = value ? value : "";
@@ -20,8 +21,6 @@ std::string localeLanguage() {
     }
     return "en";
 }
-
-}  // namespace
 
 DesktopJava::DesktopJava(AlertBox& alerts, std::string documentFolder)
     : alerts(alerts), documentFolder(std::move(documentFolder)) {
@@ -36,7 +35,7 @@ std::optional<engine::JavaValue> DesktopJava::callStatic(const engine::JavaMetho
                                                          std::span<const engine::JavaValue> arguments) {
     if (method.className != kSystemClass) return std::nullopt;
     if (method.name == "getBuildVersion") return programVersion();
-    if (method.name == "getSystemLanguageCode") return localeLanguage();
+    if (method.name == "getSystemLanguageCode") return findLocaleLanguage();
     if (method.name == "getAppDocumentPath") return documentFolder;
 
     const auto text = [&](std::size_t index) { return std::get<std::string>(arguments[index]); };

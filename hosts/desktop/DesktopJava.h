@@ -6,6 +6,10 @@
 
 class AlertBox;
 
+// The system's language as the game is told it, as in "pt_BR", from the first of the locale's variables
+// that is set.
+std::string findLocaleLanguage();
+
 class DesktopJava : public engine::JavaBridge {
 public:
     // It is the engine's bridge for as long as it lives.

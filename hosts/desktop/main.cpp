@@ -7,15 +7,19 @@
 #include <fmt/core.h>
 
 #include "app/Launch.h"
+#include "data/LanguageTexts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/DesktopJava.h"
 #include "hosts/desktop/Options.h"
 #include "hosts/desktop/ResourceFolder.h"
+#include "hosts/desktop/SaveFolder.h"
 #include "hosts/desktop/SaveFolderLock.h"
+#include "hosts/desktop/SaveFolderNotice.h"
 
 namespace {
 
@@ -35,45 +39,24 @@ fs::path findResources(const Options& options) {
                                           : fs::path(options.resourceFolder);
 }
 
-// What keeps the game from starting, told on the terminal and, for a player who started it from an
-// icon, in the window.
-struct Refusal {
-    std::string title;
-    std::string message;
-};
-
 struct Saves {
     std::string folder;  // Empty for none.
     std::optional<Refusal> refusal;
 };
 
+// Once the resources are known, so that the game's language can say what stands in the way.
 Saves openSaves(const Options& options, SaveFolderLock& lock) {
-    std::string folder =
-        options.saveFolder.empty() ? takePath(SDL_GetPrefPath("", "spearfall")) : options.saveFolder;
-    if (folder.empty()) {
-        engine::logError("Cannot save ({}). Give a folder with --save-dir.", SDL_GetError());
-        return {};
-    }
-    switch (lock.take(folder)) {
-        case SaveFolderLock::Outcome::held:
-            engine::logError(
-                "Spearfall is already running with the saves in {}. Give another with --save-dir.", folder);
-            return {folder, Refusal{"Spearfall is already running",
-                                    fmt::format("It plays on the saves in {}. Close it first.", folder)}};
-        case SaveFolderLock::Outcome::failed:
-            engine::logError("Cannot lock the saves in {}: {}. Give another folder with --save-dir.", folder,
-                             lock.getProblem().message());
-            return {folder,
-                    Refusal{"Spearfall cannot start",
-                            fmt::format("The saves in {} cannot be locked ({}), and another Spearfall "
-                                        "could write over them.",
-                                        folder, lock.getProblem().message())}};
-        case SaveFolderLock::Outcome::taken:
-            engine::removeUnfinishedSaves(fs::path(folder) / kSaveFile);  // No other run can be saving now.
-            break;
-        case SaveFolderLock::Outcome::unsaveable: break;
-    }
-    return {folder};
+    const std::string folder = options.saveFolder.empty() ? findDefaultSaveFolder() : options.saveFolder;
+    const SaveFolderLock::Outcome outcome =
+        folder.empty() ? SaveFolderLock::Outcome::unsaveable : lock.take(folder);
+    const std::string saveFile = folder.empty() ? "" : (fs::path(folder) / kSaveFile).string();
+    const auto notice = describeSaveFolder(folder, outcome, lock.getProblem(),
+                                           findTextsBeforeLaunch(saveFile, findLocaleLanguage()));
+    if (outcome == SaveFolderLock::Outcome::taken)
+        engine::removeUnfinishedSaves(saveFile);  // No other run can be saving now.
+    if (!notice) return {folder};
+    engine::logError("{}", notice->line);
+    return {folder, notice->refusal};
 }
 
 // Once the window is open, so that what the save's reading says comes after signals are caught.
@@ -86,11 +69,12 @@ void readSave(const Saves& saves) {
 
 int play(const Options& options) {
     SaveFolderLock lock;
-    const Saves saves = openSaves(options, lock);
+    Saves saves;
 
     std::unique_ptr<engine::GlWindow> window;
     std::optional<DesktopHost> host;
     const auto openWindow = [&]() -> std::optional<engine::Size> {
+        saves = openSaves(options, lock);
         std::string problem;
         window = engine::GlWindow::open({.title = "Spearfall",
                                          .size = options.size,
@@ -104,10 +88,10 @@ int play(const Options& options) {
             return window->getPixelSize();
         }
         engine::director().openView("Spearfall", window->getPixelSize());
-        host->tell(saves.refusal->title, saves.refusal->message);
+        host->tell(saves.refusal->title, saves.refusal->message, saves.refusal->button);
         return std::nullopt;
     };
-    // The save is read with the window, or is refused.
+    // The save folder is taken and the save read with the window, or they are refused.
     if (!startGame({.resources = findResources(options), .viewName = "Spearfall", .openDevices = openWindow}))
         return EXIT_FAILURE;
     host->run();

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/audio/sdl/MixerDevice.h"
+#include "engine/render/gl/TextLayout.h"
 #include "hosts/desktop/AlertBox.h"
 #include "hosts/desktop/DesktopJava.h"
 #include "hosts/desktop/Options.h"
+#include "hosts/desktop/SaveFolder.h"
+#include "hosts/desktop/SaveFolderNotice.h"
 #include "hosts/desktop/TickClock.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
@@ -136,6 +139,103 @@ TEST_F(DesktopHostTest, EachOfTwoOpenAlertsRunsItsOwnCallbackOnce) {
     runFor(0.2F);
     EXPECT_THAT(heard, ElementsAre("exit 0", "reset 1"));
     EXPECT_FALSE(alerts.getIsOpen());
+}
+
+// A null stands for a variable that is not set.
+TEST(SaveFolderTest, TheUsersDataFolderIsTakenOnlyFromAPathFromTheRoot) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* saves;
+    } cases[] = {
+        {"/data", "/home/hunter", "/data/spearfall"},
+        {nullptr, "/home/hunter", "/home/hunter/.local/share/spearfall"},
+        {"", "/home/hunter", "/home/hunter/.local/share/spearfall"},
+        {"data", "/home/hunter", "/home/hunter/.local/share/spearfall"},
+        {"./data", "/home/hunter", "/home/hunter/.local/share/spearfall"},
+        {"", "", ""},
+        {nullptr, "home", ""},
+        {"data", nullptr, ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& [dataHome, home, saves] : cases) {
+        for (const auto& [variable, value] :
+             {std::pair("XDG_DATA_HOME", dataHome), std::pair("HOME", home)}) {
+            if (value) {
+                setenv(variable, value, 1);
+            } else {
+                unsetenv(variable);
+            }
+        }
+        EXPECT_EQ(findDefaultSaveFolder(), saves)
+            << (dataHome ? dataHome : "unset") << " " << (home ? home : "unset");
+    }
+}
+
+TEST(SaveFolderNoticeTest, TellsTheTerminalAndTheWindowInTheGivenTextsAndLetsThePlayWhereItCan) {
+    using Outcome = SaveFolderLock::Outcome;
+    const kLanguageTextData texts{.textOK = "Gut",
+                                  .textAlreadyRunningTitle = "Running",
+                                  .textAlreadyRunningMessage = "Held %s.",
+                                  .textCannotStartTitle = "Stopped",
+                                  .textSavesUnlockableMessage = "Unlockable %s.",
+                                  .textNotAFolderMessage = "File %s.",
+                                  .textNowhereToSaveMessage = "Nowhere.",
+                                  .textSaveFolderHint = "Hint."};
+    const std::string shown = showPath("/s");
+    const struct {
+        const char* folder;
+        Outcome outcome;
+        const char* line;  // Empty for nothing to say.
+        std::optional<Refusal> refusal;
+    } cases[] = {
+        {"/s", Outcome::held, "Held /s. Hint.", Refusal{"Running", "Held " + shown + ".", "Gut"}},
+        {"/s", Outcome::notFolder, "File /s. Hint.", Refusal{"Stopped", "File " + shown + ".", "Gut"}},
+        {"/s", Outcome::failed, "Unlockable /s. Hint. (Permission denied)",
+         Refusal{"Stopped", "Unlockable " + shown + ".", "Gut"}},
+        {"", Outcome::unsaveable, "Nowhere. Hint.", std::nullopt},
+        {"/s", Outcome::unsaveable, "", std::nullopt},
+        {"/s", Outcome::taken, "", std::nullopt},
+    };
+    for (const auto& [folder, outcome, line, refusal] : cases) {
+        const auto notice =
+            describeSaveFolder(folder, outcome, make_error_code(std::errc::permission_denied), texts);
+        ASSERT_EQ(notice.has_value(), *line != 0) << line;
+        if (!notice) continue;
+        EXPECT_EQ(notice->line, line);
+        EXPECT_EQ(notice->refusal.has_value(), refusal.has_value()) << line;
+        if (!notice->refusal || !refusal) continue;
+        EXPECT_EQ(notice->refusal->title, refusal->title);
+        EXPECT_EQ(notice->refusal->message, refusal->message);
+        EXPECT_EQ(notice->refusal->button, refusal->button);
+    }
+}
+
+// Laid out as the alert lays out its message, at several widths, in a language that breaks at spaces,
+// one that breaks between phrases and one that runs right to left.
+TEST(SaveFolderNoticeTest, APathInAMessageBreaksOnlyAfterItsSeparators) {
+    const std::string path = "/home/hunter-gatherer/.local/share/spear_fall-saves.d/camp-2026";
+    const std::string messages[] = {
+        "Another Spearfall plays on the saves in %s. Close it first.",
+        "別の\u200bSpearfallが\u200b%s\u200bの\u200bセーブデータで\u200bプレイ中です。",
+        "تستخدم نسخة أخرى من Spearfall الألعاب المحفوظة في %s. أغلقها أولًا.",
+    };
+    const auto isInsideAName = [](const std::string& line) {
+        const char last = line.back();
+        return std::isalnum(static_cast<unsigned char>(last)) || last == '-' || last == '_' || last == '.' ||
+               line.ends_with("\u2060");
+    };
+    for (const std::string& message : messages) {
+        const std::string text =
+            message.substr(0, message.find("%s")) + showPath(path) + message.substr(message.find("%s") + 2);
+        for (const float width : {130.0F, 170.0F, 220.0F, 284.0F}) {
+            const engine::TextLayout layout(text, {.size = 14, .wrapWidth = width});
+            const std::vector<engine::TextLayout::Line> lines = layout.getLines();
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+                EXPECT_FALSE(isInsideAName(lines[i].text)) << width << ": " << lines[i].text;
+            EXPECT_EQ(lines.front().isRightToLeft, message.find("في") != std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(DesktopHostTest, SoundOpensAgainAfterItsEnd) {

@@ -147,7 +147,7 @@ TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
     Process second(command("DISPLAY=" + display + " timeout 60", "--size 480x320", "second"));
     ASSERT_TRUE(waitUntil([&] { return xdotool("search --onlyvisible --name Spearfall windowfocus"); }))
         << folder.read("second");
-    EXPECT_THAT(folder.read("second"), HasSubstr("already running with the saves in"));
+    EXPECT_THAT(folder.read("second"), HasSubstr("Another Spearfall plays on the saves in"));
     EXPECT_TRUE(xdotool("key Return"));
     EXPECT_EQ(second.wait(), 1) << "answered, not stopped by the timeout";
     first.send(SIGTERM);
