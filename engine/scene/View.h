@@ -8,7 +8,7 @@
 namespace engine {
 
 // The design area covers the frame, losing what overflows. The frame is fitted into the host's
-// window with bars, so resizing a window changes nothing for the game.
+// window with bars until the game has taken the window's new size as its frame.
 class View {
 public:
     View(std::string name, Size frameSize);

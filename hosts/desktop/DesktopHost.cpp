@@ -85,9 +85,19 @@ void DesktopHost::tell(std::string title, std::string message, std::string butto
 }
 
 void DesktopHost::draw() {
-    engine::director().getView()->setSurfaceSize(window.getPixelSize());
+    takeWindowSize();
     engine::director().draw(alerts.getOverlay());
     window.present();
+}
+
+// A window of a new size is a new screen for the game, as an app's new surface is: it lays itself out
+// again at a later tick, and until then its frame is fitted into the window with bars.
+void DesktopHost::takeWindowSize() {
+    engine::View& view = *engine::director().getView();
+    const engine::Size size = window.getPixelSize();
+    if (view.getSurfaceSize() == size) return;
+    view.setSurfaceSize(size);
+    engine::director().changeScreenSize(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

@@ -34,6 +34,7 @@ private:
     void press(int touchId, engine::Vec2 location);
     void release(int touchId, engine::Vec2 location);
     engine::Vec2 toDesign(int x, int y) const;
+    void takeWindowSize();
     void draw();
 
     engine::GlWindow& window;

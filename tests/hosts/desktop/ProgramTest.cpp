@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -156,6 +157,31 @@ TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
     // The folder is free again once the first has gone; this one goes on as far as the window.
     EXPECT_EQ(Process(command("SDL_VIDEODRIVER=dummy", "", "second")).wait(), 1);
     EXPECT_THAT(folder.read("second"), HasSubstr("OpenGL ES 2 is not available"));
+}
+
+// A window made wide is a wide screen for the game, as a phone turned round is: no bars at its sides.
+// What the window showed before its change of size stays a moment, so the bars are looked for after it.
+TEST_F(ProgramTest, AWindowOfANewShapeIsFilledByTheGame) {
+    const std::string display = startDisplay("1024x768");
+    Process game(command("DISPLAY=" + display, "--size 1024x768"));
+    ASSERT_TRUE(waitUntil([&] { return xdotool("search --onlyvisible --name Spearfall"); }))
+        << folder.read("output");
+    const unsigned long window = std::stoul(folder.read("answer"));
+    const auto isShownAt = [&](int x, int y) {
+        const auto pixel = readScreenPixel(display, x, y);
+        return pixel && *pixel != 0;
+    };
+    ASSERT_TRUE(waitUntil([&] { return isShownAt(2, 384) && isShownAt(1021, 384); }));
+
+    for (const auto& [width, height] : {std::pair(960, 540), std::pair(900, 506)}) {
+        ASSERT_TRUE(xdotool(fmt::format("windowsize {} {} {}", window, width, height)));
+        std::this_thread::sleep_for(2s);
+        EXPECT_TRUE(
+            waitUntil([&] { return isShownAt(2, height / 2) && isShownAt(width - 3, height / 2); }, 20s))
+            << width << "x" << height;
+    }
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
 }
 
 // Each step repeats its moves until the save shows their effect, so a slow machine only takes longer.
