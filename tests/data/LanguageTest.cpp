@@ -76,6 +76,30 @@ TEST_F(LanguageTest, AlertTextsComeAsTheLanguagesFileHasThemAndAStrangeCodeFinds
         EXPECT_FALSE(findLanguageTexts(code)) << code;
 }
 
+// Another run may be playing on the save, so it is only read: a damaged one stays where it is.
+TEST_F(LanguageTest, BeforeLaunchTheSavesChoiceSpeaksElseTheDevicesAndTheSaveIsOnlyRead) {
+    folder.write("app_xml/alertTexts_de.xml",
+                 R"(<alertTexts><text name="textOK" value="Gut"/></alertTexts>)");
+    folder.write("app_xml/alertTexts_en.xml", R"(<alertTexts><text name="textOK" value="OK"/></alertTexts>)");
+    const std::string chosen = folder.write("chosen", "preferences 1\n_lancode\tde\nend\n");
+    const std::string strange = folder.write("strange", "preferences 1\n_lancode\t../x\nend\n");
+    const std::string damaged = folder.write("damaged", "preferences 1\n_lancode\tde");
+    const struct {
+        std::string save;
+        const char* device;
+        const char* ok;
+    } cases[] = {
+        {chosen, "ko_KR", "Gut"},
+        {folder.pathOf("none"), "de_AT.UTF-8", "Gut"},
+        {folder.pathOf("none"), "kok_IN", "OK"},
+        {strange, "de", "OK"},
+        {damaged, "ko", "OK"},
+    };
+    for (const auto& [save, device, ok] : cases)
+        EXPECT_EQ(findTextsBeforeLaunch(save, device).textOK, ok) << save << " " << device;
+    EXPECT_EQ(folder.read("damaged"), "preferences 1\n_lancode\tde");
+}
+
 // Screens fill these in printf-style, so a stray or missing conversion would be a fault there.
 TEST_F(LanguageTest, EveryLanguageHasItsOwnTextsWithTheirPlaceholders) {
     std::set<std::string> distinct;
