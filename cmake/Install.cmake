@@ -1,7 +1,7 @@
 # What `cmake --install` puts where a Linux desktop looks for it, and the Debian packages that CPack
 # makes with the same rules: the player's component, `game` (the program, its resources, desktop entry,
-# icons and metainfo), and the app developer's, `development` (the JNI library, the jars, the keep
-# rules and the embedding guide).
+# icons and metainfo), and the app developer's, `development` (the JNI library and its log sink's header,
+# the jars, the keep rules and the embedding guide).
 
 include(GNUInstallDirs)
 
@@ -45,10 +45,8 @@ install(DIRECTORY "${icon_folder}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}
 # Only where a JDK built the library and its jars.
 if(TARGET spearfall_jni)
     install(TARGETS spearfall_jni LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development)
-    if(EXISTS "${PROJECT_SOURCE_DIR}/hosts/jni/include")
-        install(DIRECTORY "${PROJECT_SOURCE_DIR}/hosts/jni/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
-            COMPONENT development)
-    endif()
+    install(FILES "${PROJECT_SOURCE_DIR}/hosts/jni/SpearfallLog.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+        COMPONENT development)
     install(FILES "${PROJECT_SOURCE_DIR}/hosts/jni/java/spearfall-rules.pro"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/spearfall-dev" COMPONENT development)
     install(FILES "${PROJECT_SOURCE_DIR}/docs/architecture.md"

@@ -44,6 +44,14 @@ protected:
         return found.size() == 1 ? found[0] : fs::path();
     }
 
+    // The first file of that name below the scratch root's /usr; empty when there is none.
+    fs::path findInstalled(const std::string& name) const {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(installed(""), ignored))
+            if (entry.path().filename() == name) return entry.path();
+        return {};
+    }
+
     // Its exit code; what it printed goes to the file "output".
     int run(const std::string& command) const {
         return Process(fmt::format("cd / && exec {} >'{}' 2>&1", command, folder.pathOf("output"))).wait();
@@ -126,9 +134,39 @@ TEST_F(InstallTest, TheDevelopersComponentHoldsTheLibraryTheJarsTheKeepRulesAndT
     ASSERT_TRUE(install("development")) << folder.read("installing");
     const std::string listed = folder.read("installing");
     for (const char* file :
-         {"/libspearfall.so", "/share/java/spearfall-engine.jar", "/share/java/spearfall-bridges.jar",
-          "/share/spearfall-dev/spearfall-rules.pro", "/share/doc/spearfall-dev/architecture.md"}) {
+         {"/libspearfall.so", "/include/SpearfallLog.h", "/share/java/spearfall-engine.jar",
+          "/share/java/spearfall-bridges.jar", "/share/spearfall-dev/spearfall-rules.pro",
+          "/share/doc/spearfall-dev/architecture.md"}) {
         EXPECT_THAT(listed, HasSubstr(file));
     }
     EXPECT_THAT(listed, testing::Not(HasSubstr("bin/spearfall")));
+}
+
+// An app's own native code compiles against the installed header, links with the installed library, and
+// the loader finds the library by the versioned name that the link recorded.
+TEST_F(InstallTest, AnAppsNativeCodeBuildsAndRunsOnTheInstalledHeaderAndLibrary) {
+    ASSERT_TRUE(install("development")) << folder.read("installing");
+    const fs::path libraries = findInstalled("libspearfall.so").parent_path();
+    ASSERT_FALSE(libraries.empty()) << folder.read("installing");
+    folder.write("app.c", R"(#include <SpearfallLog.h>
+
+static void ignoreLine(int level, const char* line, void* context) {
+    (void)level;
+    (void)line;
+    (void)context;
+}
+
+int main(void) {
+    spearfall_set_log_sink(ignoreLine, 0);
+    spearfall_set_log_sink(0, 0);
+    return SPEARFALL_LOG_DEBUG < SPEARFALL_LOG_INFO && SPEARFALL_LOG_INFO < SPEARFALL_LOG_ERROR ? 0 : 1;
+}
+)");
+    EXPECT_EQ(run(fmt::format("cc -std=c99 -Wall -Wextra -Werror -I'{}' '{}' -L'{}' -lspearfall -o '{}'",
+                              installed("include").string(), folder.pathOf("app.c"), libraries.string(),
+                              folder.pathOf("app"))),
+              0)
+        << folder.read("output");
+    EXPECT_EQ(run(fmt::format("env LD_LIBRARY_PATH='{}' '{}'", libraries.string(), folder.pathOf("app"))), 0)
+        << folder.read("output");
 }
