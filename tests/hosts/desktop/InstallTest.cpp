@@ -23,12 +23,14 @@ constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 class InstallTest : public testing::Test {
 protected:
-    // Of the release build, whose resources the tests read; as a package would, into /usr.
+    // The release build, whose resources the tests read.
+    static std::string releaseBuild() { return fs::path(resourceFolder()).parent_path(); }
+
+    // As a package would, into /usr.
     bool install(const std::string& component) const {
-        const std::string build = fs::path(resourceFolder()).parent_path();
         return Process(fmt::format(
                            "DESTDIR='{}' exec cmake --install '{}' --prefix /usr --component {} >'{}' 2>&1",
-                           folder.pathOf("root"), build, component, folder.pathOf("installing")))
+                           folder.pathOf("root"), releaseBuild(), component, folder.pathOf("installing")))
                    .wait() == 0;
     }
 
@@ -87,7 +89,7 @@ std::pair<int, int> readPictureSize(const std::string& png) {
 // there; the damaged save's line tells that it has got past them.
 TEST_F(InstallTest, TheInstalledProgramTellsItsVersionAndStartsOnItsInstalledResources) {
     ASSERT_TRUE(install("game")) << folder.read("installing");
-    const fs::path program = installed("bin/spearfall");
+    const fs::path program = installed("games/spearfall");
     const std::string metainfo = read(findOnlyFile("share/metainfo"));
     const std::string version = findValue(metainfo, "<release version=\"([^\"]+)\"");
     ASSERT_FALSE(version.empty()) << metainfo;
@@ -115,13 +117,13 @@ TEST_F(InstallTest, ItsDesktopEntryAndMetainfoPassTheirChecksAndNameWhatIsInstal
 
     EXPECT_EQ(run(fmt::format("desktop-file-validate '{}'", entry.string())), 0);
     EXPECT_EQ(folder.read("output"), "");
-    EXPECT_EQ(run(fmt::format("appstreamcli validate --no-net '{}'", metainfo.string())), 0)
+    EXPECT_EQ(run(fmt::format("appstreamcli validate --pedantic --no-net '{}'", metainfo.string())), 0)
         << folder.read("output");
 
     // The metainfo launches the entry by its name, which launches the program and shows its icon.
     const std::string text = read(entry);
     EXPECT_THAT(read(metainfo), HasSubstr(fmt::format(">{}<", entry.filename().string())));
-    EXPECT_TRUE(fs::is_regular_file(installed("bin/" + findValue(text, "\nExec=(\\S+)"))));
+    EXPECT_TRUE(fs::is_regular_file(installed("games/" + findValue(text, "\nExec=(\\S+)"))));
     const std::string icon = findValue(text, "\nIcon=(\\S+)");
     for (const int side : kIconSides) {
         const fs::path picture =
@@ -139,7 +141,7 @@ TEST_F(InstallTest, TheDevelopersComponentHoldsTheLibraryTheJarsTheKeepRulesAndT
           "/share/doc/spearfall-dev/architecture.md"}) {
         EXPECT_THAT(listed, HasSubstr(file));
     }
-    EXPECT_THAT(listed, testing::Not(HasSubstr("bin/spearfall")));
+    EXPECT_THAT(listed, testing::Not(HasSubstr("games/spearfall")));
 }
 
 // An app's own native code compiles against the installed header, links with the installed library, and
@@ -169,4 +171,21 @@ int main(void) {
         << folder.read("output");
     EXPECT_EQ(run(fmt::format("env LD_LIBRARY_PATH='{}' '{}'", libraries.string(), folder.pathOf("app"))), 0)
         << folder.read("output");
+}
+
+// Debian's own checks find no error in either package that cpack makes.
+TEST_F(InstallTest, LintianFindsNoErrorInEitherPackage) {
+    ASSERT_EQ(run(fmt::format("cpack --config '{}/CPackConfig.cmake' -B '{}'", releaseBuild(),
+                              folder.pathOf("packages"))),
+              0)
+        << folder.read("output");
+    std::vector<fs::path> packages;
+    for (const auto& entry : fs::directory_iterator(folder.pathOf("packages")))
+        if (entry.path().extension() == ".deb") packages.push_back(entry.path());
+    ASSERT_EQ(packages.size(), 2U) << folder.read("output");
+    for (const fs::path& package : packages) {
+        EXPECT_EQ(run(fmt::format("lintian --fail-on error '{}'", package.string())), 0)
+            << package.filename() << ":\n"
+            << folder.read("output");
+    }
 }
