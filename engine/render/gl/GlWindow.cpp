@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -70,6 +71,7 @@ bool GlWindow::createContext(const Options& options) {
     if (!built) return false;
 
     SDL_GL_SetSwapInterval(1);
+    isSwapIdle = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     backEnd = built.get();
     setRenderer(std::move(built));
     return true;
@@ -92,6 +94,7 @@ Size GlWindow::getPointerSize() const {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(window);
+    if (isSwapIdle) glFinish();
 }
 
 Bitmap GlWindow::readPixels() const {

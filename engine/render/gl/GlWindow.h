@@ -47,6 +47,10 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     GlRenderer* backEnd = nullptr;  // Owned by the engine.
+    // A surface that shows nothing is a buffer that a swap leaves alone: nothing hands its frame to the
+    // driver or waits for it. A software driver would queue frame after frame, and the end of the context
+    // would draw them all first: 47 s after a quarter of a minute at 8192 x 8192. So each is waited for.
+    bool isSwapIdle = false;
 };
 
 }  // namespace engine

@@ -133,6 +133,24 @@ TEST_F(ProgramTest, ItSetsADamagedSaveAsideRemovesUnfinishedOnesAndASignalEndsIt
     }
 }
 
+// A surface that shows nothing, as large as a side may be: the frames that it has drawn are done with as they
+// go, and not left for the end of the program to draw.
+TEST_F(ProgramTest, ASignalEndsItPromptlyOnTheLargestSurface) {
+    constexpr auto kPlaying = 8s;  // Long enough for frames to have piled up, had they been left.
+    constexpr auto kPrompt = 5s;
+    folder.write(std::string(kSaveFolder) + "/progress.txt", "damaged");
+    folder.write("output", "");
+    Process game(command("SDL_VIDEODRIVER=offscreen", "--size 8192x8192"));
+    ASSERT_TRUE(
+        waitUntil([this] { return folder.read("output").find("it is kept as") != std::string::npos; }));
+    std::this_thread::sleep_for(kPlaying);
+
+    const auto signalled = std::chrono::steady_clock::now();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kPrompt);
+}
+
 // Two runs on one save would each write their own progress over the other's: a gift taken in one and
 // a day won in the other, and one of them is lost.
 TEST_F(ProgramTest, ASecondRunOnTheSameSavesIsRefusedWhileTheFirstPlays) {
