@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "data/GameTables.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
@@ -22,7 +25,7 @@ constexpr XQNumberField kPropNumbers[] = {{"x", -4000, 4000}, {"y", -4000, 4000}
 }  // namespace
 
 // As in "x:40,y:-8,r:10". The file's rotation is anticlockwise.
-engine::Retained<XQPropData> ClipDataXMLParser::readProp(std::string_view text) const {
+engine::Retained<XQPropData> ClipDataXMLParser::readProp(std::string_view text) {
     engine::Vec2 position;
     float rotation = 0;
     for (const std::string& item : XQStringUtils::getSplitVector(text, ",")) {
@@ -30,7 +33,7 @@ engine::Retained<XQPropData> ClipDataXMLParser::readProp(std::string_view text) 
         if (pair.size() < 2) continue;
         const auto field = std::ranges::find(kPropNumbers, pair[0], &XQNumberField::name);
         if (field == std::end(kPropNumbers)) continue;
-        const float value = getBoundedNumber(pair[1], *field);
+        const float value = readPropNumber(*field, pair[1]);
         if (pair[0] == "x") position.x = value * kPointsPerUnit;
         if (pair[0] == "y") position.y = value * kPointsPerUnit;
         if (pair[0] == "r") rotation = -value;
@@ -42,7 +45,7 @@ engine::Retained<XQPropData> ClipDataXMLParser::readProp(std::string_view text) 
 }
 
 // As in "head=x:40,r:10@arm=y:2".
-engine::Retained<XQFrameData> ClipDataXMLParser::readFrame(std::string_view text, int number) const {
+engine::Retained<XQFrameData> ClipDataXMLParser::readFrame(std::string_view text, int number) {
     auto frame = engine::make<XQFrameData>();
     frame->setNo(number);
     for (const std::string& part : XQStringUtils::getSplitVector(text, "@")) {
@@ -50,6 +53,20 @@ engine::Retained<XQFrameData> ClipDataXMLParser::readFrame(std::string_view text
         if (pair.size() == 2) frame->getPropDataMp()[pair[0]] = readProp(pair[1]);
     }
     return frame;
+}
+
+float ClipDataXMLParser::readPropNumber(const XQNumberField& field, const std::string& text) {
+    const HeldNumber number = holdNumber(text, field);
+    if (number.isHeld && heldNumberCount++ == 0) firstHeldNumber = fmt::format("{} {}", field.name, text);
+    return static_cast<float>(number.value);
+}
+
+void ClipDataXMLParser::tellHeldNumbers() const {
+    if (heldNumberCount == 0) return;
+    engine::logError(
+        "{}: the label {} of the clip {} holds numbers outside their ranges, which are held to "
+        "them: {} in all, the first {}",
+        getPlace(), currentFramesLabel, currentClipData->getID(), heldNumberCount, firstHeldNumber);
 }
 
 void ClipDataXMLParser::nodeStart(const std::string& name, const Attributes& attributes) {
@@ -61,6 +78,7 @@ void ClipDataXMLParser::nodeStart(const std::string& name, const Attributes& att
     } else if (name == "frames") {
         currentFramesLabel = getText(attributes, "label");
         currentFrameDataVec.clear();
+        heldNumberCount = 0;
         const float travel = getNumber(attributes, "travel", kLabelNumbers);
         if (currentClipData && travel != 0) currentClipData->setTravel(currentFramesLabel, travel);
     }
@@ -77,6 +95,8 @@ void ClipDataXMLParser::nodeValue(const std::string& name, const std::string& te
 void ClipDataXMLParser::nodeEnd(const std::string& name) {
     if (!currentClipData) return;
     if (name == "frames") {
+        tellHeldNumbers();
+        currentClipData->addHeldNumbers(std::exchange(heldNumberCount, 0));
         currentClipData->getFramesMp()[currentFramesLabel] = std::exchange(currentFrameDataVec, {});
     } else if (name == "clip") {
         filled->getClipDataMp().insert(currentClipData->getID(), currentClipData);

@@ -184,6 +184,29 @@ TEST_F(DataFilesTest, ANumberBeyondItsRangeTakesTheNearestBoundAndIsLoggedWithIt
                             HasSubstr("m1_001.xml:4: upperTranslation"), HasSubstr("clips.xml:2: rate")));
 }
 
+// A label is one line of the file, and a damaged one may hold thousands of numbers.
+TEST_F(DataFilesTest, AClipsNumbersBeyondTheirRangesAreHeldToThemAndToldInALineForEachLabel) {
+    folder.write("clips.xml", R"(<clips>
+      <clip id="deer" rate="30">
+        <frames label="walk">head=x:4e6,y:-9e9,r:nan|head=x:4@arm=r:inf|arm=x:-4001</frames>
+        <frames label="rest">head=x:4000,y:-4000,r:3600</frames>
+        <frames label="leap">head=y:1e39</frames>
+      </clip>
+    </clips>)");
+    data().loadClipData("clips.xml");
+    const XQClipData& clip = *data().getClipDataMp().find("deer");
+    EXPECT_EQ(clip.getHeldNumberCount(), 6);
+    const XQFrameDataVec& walk = clip.getFrames("walk");
+    EXPECT_EQ(walk.at(0)->getProp("head")->getPosition(), engine::Vec2(1000, -1000));
+    EXPECT_EQ(walk[0]->getProp("head")->getRotation(), 0);
+    EXPECT_EQ(walk.at(1)->getProp("arm")->getRotation(), -3600);
+    EXPECT_EQ(walk.at(2)->getProp("arm")->getPosition(), engine::Vec2(-1000, 0));
+    EXPECT_THAT(log.getErrors(),
+                ElementsAre(AllOf(HasSubstr("clips.xml:3: the label walk of the clip deer"),
+                                  HasSubstr("5 in all, the first x 4e6")),
+                            AllOf(HasSubstr("clips.xml:5: the label leap"), HasSubstr("1 in all"))));
+}
+
 TEST_F(DataFilesTest, ADamagedOrMissingFileIsLoggedAndKeepsWhatWasComplete) {
     folder.write("clips.xml",
                  "<clips><clip id='whole' rate='30'/>\n<clip id='cut' rate='30'>\n<frames label=");

@@ -39,6 +39,10 @@ public:
         return found == travelMp.end() ? 0 : found->second;
     }
     void setTravel(const std::string& label, float pixels) { travelMp[label] = pixels; }
+    // The numbers of the frames that were beyond their ranges in the file, each held to its range: the poses
+    // are not those that were drawn, and a part may stand a screen away from the rest.
+    int getHeldNumberCount() const { return heldNumberCount; }
+    void addHeldNumbers(int count) { heldNumberCount += count; }
 
 private:
     int labelCount = 0;
@@ -46,4 +50,5 @@ private:
     std::string id;
     XQFramesMp framesMp;
     std::map<std::string, float, std::less<>> travelMp;
+    int heldNumberCount = 0;
 };

@@ -121,12 +121,18 @@ engine::Vec2 XQXMLParser::getPoint(const Attributes& attributes, XQNumberFields 
 }
 
 float XQXMLParser::getBoundedNumber(std::string_view text, const XQNumberField& field) const {
+    const HeldNumber number = holdNumber(text, field);
+    if (number.isHeld) {
+        engine::logError("{}: {} {} is outside {} to {}; {} is used", getPlace(), field.name, text,
+                         field.lowest, field.highest, number.value);
+    }
+    return static_cast<float>(number.value);
+}
+
+XQXMLParser::HeldNumber XQXMLParser::holdNumber(std::string_view text, const XQNumberField& field) {
     const double number = parseWide<double>(text);
-    if (number >= field.lowest && number <= field.highest) return static_cast<float>(number);
-    const double sound = std::clamp(std::isnan(number) ? 0 : number, field.lowest, field.highest);
-    engine::logError("{}: {} {} is outside {} to {}; {} is used", getPlace(), field.name, text, field.lowest,
-                     field.highest, sound);
-    return static_cast<float>(sound);
+    if (number >= field.lowest && number <= field.highest) return {number, false};
+    return {std::clamp(std::isnan(number) ? 0 : number, field.lowest, field.highest), true};
 }
 
 // Every reader asks only for its own fields, so a name without a range is a fault of the reader.

@@ -64,6 +64,13 @@ protected:
     int getInteger(const Attributes& attributes, std::string_view name, XQNumberFields fields) const;
     engine::Vec2 getPoint(const Attributes& attributes, XQNumberFields fields) const;
     float getBoundedNumber(std::string_view text, const XQNumberField& field) const;
+    // The same number without the line in the log, and whether it was beyond its range: for a reader of
+    // many numbers on one line, which tells of them together.
+    struct HeldNumber {
+        double value;
+        bool isHeld;
+    };
+    static HeldNumber holdNumber(std::string_view text, const XQNumberField& field);
     static const XQNumberField& findField(XQNumberFields fields, std::string_view name);
 
     // Where the element that started last stands, as "file:line", for the log.
