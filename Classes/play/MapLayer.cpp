@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipActorHunter.h"
+#include "hunter/HunterArt.h"
 #include "hunter/HunterLabels.h"
 #include "play/ScrollingStrip.h"
 
@@ -24,6 +25,8 @@ AppData& getData() {
 constexpr float kGravity = -20;  // Metres a second squared.
 
 constexpr const char* kAnimalLabels[] = {"base"};
+// His weapon follows the frames through his weapon's own code.
+constexpr const char* kHunterPartsPlacedApart[] = {HunterPart::weapon};
 
 // A part without shapes would fall through the ground and meet nothing.
 XQSprite* findTrunk(const XQActorClip& clip, const std::string& creature) {
@@ -68,6 +71,39 @@ bool isWhole(const BuiltField& field) {
     return false;
 }
 
+bool isPlacedByAFrame(const XQClipData& clip, const std::string& part) {
+    return std::ranges::any_of(clip.getFramesMp(), [&part](const auto& label) {
+        return std::ranges::any_of(label.second, [&part](const XQFrameData* frame) {
+            return frame->getPropDataMp().contains(part);
+        });
+    });
+}
+
+// Frames with numbers held to their ranges fling the creature's parts a screen apart, and a part that no
+// frame places stays where it was built: he may be out of the finger's reach, the animal never strike or be
+// struck, and a day without a time limit never end. Besides the parts in the clip, some are placed from its
+// frames by other code.
+bool canMove(const XQSpriteClip& creature, std::span<const char* const> partsPlacedApart) {
+    const XQClipData& clip = *creature.getClipData();
+    if (clip.getHeldNumberCount() > 0) {
+        engine::logError(
+            "The round cannot start with the clip {}, whose frames held numbers outside their "
+            "ranges: {} in all",
+            clip.getID(), clip.getHeldNumberCount());
+        return false;
+    }
+    std::vector<std::string> parts(partsPlacedApart.begin(), partsPlacedApart.end());
+    for (const auto& [part, isInClip] : creature.getSpriteInClipBoolMp()) {
+        if (isInClip) parts.push_back(part);
+    }
+    const auto unplaced = std::ranges::find_if_not(
+        parts, [&clip](const std::string& part) { return isPlacedByAFrame(clip, part); });
+    if (unplaced == parts.end()) return true;
+    engine::logError("The round cannot start with the clip {}, of which no frame places the part {}",
+                     clip.getID(), *unplaced);
+    return false;
+}
+
 template <class Record>
 Record* require(Record* record, std::string_view name) {
     if (!record) engine::logError("The round cannot start without {}", name);
@@ -109,7 +145,8 @@ bool isPlayable(const kWeaponData& weaponData, const BuiltField& field, const XQ
     if (!isWhole(field)) return false;
     // Checked under the names that his weapon gives them. Without the frames of one he would stand in it for
     // good, and the round would never end.
-    return hasAllLabels(hunter, kHunterPlayedLabels) && hasAllLabels(animal, kAnimalLabels);
+    return hasAllLabels(hunter, kHunterPlayedLabels) && hasAllLabels(animal, kAnimalLabels) &&
+           canMove(hunter, kHunterPartsPlacedApart) && canMove(animal, {});
 }
 
 int getCampNumber() {

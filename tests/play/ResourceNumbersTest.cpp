@@ -128,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Clips, ResourceNumbersTest,
     testing::Values(Mutation{"clipData_hunter.xml", "<clip", R"(rate="[^"]*")", R"(rate="0")"},
-                    Mutation{"clipData_animalT1.xml", "<clip", R"(rate="[^"]*")", R"(rate="3e38")"},
-                    Mutation{"clipData_hunter.xml", R"(label="base")", R"(hunterBodyA1=x:[-0-9.]*)",
-                             "hunterBodyA1=x:3e38"},
-                    Mutation{"clipData_animalT1.xml", R"(label="base")", R"(r:[-0-9.]*)", "r:nan"}));
+                    Mutation{"clipData_animalT1.xml", "<clip", R"(rate="[^"]*")", R"(rate="3e38")"}));
 
 // Numbers picked at random from the files of a day and its creatures, all changed at once.
 class ResourceSweepTest : public ChangedResourcesTest, public testing::WithParamInterface<std::uint32_t> {

@@ -182,3 +182,84 @@ INSTANTIATE_TEST_SUITE_P(
                     Misstatement{"crossedLimits", ".xml", R"(lowerAngle="[^"]*" upperAngle="[^"]*")",
                                  R"(lowerAngle="900" upperAngle="-900")"}),
     [](const testing::TestParamInfo<Misstatement>& info) { return info.param.name; });
+
+namespace {
+
+// A creature's clip file harmed so that its frames cannot move him as a round needs.
+struct ClipHarm {
+    const char* name;
+    const char* files;
+    Harm harm;
+};
+
+void PrintTo(const ClipHarm& harm, std::ostream* out) {
+    *out << harm.name;
+}
+
+Harm replaceEach(const char* pattern, const char* replacement) {
+    return [=](const std::string&, const std::string& content) {
+        return std::regex_replace(content, std::regex(pattern), replacement);
+    };
+}
+
+Harm replaceFirst(const char* pattern, const char* replacement) {
+    return [=](const std::string&, const std::string& content) {
+        return std::regex_replace(content, std::regex(pattern), replacement,
+                                  std::regex_constants::format_first_only);
+    };
+}
+
+class UnmovingCreatureTest : public HarmedResourcesTest, public testing::WithParamInterface<ClipHarm> {
+protected:
+    void SetUp() override {
+        launchWith(GetParam().files, [&](const std::string& name, const std::string& content) {
+            labelCount += countLabels(content);
+            return GetParam().harm(name, content);
+        });
+    }
+
+    static std::size_t countLabels(const std::string& content) {
+        const std::regex label("<frames ");
+        return static_cast<std::size_t>(std::distance(
+            std::sregex_iterator(content.begin(), content.end(), label), std::sregex_iterator()));
+    }
+
+    std::size_t labelCount = 0;  // Of the harmed files.
+};
+
+}  // namespace
+
+// The camps and the last day of the third theme have no time limit: played, they would never end.
+TEST_P(UnmovingCreatureTest, TheDayIsRefusedWithTheAlertAndTheLogSaysOnceWhy) {
+    // A file's numbers beyond their ranges are told by the label, not one by one.
+    EXPECT_LE(log.getErrors().size(), labelCount);
+    const kLanguageTextData texts = data().getLanguageTextData();
+    for (const auto& [theme, day] : {std::pair(kTrainingTheme, 1), std::pair(3, 30)}) {
+        const std::size_t errorsBefore = log.getErrors().size();
+        const std::size_t alertsBefore = java.alerts.size();
+        showRound(theme, day);
+        EXPECT_FALSE(findMap());
+        ASSERT_TRUE(runUntil([&] { return java.alerts.size() > alertsBefore; }, 3)) << "theme " << theme;
+        EXPECT_EQ(java.alerts.back().title, texts.textDataErrorTitle);
+        EXPECT_EQ(java.alerts.back().message, texts.textRoundDataErrorMessage);
+        const std::vector<std::string> errors = log.getErrors();
+        EXPECT_THAT(std::vector(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end()),
+                    testing::ElementsAre(testing::HasSubstr("The round cannot start with the clip ")))
+            << "theme " << theme;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, UnmovingCreatureTest,
+    testing::Values(
+        ClipHarm{"hunterFlungApart", "clipData_hunter", replaceEach(R"(([xyr]):(-?[0-9.]+))", "$1:$2e6")},
+        ClipHarm{"hunterOneNumber", "clipData_hunter",
+                 replaceFirst(R"(hunterBodyA1=x:[-0-9.]*)", "hunterBodyA1=x:3e38")},
+        ClipHarm{"hunterNamesUnreadable", "clipData_hunter",
+                 replaceEach(R"(([A-Za-z0-9_]+)=([xyr]:))", "$1~$2")},
+        ClipHarm{"hunterWeaponUnplaced", "clipData_hunter", replaceEach("weaponA1=", "weaponB1=")},
+        ClipHarm{"animalFlungApart", "clipData_animal", replaceEach(R"(([xyr]):(-?[0-9.]+))", "$1:$2e6")},
+        ClipHarm{"animalOneNumber", "clipData_animal", replaceFirst(R"(r:[-0-9.]*)", "r:nan")},
+        ClipHarm{"animalNamesUnreadable", "clipData_animal",
+                 replaceEach(R"(([A-Za-z0-9_]+)=([xyr]:))", "$1~$2")}),
+    [](const testing::TestParamInfo<ClipHarm>& info) { return info.param.name; });

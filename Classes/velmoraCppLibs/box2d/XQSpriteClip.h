@@ -133,6 +133,7 @@ public:
     // The frames that the label would play, after its replacement; none for a label the clip lacks.
     const XQFrameDataVec& getFramesOfLabel(const std::string& label) const;
     ByName<bool>& getSpriteInClipBoolMp() { return spriteInClipBoolMp; }
+    const ByName<bool>& getSpriteInClipBoolMp() const { return spriteInClipBoolMp; }
 
 protected:
     // Gives the selected label another speed, in frames a second.
