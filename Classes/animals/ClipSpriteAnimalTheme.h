@@ -1,12 +1,14 @@
-// The view of the animal of theme 1 to 4, with a blinking eye.
+// The view of the animal of a hunted theme, with a blinking eye, as its species' figure describes it. Each
+// species names its own, ClipSpriteAnimalOf its theme, in its file.
 #pragma once
 
 #include "animals/ClipSpriteAnimal.h"
 
+struct AnimalFigure;
+struct Species;
+
 class ClipSpriteAnimalTheme : public ClipSpriteAnimal {
 public:
-    struct Figure;
-
     void assembleSkin(int z) override;
     void animateSelecting() override;
     void updateSprite() override;
@@ -16,10 +18,13 @@ protected:
     explicit ClipSpriteAnimalTheme(int theme);
 
 private:
+    explicit ClipSpriteAnimalTheme(const Species& species);
+
     void addPart(const XQDisplayData& item, const XQBodyData& body, int z) override;
     void addEye(XQSprite& head, const XQBodyData& body);
 
-    const Figure& figure;
+    const std::string animal;  // The key of its clip and of its figure's assembly.
+    const AnimalFigure& figure;
     const std::string headName;
 };
 
@@ -31,8 +36,3 @@ public:
     }
     ClipSpriteAnimalOf() : ClipSpriteAnimalTheme(Theme) {}
 };
-
-using ClipSpriteAnimalT1 = ClipSpriteAnimalOf<1>;
-using ClipSpriteAnimalT2 = ClipSpriteAnimalOf<2>;
-using ClipSpriteAnimalT3 = ClipSpriteAnimalOf<3>;
-using ClipSpriteAnimalT4 = ClipSpriteAnimalOf<4>;

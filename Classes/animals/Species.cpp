@@ -1,5 +1,10 @@
 #include "animals/Species.h"
 
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "data/Progress.h"
 #include "velmoraCppLibs/utils/XQStringUtils.h"
 
 namespace {
@@ -53,10 +58,19 @@ const ShadowShape& Species::getShadowShape(int camp) const {
     return hasCamp ? campShadows[camp - 1] : shadow;
 }
 
+Species::Names Species::getAssembledFigures() const {
+    if (campShadows.empty()) return {animal};
+    Names figures;
+    for (int camp = 1; camp <= std::ssize(campShadows); ++camp)
+        figures.push_back(fmt::format("{}Camp{}", animal, camp));
+    return figures;
+}
+
 const Species* findSpeciesOfTheme(int theme) {
     constexpr const Species& (*kSpecies[])() = {getSpeciesT0, getSpeciesT1, getSpeciesT2, getSpeciesT3,
                                                 getSpeciesT4};
-    return theme >= 0 && theme < std::ssize(kSpecies) ? &kSpecies[theme]() : nullptr;
+    static_assert(std::size(kSpecies) == kThemeCount, "one species for each theme");
+    return theme >= 0 && theme < kThemeCount ? &kSpecies[theme]() : nullptr;
 }
 
 const Species& getSpeciesOfTheme(int theme) {

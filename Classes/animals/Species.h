@@ -1,6 +1,7 @@
 // One kind of animal, described once: the tables that its own code reads, what makes it in a round and on
 // the menus, its shadow, the roles of its parts, the frames in which it strikes, how it enters and what it
-// does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp.
+// does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp,
+// and the table of them by theme is checked against the count of themes.
 #pragma once
 
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "actors/Field.h"
 #include "actors/PartRoles.h"
+#include "animals/AnimalFigure.h"
 #include "animals/AnimalShadow.h"
 #include "animals/AnimalTraits.h"
 
@@ -83,6 +85,9 @@ struct Species {
     const StrikeWindow* findWindow(Victim victim, std::string_view label, int frame, bool isReversed) const;
     // Under the animal that the camp number dresses, where the species has camps.
     const ShadowShape& getShadowShape(int camp) const;
+    // The keys of the assembled figures that the start-up reads: one for each camp, as "animalT0Camp1",
+    // or, for a species without camps, its own.
+    Names getAssembledFigures() const;
 
     // The key of the animal's clip, with which its parts' identifiers begin.
     std::string animal;
@@ -96,6 +101,8 @@ struct Species {
     // from camp 1 on; a camp number beyond them takes `shadow`.
     ShadowShape shadow;
     std::vector<ShadowShape> campShadows;
+    // How its figure blinks, gestures and sounds on a theme card. The training target's has its own class.
+    AnimalFigure figure;
 
     std::vector<PartRow> masks;
     int otherMask = solidOn(Category::middleLane);
@@ -141,7 +148,7 @@ ClipSpriteAnimal* createViewOf(XQClipData* clip, engine::Node* parent, const Ani
     return View::create(clip, parent, look);
 }
 
-// Of the animal of a theme, from 0 to 4; null for any other number.
+// Of the animal of a theme, from 0 to kThemeCount - 1; null for any other number.
 const Species* findSpeciesOfTheme(int theme);
 const Species& getSpeciesOfTheme(int theme);
 

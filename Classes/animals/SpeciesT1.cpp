@@ -72,6 +72,20 @@ AnimalTraits describeTraits() {
     };
 }
 
+AnimalFigure describeFigure() {
+    using Sound = AnimalFigure::Sound;
+    return {
+        .eyedParts = "animalT1Head*",
+        .selection = {{AnimalLabel::defense2}},
+        .sounds = {Sound{AnimalLabel::defense1, "animalT1_voice2.wav", 0.6F},
+                   Sound{AnimalLabel::defense1, cue::kStep, 1, 0.75F, AnimalFigure::kGestureStep},
+                   Sound{AnimalLabel::defense2, "animalT1_voice3.wav", 0.8F},
+                   Sound{AnimalLabel::defense2, cue::kStep, 1, 0.84F, AnimalFigure::kGestureStep}},
+    };
+}
+
+using ClipSpriteAnimalT1 = ClipSpriteAnimalOf<1>;
+
 }  // namespace
 
 const Species& getSpeciesT1() {
@@ -79,6 +93,7 @@ const Species& getSpeciesT1() {
         .animal = "animalT1",
         .traits = describeTraits(),
         .shadow = {{0.4744F, 0.5247F}, {1, 1}},
+        .figure = describeFigure(),
         .masks =
             {
                 {{"ArmB", "LegB", "HornB"}, solidOn(Category::farLane)},

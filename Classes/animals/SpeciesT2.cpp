@@ -84,6 +84,21 @@ AnimalTraits describeTraits() {
     };
 }
 
+AnimalFigure describeFigure() {
+    using Sound = AnimalFigure::Sound;
+    return {
+        .eyedParts = "animalT2Head*",
+        .blinkPhase = 1.3F,
+        .selection = {{AnimalLabel::defense2}},
+        .sounds = {Sound{AnimalLabel::defense1, "animalT2_voice2.wav", 0.6F},
+                   Sound{AnimalLabel::defense1, cue::kStep, 1, 0.75F, AnimalFigure::kGestureStep},
+                   Sound{AnimalLabel::defense2, "animalT2_voice3.wav", 0.8F, 0.1F},
+                   Sound{AnimalLabel::defense2, cue::kStep, 1, 0.65F, AnimalFigure::kSound2}},
+    };
+}
+
+using ClipSpriteAnimalT2 = ClipSpriteAnimalOf<2>;
+
 }  // namespace
 
 const Species& getSpeciesT2() {
@@ -91,6 +106,7 @@ const Species& getSpeciesT2() {
         .animal = "animalT2",
         .traits = describeTraits(),
         .shadow = {{0.4686F, 0.5F}, {1.1F, 1.05F}},
+        .figure = describeFigure(),
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},

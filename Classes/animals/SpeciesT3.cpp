@@ -129,6 +129,21 @@ AnimalTraits describeTraits() {
     };
 }
 
+AnimalFigure describeFigure() {
+    using Sound = AnimalFigure::Sound;
+    return {
+        .eyedParts = "animalT3Head*",
+        .blinkPhase = 2.5F,
+        .selection = {{AnimalLabel::defense2Start},
+                      {AnimalLabel::defense2Act, 2},
+                      {AnimalLabel::defense2End}},
+        .sounds = {Sound{AnimalLabel::defense2Start, "animalT3_voice2.wav", 1, 0.5F},
+                   Sound{"defense2_act*|attack3_act*", "animalT3_voice3.wav", 1, 0.05F}},
+    };
+}
+
+using ClipSpriteAnimalT3 = ClipSpriteAnimalOf<3>;
+
 }  // namespace
 
 const Species& getSpeciesT3() {
@@ -136,6 +151,7 @@ const Species& getSpeciesT3() {
         .animal = "animalT3",
         .traits = describeTraits(),
         .shadow = {{0.4591F, 0.5056F}, {0.88F, 1.1F}},
+        .figure = describeFigure(),
         .masks =
             {
                 {{"ArmB", "LegB"}, solidOn(Category::farLane)},

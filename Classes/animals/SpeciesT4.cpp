@@ -144,6 +144,20 @@ AnimalTraits describeTraits() {
     };
 }
 
+AnimalFigure describeFigure() {
+    using Sound = AnimalFigure::Sound;
+    return {
+        .eyedParts = "animalT4HeadA1*",
+        .blinkPhase = 0.2F,
+        .selection = {{AnimalLabel::defense2}},
+        .sounds = {Sound{AnimalLabel::defense1, "animalT4_voice1.wav"},
+                   Sound{AnimalLabel::defense2, "animalT4_voice2.wav"},
+                   Sound{AnimalLabel::defense2, cue::kStep, 0.5F, 0.96F, AnimalFigure::kSound2}},
+    };
+}
+
+using ClipSpriteAnimalT4 = ClipSpriteAnimalOf<4>;
+
 }  // namespace
 
 const Species& getSpeciesT4() {
@@ -151,6 +165,7 @@ const Species& getSpeciesT4() {
         .animal = "animalT4",
         .traits = describeTraits(),
         .shadow = {{0.4943F, 0.505F}, {1.3F, 1.25F}},
+        .figure = describeFigure(),
         .masks =
             {
                 {{"ArmB", "LegB", "HeadA2"}, solidOn(Category::farLane)},

@@ -15,6 +15,8 @@
 #include "app/SoundEffects.h"
 #include "data/AppData.h"
 #include "data/BuildSettings.h"
+#include "data/Progress.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ReadAhead.h"
 #include "engine/render/FrameCache.h"
@@ -35,11 +37,7 @@ AppData& getData() {
     return *AppData::getInstance();
 }
 
-constexpr const char* kCreatures[] = {
-    "hunter",   "animalT0Camp1", "animalT0Camp2", "animalT0Camp3", "animalT0Camp4",
-    "animalT1", "animalT2",      "animalT3",      "animalT4",
-};
-
+constexpr char kHunter[] = "hunter";
 constexpr char kEffectSheet[] = "@effect_game.plist";
 constexpr char kBodyFile[] = "bodyData.xml";
 constexpr char kHunterClips[] = "clipData_hunter.xml";
@@ -67,7 +65,12 @@ struct DataReading {
 // screen shows at once.
 std::vector<DataReading> getDataReadings() {
     std::vector<DataReading> readings{{kBodyFile, GameTables::readBodyData, &GameTables::takeBodyData}};
-    for (const char* creature : kCreatures) {
+    std::vector<std::string> creatures{kHunter};
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const std::vector<std::string> figures = getSpeciesOfTheme(theme).getAssembledFigures();
+        creatures.insert(creatures.end(), figures.begin(), figures.end());
+    }
+    for (const std::string& creature : creatures) {
         std::string file = fmt::format("assemble_{}.xml", creature);
         readings.push_back({file, [file, creature] { return GameTables::readAssembleData(file, creature); },
                             &GameTables::takeAssembleData});
@@ -98,8 +101,14 @@ void registerServiceIdentifiers() {
     XQGameService* service = XQGameService::getInstance();
     service->setKeyCode(XQEncoder::getInstance()->getStringFromCode(BuildSettings::kServiceKeyCode.getText(),
                                                                     BuildSettings::kServiceOuterKey));
-    for (const auto& identifier : BuildSettings::kServiceIdentifiers) {
+    const auto add = [service](const BuildSettings::ServiceIdentifier& identifier) {
         service->addIdentifierWithKey(identifier.localKey, identifier.code.getText());
+    };
+    for (const auto& identifier : BuildSettings::kServiceIdentifiers) add(identifier);
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const ThemeDescriptor& descriptor = getThemeDescriptor(theme);
+        add(descriptor.leaderboard);
+        if (descriptor.clearing) add(*descriptor.clearing);
     }
 }
 
@@ -134,13 +143,14 @@ void SceneDirector::loadInitialData() {
 // reads, and the data files the most that it parses. Each is still taken in its turn.
 void SceneDirector::prepareStartUp() {
     engine::frameCache().prepareSheet(kEffectSheet);
-    engine::audio().prepareEffects(kSoundEffects);
+    engine::audio().prepareEffects(listSoundEffects());
     for (DataReading& reading : getDataReadings()) getReadAhead().add(reading.file, std::move(reading.read));
 }
 
 void SceneDirector::startScene() {
     XQAsset* assets = XQAsset::getInstance();
-    const std::vector<std::string> effects(std::begin(kSoundEffects), std::end(kSoundEffects));
+    const std::vector<const char*> listed = listSoundEffects();
+    const std::vector<std::string> effects(listed.begin(), listed.end());
     assets->addAudioGroup(kSoundGroup, XQContainerUtils::getJoinString(effects, "|"));
     assets->attachGroup(kSoundGroup);
     assets->addFrameCacheGroup("effect", kEffectSheet);
@@ -151,7 +161,7 @@ void SceneDirector::startScene() {
         std::optional<std::unique_ptr<GameTables>> read = getReadAhead().take(reading.file);
         (data.getTables().*reading.take)(read ? **read : *reading.read());
     }
-    if (const XQClipData* hunter = data.getClipDataMp().find("hunter")) checkHunterLabels(*hunter);
+    if (const XQClipData* hunter = data.getClipDataMp().find(kHunter)) checkHunterLabels(*hunter);
     setupXMLData();
 
     XQScheduler::getInstance()->scheduleOnce(startAds, kRewardedAdDelay);
@@ -161,17 +171,19 @@ void SceneDirector::startScene() {
 
 void SceneDirector::setupXMLData() {
     // A file that fails counts too, so that the title screen never waits for ever.
-    const auto loadAnimals = [this, &data = getData()](const std::vector<int>& themes) {
-        for (int theme : themes) {
-            data.loadClipData(fmt::format("clipData_animalT{}.xml", theme));
-            if (const XQClipData* clip = data.getClipDataMp().find(fmt::format("animalT{}", theme)))
-                checkAnimalLabels(getSpeciesOfTheme(theme).traits, *clip);
+    const auto loadAnimals = [this, &data = getData()](int firstTheme, int endTheme) {
+        for (int theme = firstTheme; theme < endTheme; ++theme) {
+            const Species& species = getSpeciesOfTheme(theme);
+            data.loadClipData(fmt::format("clipData_{}.xml", species.animal));
+            if (const XQClipData* clip = data.getClipDataMp().find(species.animal))
+                checkAnimalLabels(species.traits, *clip);
             ++countXMLLoaded;
         }
     };
+    // Two threads, each with half of the animals, the second with the odd one.
     countXMLTotal = kThemeCount;
-    getLoaders().emplace_back(loadAnimals, std::vector{0, 1});
-    getLoaders().emplace_back(loadAnimals, std::vector{2, 3, 4});
+    getLoaders().emplace_back(loadAnimals, 0, kThemeCount / 2);
+    getLoaders().emplace_back(loadAnimals, kThemeCount / 2, kThemeCount);
 }
 
 void SceneDirector::waitForLoaders() {

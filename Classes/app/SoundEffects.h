@@ -1,28 +1,17 @@
-// Every sound effect of the game, all of which are preloaded at start-up.
+// Every sound effect of the game, all of which are preloaded at start-up: those that all themes share,
+// and each theme's animal's own, which its descriptor lists.
 #pragma once
 
+#include <vector>
+
+#include "data/Progress.h"
+#include "data/ThemeDescriptor.h"
+
 // clang-format off
-inline constexpr const char* kSoundEffects[] = {
+inline constexpr const char* kSharedSoundEffects[] = {
     "animal_drop1.wav", "animal_drop2.wav", "animal_drop3.wav",
     "animal_drop4.wav", "animal_drop5.wav", "animal_step1.wav",
     "animal_step2.wav", "animal_weakPoint1.wav",
-    "animalT0_attack1.wav", "animalT0_camp1.wav", "animalT0_camp2.wav",
-    "animalT0_camp3.wav", "animalT0_camp4.wav", "animalT0_scream1.wav",
-    "animalT0_scream2.wav", "animalT0_scream3.wav", "animalT0_voice1.wav",
-    "animalT0_voice2.wav", "animalT0_voice3.wav",
-    "animalT1_attack1.wav", "animalT1_scream1.wav", "animalT1_scream2.wav",
-    "animalT1_scream3.wav", "animalT1_voice1.wav", "animalT1_voice2.wav",
-    "animalT1_voice3.wav",
-    "animalT2_attack1.wav", "animalT2_scream1.wav", "animalT2_scream2.wav",
-    "animalT2_scream3.wav", "animalT2_voice1.wav", "animalT2_voice2.wav",
-    "animalT2_voice3.wav",
-    "animalT3_attack1.wav", "animalT3_attack2.wav", "animalT3_attack3.wav",
-    "animalT3_scream1.wav", "animalT3_scream2.wav", "animalT3_scream3.wav",
-    "animalT3_voice1.wav", "animalT3_voice2.wav", "animalT3_voice3.wav",
-    "animalT4_attack1.wav", "animalT4_attack2.wav", "animalT4_attack3.wav",
-    "animalT4_scream1.wav", "animalT4_scream2.wav", "animalT4_scream3.wav",
-    "animalT4_voice1.wav", "animalT4_voice2.wav", "animalT4_voice3.wav",
-    "animalT4_voice4.wav",
     "game_complete1.wav", "game_nextDay.wav",
     "hunter_scream1.wav", "hunter_step1.wav", "hunter_success1.wav",
     "item_buy.wav",
@@ -38,3 +27,12 @@ inline constexpr const char* kSoundEffects[] = {
     "weapon_throw_bow.wav", "weapon_throw_shuriken.wav", "weapon_throw_spear.wav",
 };
 // clang-format on
+
+inline std::vector<const char*> listSoundEffects() {
+    std::vector<const char*> effects(std::begin(kSharedSoundEffects), std::end(kSharedSoundEffects));
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const std::vector<const char*>& own = getThemeDescriptor(theme).sounds;
+        effects.insert(effects.end(), own.begin(), own.end());
+    }
+    return effects;
+}

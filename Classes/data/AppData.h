@@ -40,7 +40,7 @@ public:
     void setCurrentLevel(int value) { round.setCurrentLevel(value); }
     // The four training camps, the next one first.
     std::vector<int>& getCampNumberVec() { return round.getCampNumberVec(); }
-    // One palette for each theme, and a sixth for the carousel's last card.
+    // One palette for each theme, and after them one for the carousel's last card.
     const std::vector<kThemeColorData>& getThemeColorDataVec() const { return tables.getThemeColorDataVec(); }
     const kThemeColorData& getCurrentThemeColorData() const {
         return getThemeColorDataVec()[round.getCurrentTheme()];

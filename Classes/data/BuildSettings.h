@@ -1,4 +1,5 @@
-// Everything that a publisher sets for a build: scrambler keys, service and ad identifiers, and links.
+// Everything that a publisher sets for a build: scrambler keys, service and ad identifiers, and links. The
+// service's identifiers of each theme stand with the theme.
 #pragma once
 
 #include <string_view>
@@ -43,25 +44,23 @@ struct ServiceIdentifier {
     StoredCode code;
 };
 
-// What the service calls each leaderboard and achievement.
+// What the service calls each leaderboard and achievement but those of a theme, which its descriptor names
+// (data/ThemeDescriptor.cpp).
 inline constexpr ServiceIdentifier kServiceIdentifiers[] = {
-    {"ts", "score_total"},         {"s0", "score_theme0"},        {"s1", "score_theme1"},
-    {"s2", "score_theme2"},        {"s3", "score_theme3"},        {"s4", "score_theme4"},
-    {"h100", "headshots_100"},     {"h500", "headshots_500"},     {"h1000", "headshots_1000"},
-    {"h10000", "headshots_10000"}, {"w50", "weak_points_50"},     {"w100", "weak_points_100"},
-    {"w500", "weak_points_500"},   {"w1000", "weak_points_1000"}, {"g50", "games_50"},
-    {"g100", "games_100"},         {"g500", "games_500"},         {"g1000", "games_1000"},
-    {"g10000", "games_10000"},     {"bm", "daily_rewards"},       {"ct1", "clear_theme1"},
-    {"ct2", "clear_theme2"},       {"ct3", "clear_theme3"},       {"ct4", "clear_theme4"},
-    {"uw2", "weapon_2"},           {"uw3", "weapon_3"},           {"uw4", "weapon_4"},
-    {"uw5", "weapon_5"},           {"uw6", "weapon_6"},           {"uw7", "weapon_7"},
-    {"uw8", "weapon_8"},           {"uw9", "weapon_9"},           {"uw10", "weapon_10"},
-    {"uw11", "weapon_11"},         {"uw12", "weapon_12"},         {"uw13", "weapon_13"},
-    {"uw14", "weapon_14"},         {"uw15", "weapon_15"},         {"uw16", "weapon_16"},
-    {"uw17", "weapon_17"},         {"uw18", "weapon_18"},         {"uw19", "weapon_19"},
-    {"uw20", "weapon_20"},         {"uw21", "weapon_21"},         {"uw22", "weapon_22"},
-    {"uw23", "weapon_23"},         {"uw24", "weapon_24"},         {"uw25", "weapon_25"},
-    {"uw26", "weapon_26"},         {"uw27", "weapon_27"},
+    {"ts", "score_total"},       {"h100", "headshots_100"},     {"h500", "headshots_500"},
+    {"h1000", "headshots_1000"}, {"h10000", "headshots_10000"}, {"w50", "weak_points_50"},
+    {"w100", "weak_points_100"}, {"w500", "weak_points_500"},   {"w1000", "weak_points_1000"},
+    {"g50", "games_50"},         {"g100", "games_100"},         {"g500", "games_500"},
+    {"g1000", "games_1000"},     {"g10000", "games_10000"},     {"bm", "daily_rewards"},
+    {"uw2", "weapon_2"},         {"uw3", "weapon_3"},           {"uw4", "weapon_4"},
+    {"uw5", "weapon_5"},         {"uw6", "weapon_6"},           {"uw7", "weapon_7"},
+    {"uw8", "weapon_8"},         {"uw9", "weapon_9"},           {"uw10", "weapon_10"},
+    {"uw11", "weapon_11"},       {"uw12", "weapon_12"},         {"uw13", "weapon_13"},
+    {"uw14", "weapon_14"},       {"uw15", "weapon_15"},         {"uw16", "weapon_16"},
+    {"uw17", "weapon_17"},       {"uw18", "weapon_18"},         {"uw19", "weapon_19"},
+    {"uw20", "weapon_20"},       {"uw21", "weapon_21"},         {"uw22", "weapon_22"},
+    {"uw23", "weapon_23"},       {"uw24", "weapon_24"},         {"uw25", "weapon_25"},
+    {"uw26", "weapon_26"},       {"uw27", "weapon_27"},
 };
 
 }  // namespace BuildSettings

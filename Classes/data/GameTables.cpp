@@ -3,26 +3,25 @@
 #include "data/BodyDataXMLParser.h"
 #include "data/ClipDataXMLParser.h"
 #include "data/MapDataXMLParser.h"
+#include "data/Progress.h"
+#include "data/ThemeDescriptor.h"
 #include "velmoraCppLibs/box2d/XQBodyData.h"
 #include "velmoraCppLibs/box2d/XQClipData.h"
 #include "velmoraCppLibs/box2d/XQMapData.h"
 
 namespace {
 
-// clang-format off
-constexpr kThemeColorData kPalettes[] = {
-    {{223, 203, 163}, {251, 239, 215}, {255, 255, 255}, {185, 155, 109}, {255, 255, 255}, {176, 152, 109}},
-    {{255, 182,   7}, {255, 233, 179}, {136,  87,  23}, {198, 125,  20}, {205, 135,  18}, {184, 119,  16}},
-    {{222, 207,   9}, {252, 247, 147}, {131,  97,  14}, {191, 121,  19}, {170, 163,   5}, {150, 144,   4}},
-    {{171, 190,  27}, {220, 235, 111}, {118,  93,  11}, {182, 118,  17}, {133, 156,  24}, {121, 142,  22}},
-    {{ 88, 172, 165}, {151, 223, 216}, {110,  86,  61}, {178, 118,  32}, { 37, 141, 141}, { 32, 125, 126}},
-    {{107, 130, 157}, {170, 192, 213}},
-};
-// clang-format on
+// Each theme's, in the order of the themes, and then the carousel's last card's.
+std::vector<kThemeColorData> collectPalettes() {
+    std::vector<kThemeColorData> palettes;
+    for (int theme = 0; theme < kThemeCount; ++theme) palettes.push_back(getThemeDescriptor(theme).palette);
+    palettes.push_back(kComingSoonPalette);
+    return palettes;
+}
 
 }  // namespace
 
-GameTables::GameTables() : themeColorDataVec(std::begin(kPalettes), std::end(kPalettes)) {}
+GameTables::GameTables() : themeColorDataVec(collectPalettes()) {}
 
 GameTables::~GameTables() = default;
 

@@ -23,7 +23,7 @@ public:
     GameTables(const GameTables&) = delete;
     GameTables& operator=(const GameTables&) = delete;
 
-    // One palette for each theme, and a sixth for the carousel's last card.
+    // One palette for each theme, and after them one for the carousel's last card.
     const std::vector<kThemeColorData>& getThemeColorDataVec() const { return themeColorDataVec; }
 
     RecordTable<XQBodyData>& getBodyDataMp() { return bodyDataMp; }

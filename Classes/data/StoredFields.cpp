@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/InventoryData.h"
+#include "data/Progress.h"
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
 
@@ -25,7 +26,8 @@ std::string describeStoredNumber(int number) {
 std::string describeStoredRecords() {
     std::string rows = "| record | place | value | range | outside it |\n|---|--:|---|---|---|\n";
     rows += describeStoredFields("settings `nsd0`", SettingData::getStoredFields());
-    rows += describeStoredFields("theme `ntd0` to `ntd4`", ThemeData::getStoredFields());
+    rows += describeStoredFields(fmt::format("theme `ntd0` to `ntd{}`", kThemeCount - 1),
+                                 ThemeData::getStoredFields());
     rows += describeStoredFields("inventory `nsd1`, first list", InventoryData::getStoredFields());
     rows += describeStoredEntry("", std::to_string(InventoryData::getStoredFields().size()),
                                 "the first weapon's owned flag, which older versions wrote here", "0 or 1",

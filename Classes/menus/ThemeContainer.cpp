@@ -6,6 +6,7 @@
 
 #include "animals/ClipSpriteAnimal.h"
 #include "data/AppData.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
@@ -21,18 +22,11 @@ constexpr float kGroundY = -45;
 constexpr float kClickShare = 0.96F;  // Of the card's width.
 constexpr float kHunterScale = 1.33F;
 
-struct AnimalPose {
-    float scale;
-    float offset;     // From the middle of the card.
-    float phase = 0;  // How far into its idle loop it starts, so that neighbours do not move in step.
-};
+// Each hunted theme's stands in its descriptor.
+constexpr CardPose kCampPoses[] = {{0.81F, -4}, {0.81F, -10}, {0.81F, -17}, {0.72F, 7}};
 
-constexpr AnimalPose kCampPoses[] = {{0.81F, -4}, {0.81F, -10}, {0.81F, -17}, {0.72F, 7}};
-constexpr AnimalPose kThemePoses[] = {
-    {0.78F, -4, 0.7F}, {0.8F, -12, 0.2F}, {0.82F, 2, 0.5F}, {0.77F, -49, 0.8F}};
-
-const AnimalPose& getPose(int theme) {
-    if (theme != kTrainingTheme) return kThemePoses[theme - 1];
+const CardPose& getPose(int theme) {
+    if (theme != kTrainingTheme) return getThemeDescriptor(theme).card;
     return kCampPoses[ClipSpriteAnimal::getShownCampNumber(getData().getCampNumberVec()) - 1];
 }
 
@@ -88,7 +82,7 @@ void ThemeContainer::createAnimal(float scale) {
     const AnimalLook look{data.getTables(), ClipSpriteAnimal::getShownCampNumber(data.getCampNumberVec())};
     ClipSpriteAnimal* animal = ClipSpriteAnimal::createForTheme(themeIndex, this, look);
     if (!animal) return;
-    const AnimalPose& pose = getPose(themeIndex);
+    const CardPose& pose = getPose(themeIndex);
     placeCreature(animal, pose.scale * scale, pose.offset * scale);
     animal->assembleSkin(0);
     animal->startIdling(themeColor.color6);

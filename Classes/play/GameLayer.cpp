@@ -1,16 +1,13 @@
 #include "play/GameLayer.h"
 
 #include "data/AppData.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/io/Url.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Director.h"
-#include "play/MapLayerT0.h"
-#include "play/MapLayerT1.h"
-#include "play/MapLayerT2.h"
-#include "play/MapLayerT3.h"
-#include "play/MapLayerT4.h"
+#include "play/MapLayer.h"
 #include "play/PopupGameResult.h"
 #include "play/PopupGameRule.h"
 #include "play/SnowEffectLayer.h"
@@ -31,7 +28,6 @@ AppData& getData() {
     return *AppData::getInstance();
 }
 
-constexpr int kSnowyTheme = 4;
 constexpr int kBackgroundDepth = -200;
 constexpr int kPauseButtonDepth = 150;
 constexpr int kSnowDepth = 1000;
@@ -42,19 +38,6 @@ const XQPopupTween kPauseTween{.duration = 0.3F, .offset = engine::Vec2{0, 0}};
 
 int getTheme() {
     return getData().getCurrentTheme();
-}
-
-template <class Map>
-MapLayer* createMapOf() {
-    return Map::create();
-}
-
-// By theme; the training camp's for a theme beyond them.
-MapLayer* createMap(int theme) {
-    constexpr MapLayer* (*kMapTypes[])() = {createMapOf<MapLayerT0>, createMapOf<MapLayerT1>,
-                                            createMapOf<MapLayerT2>, createMapOf<MapLayerT3>,
-                                            createMapOf<MapLayerT4>};
-    return kMapTypes[theme >= 0 && theme < std::ssize(kMapTypes) ? theme : kTrainingTheme]();
 }
 
 SnowEffectLayer* createSnow() {
@@ -91,7 +74,7 @@ bool GameLayer::init() {
     themeColor = getData().getCurrentThemeColorData();
     createBackground();
 
-    map = createMap(getTheme());
+    map = MapLayer::createForTheme(getTheme());
     if (!map) {
         refuseRound();
         return true;
@@ -132,10 +115,11 @@ void GameLayer::createBackground() {
 
     const int theme = getTheme();
     if (theme == kTrainingTheme) return;
+    const ThemeDescriptor& descriptor = getThemeDescriptor(theme);
     XQSprite* sun = XQSprite::createOrEmpty(engine::formatNumbered("game_decoSunT%i.png", theme));
-    sun->setPosition(window.centre() + engine::Vec2(0, theme == kSnowyTheme ? 61 : 34));
+    sun->setPosition(window.centre() + engine::Vec2(0, descriptor.sunHeight));
     addChild(sun);
-    if (theme == kSnowyTheme) addChild(createSnow(), kSnowDepth);
+    if (descriptor.weather == ThemeWeather::snow) addChild(createSnow(), kSnowDepth);
 }
 
 void GameLayer::createPauseMenu() {

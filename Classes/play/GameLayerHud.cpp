@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "data/AppData.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "play/GameLayer.h"
@@ -260,7 +261,8 @@ void GameLayer::updateLimits() {
 
 void GameLayer::createGauge() {
     const int theme = getData().getCurrentTheme();
-    addIcon(fmt::format("topUI_iconAnimalT{}.png", theme), {theme == 3 ? 0.98F : 1, 0.5F}, fromRight(85));
+    addIcon(fmt::format("topUI_iconAnimalT{}.png", theme), {getThemeDescriptor(theme).iconAnchorX, 0.5F},
+            fromRight(85));
     XQSprite* back = addIcon("topUI_damageGauge.png", {0, 0.5F}, fromRight(82));
     back->setColour(themeColor.color4);
     gaugeBar = addIcon("topUI_damageGauge.png", {0, 0.5F}, fromRight(82));

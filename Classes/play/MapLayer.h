@@ -27,6 +27,9 @@ class MapLayer : public XQWorldLayer, public RoundField {
     friend class HitRules;
 
 public:
+    // The map type of the theme, MapLayerT0 to MapLayerT4; the training camp's for a theme beyond them.
+    // Null when the day cannot be played.
+    static MapLayer* createForTheme(int theme);
     ~MapLayer() override;
 
     // Fails, with a line in the log, when the day's map, a clip or a creature's trunk is missing.

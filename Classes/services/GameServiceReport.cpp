@@ -9,6 +9,7 @@
 
 #include "data/Progress.h"
 #include "data/StoredProgress.h"
+#include "data/ThemeDescriptor.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
 #include "velmoraCppLibs/service/XQGameService.h"
 
@@ -21,8 +22,8 @@ constexpr int kRankRetries = 2;
 constexpr float kRankStagger = 0.3F;
 constexpr int kDailyRewardGoal = 100;
 
-std::string getLeaderboardKey(int theme) {
-    return fmt::format("s{}", theme);
+const char* getLeaderboardKey(int theme) {
+    return getThemeDescriptor(theme).leaderboard.localKey;
 }
 
 void reportCount(int count, int goal, const std::string& key) {
@@ -78,11 +79,11 @@ void GameServiceReport::reportScores(StoredProgress& progress) {
 
 void GameServiceReport::reportPlay(StoredProgress& progress) {
     const auto& themes = progress.getThemeDataVec();
-    for (int theme = kTrainingTheme + 1; theme < kThemeCount; ++theme) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        const auto& clearing = getThemeDescriptor(theme).clearing;
         const int daysWon = themes[theme]->getEnableLevel() - 1;  // Of 100, so also the percentage.
-        if (daysWon <= 0) continue;
-        XQGameService::getInstance()->saveAchievement(static_cast<float>(daysWon),
-                                                      fmt::format("ct{}", theme));
+        if (!clearing || daysWon <= 0) continue;
+        XQGameService::getInstance()->saveAchievement(static_cast<float>(daysWon), clearing->localKey);
     }
     const SettingData& settings = *progress.getSettingData();
     reportGoals('h', settings.getCountHitHeadshot(), {100, 500, 1000, 10000});

@@ -1,6 +1,7 @@
 #include "story/EndingLayer.h"
 
 #include "data/AppData.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/actions/Actions.h"
 #include "ui/SceneKey.h"
 #include "ui/ScreenParts.h"
@@ -12,20 +13,6 @@ namespace act = engine::actions;
 namespace {
 
 constexpr char kStory[] = "ending";
-constexpr int kPageCount = 3;
-
-struct Staging {
-    engine::Vec2 rests[kPageCount];  // Of each page's picture, from the middle of the window.
-    float firstExitX;                // A wide first picture has further to go.
-};
-
-// Themes 1 to 4.
-constexpr Staging kStagings[] = {
-    {{{-1, -6}, {-1, -5}, {-1, 2}}, -100},
-    {{{-5, 0}, {8, -8}, {0, 8}}, -180},
-    {{{0, 4}, {3, 16}, {-24, -15}}, -180},
-    {{{-1, -16}, {0, -17}, {-1, -8}}, -180},
-};
 constexpr float kExitX = -100;
 
 }  // namespace
@@ -40,7 +27,7 @@ bool EndingLayer::init() {
 
 void EndingLayer::story1() {
     showPage(1);
-    if (theme == 1) addFire();
+    if (getThemeDescriptor(theme).ending.hasFire) addFire();
     after(6, [this] { story2(); }, kNextStepKey);
 }
 
@@ -57,10 +44,10 @@ void EndingLayer::story3() {
 void EndingLayer::showPage(int page) {
     runStepActions();
     if (theme == kTrainingTheme) return;
-    const Staging& staging = kStagings[theme - 1];
+    const EndingStaging& staging = getThemeDescriptor(theme).ending;
     XQSprite* visual = addVisual(kStory, page, staging.rests[page - 1]);
     if (page > 1) slideIn(visual, 100);
-    if (page < kPageCount) pushSlideOut(visual, page == 1 ? staging.firstExitX : kExitX);
+    if (page < kEndingPageCount) pushSlideOut(visual, page == 1 ? staging.firstExitX : kExitX);
     writeLines(kStory, page, {});
 }
 

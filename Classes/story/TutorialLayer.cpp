@@ -4,6 +4,7 @@
 
 #include "animals/ClipSpriteAnimal.h"
 #include "data/AppData.h"
+#include "data/ThemeDescriptor.h"
 #include "engine/scene/Director.h"
 #include "hunter/ClipSpriteHunter.h"
 #include "play/SnowEffectLayer.h"
@@ -21,17 +22,11 @@ using ScreenParts::fromCentre;
 constexpr int kGrassDepth = 500;
 constexpr int kSnowDepth = 1000;
 
-// From the middle of the window.
-struct AnimalPlace {
-    engine::Vec2 offset;
-    float scale = 1;
-};
+// Each hunted theme's stands in its descriptor.
+constexpr StandingPlace kCampPlaces[] = {{{-8, -64}}, {{-4, -60}}, {{-26, -64}}, {{15, -68}}};
 
-constexpr AnimalPlace kCampPlaces[] = {{{-8, -64}}, {{-4, -60}}, {{-26, -64}}, {{15, -68}}};
-constexpr AnimalPlace kThemePlaces[] = {{{-12, -72}}, {{-28, -69}}, {{-8, -69}, 0.9F}, {{-64, -72}, 0.9F}};
-
-const AnimalPlace& getAnimalPlace(int theme) {
-    if (theme != kTrainingTheme) return kThemePlaces[theme - 1];
+const StandingPlace& getAnimalPlace(int theme) {
+    if (theme != kTrainingTheme) return getThemeDescriptor(theme).tutorial;
     return kCampPlaces[ClipSpriteAnimal::getShownCampNumber(getData().getCampNumberVec()) - 1];
 }
 
@@ -68,11 +63,13 @@ void TutorialLayer::createBackground() {
     if (theme == kTrainingTheme) return;
     addChild(ScreenParts::createPicture(fmt::format("game_decoSunT{}.png", theme), fromCentre(0, 42)),
              ScreenParts::kGroundDepth);
-    if (theme == 2 || theme == 3) {
+    const ThemeDescriptor& descriptor = getThemeDescriptor(theme);
+    if (descriptor.story.grassY) {
         addChild(ScreenParts::createPicture(fmt::format("gameStoryT{}_beginGrass.png", theme),
-                                            fromCentre(0, theme == 2 ? -96 : -100), {0.49F, 0}),
+                                            fromCentre(0, *descriptor.story.grassY), {0.49F, 0}),
                  kGrassDepth);
-    } else if (theme == 4) {
+    }
+    if (descriptor.weather == ThemeWeather::snow) {
         addChild(SnowEffectLayer::create(
                      {.flakeCount = 60, .flakeDrift = 50, .flakeScale = 0.6F, .fallDuration = 8}),
                  kSnowDepth);
@@ -96,7 +93,7 @@ void TutorialLayer::createElements() {
         hunterView->startIdling(themeColors.color6);
     }
 
-    const AnimalPlace& place = getAnimalPlace(theme);
+    const StandingPlace& place = getAnimalPlace(theme);
     animalStand = fromCentre(place.offset.x, place.offset.y);
     const int camp = ClipSpriteAnimal::getShownCampNumber(data.getCampNumberVec());
     animalView = ClipSpriteAnimal::createForTheme(theme, this, {data.getTables(), camp});

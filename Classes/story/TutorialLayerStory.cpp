@@ -1,4 +1,5 @@
-// The three opening pages of themes 1 to 4.
+// The three opening pages of a hunted theme, staged as its descriptor tells.
+#include "data/ThemeDescriptor.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
@@ -17,9 +18,6 @@ constexpr char kStory[] = "begin";
 constexpr float kFirstExitX = -100;
 constexpr float kSecondExitX = -150;
 
-// Of the second picture of themes 2 to 4, from the middle of the window.
-constexpr engine::Vec2 kSecondRests[] = {{7, 6}, {22, -41}, {-11, 20}};
-
 struct Plant {
     float x;
     float delay;  // Seconds into the second page.
@@ -27,17 +25,21 @@ struct Plant {
 
 constexpr Plant kPlants[] = {{119, 0.5F}, {103, 1}, {87, 1.5F}, {-119, 0.5F}, {-103, 1}, {-87, 1.5F}};
 
+const StoryStaging& getStaging(int theme) {
+    return getThemeDescriptor(theme).story;
+}
+
 }  // namespace
 
 void TutorialLayer::story1() {
-    if (theme == 1) {
-        firstVisual = addVisual(kStory, 1, {0, 3});
-        addPlants();
-    } else if (theme == 3) {
-        addWatcher();
-    } else {
-        pushSlideOut(addVisual(kStory, 1, theme == 2 ? engine::Vec2(0, -29) : engine::Vec2(-1, 20)),
-                     kFirstExitX);
+    const StoryStaging& staging = getStaging(theme);
+    switch (staging.opening) {
+        case StoryOpening::withering:
+            firstVisual = addVisual(kStory, 1, staging.firstRest);
+            addPlants();
+            break;
+        case StoryOpening::watcher: addWatcher(); break;
+        case StoryOpening::slides: pushSlideOut(addVisual(kStory, 1, staging.firstRest), kFirstExitX); break;
     }
     writeLines(kStory, 1, {});
     after(5, [this] { story2(); }, kNextStepKey);
@@ -45,11 +47,12 @@ void TutorialLayer::story1() {
 
 void TutorialLayer::story2() {
     runStepActions();
-    if (theme == 1) {
+    const StoryStaging& staging = getStaging(theme);
+    if (staging.opening == StoryOpening::withering) {
         pushSlideOut(firstVisual, kFirstExitX);
         pushSlideOut(plantMass, kFirstExitX);
     } else {
-        XQSprite* visual = addVisual(kStory, 2, kSecondRests[theme - 2]);
+        XQSprite* visual = addVisual(kStory, 2, staging.secondRest);
         slideIn(visual, 150);
         pushSlideOut(visual, kSecondExitX);
     }

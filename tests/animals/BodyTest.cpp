@@ -105,7 +105,8 @@ TEST_F(BodyTest, TheCatRoarsOnlyWhenItsRunStartIsStillPlaying) {
 }
 
 TEST_F(BodyTest, EverySoundOfTheTablesIsOneThatTheGameLoads) {
-    const std::vector<std::string> loaded(std::begin(kSoundEffects), std::end(kSoundEffects));
+    const std::vector<const char*> listed = listSoundEffects();
+    const std::vector<std::string> loaded(listed.begin(), listed.end());
     for (int theme = 0; theme < kThemeCount; ++theme) {
         const AnimalTraits& traits = getSpeciesOfTheme(theme).traits;
         std::vector<std::string> files{traits.voice.deathCry, traits.voice.shakeGrunt};

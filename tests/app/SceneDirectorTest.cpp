@@ -11,7 +11,7 @@ namespace {
 class SceneDirectorTest : public DataTest {
 protected:
     SceneDirectorTest() {
-        for (const char* effect : kSoundEffects) folder.write(effect, "");
+        for (const char* effect : listSoundEffects()) folder.write(effect, "");
         for (const char* music : {"bgm_main.mp3", "bgm_gameT2.mp3", "before.mp3"}) folder.write(music, "");
         data().setCurrentTheme(2);
     }

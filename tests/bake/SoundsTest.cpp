@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(BakedSoundsTest, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
-    for (const char* file : kSoundEffects) {
+    for (const char* file : listSoundEffects()) {
         SCOPED_TRACE(file);
         const bake::Samples sound = decode(file);
         ASSERT_FALSE(sound.empty());

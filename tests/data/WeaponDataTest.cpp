@@ -15,7 +15,8 @@ kWeaponData getWeapon(std::string_view id) {
 }
 
 TEST(WeaponDataTest, EveryWeaponsSoundIsPreloaded) {
-    const std::set<std::string> effects(std::begin(kSoundEffects), std::end(kSoundEffects));
+    const std::vector<const char*> listed = listSoundEffects();
+    const std::set<std::string> effects(listed.begin(), listed.end());
     const std::vector<kWeaponData>& table = getWeaponTable();
     ASSERT_EQ(table.size(), 27);
     for (const kWeaponData& weapon : table) {
