@@ -130,7 +130,7 @@ void ActorWeapon::dropBody() {
 void ActorWeapon::tumbleOff() {
     b2Body* body = getBody();
     body->SetAwake(true);
-    body->SetAngularVelocity(weaponData.getFamily().dropSpin);
+    body->SetAngularVelocity(XQMathUtils::toRadians(weaponData.getFamily().dropSpinDegrees));
     if (hitSuccessCnt > 0) {
         getActorSkin()->setPosition(flight.position);
         getActorSkin()->setRotation(flight.displayRotation);

@@ -18,7 +18,7 @@ enum class WeaponAdapterKind { plain, bow, blowgun };
 struct WeaponFamily {
     char letter = '\0';
     // In flight the art turns, each step, by this many degrees more, then by this factor.
-    float spinStep = 0;
+    float spinStepDegrees = 0;
     float spinFactor = 1;
     bool followsPath = false;        // The boomerang flies a curve out and back instead of an arc.
     bool meetsAlongHeading = false;  // The star meets things along its path, however far it has spun.
@@ -26,7 +26,7 @@ struct WeaponFamily {
     float handleTurnSeconds = 0;
     bool sticksRigidly = false;  // Without a hinge.
     WeaponHinge hinge{.frequencyHz = 30, .dampingRatio = 10, .limitDegrees = 15};
-    float dropSpin = -1;  // Radians a second, as it falls off.
+    float dropSpinDegrees = -57.29578F;  // A second, as it falls off: a radian.
     WeaponAdapterKind adapter = WeaponAdapterKind::plain;
     float guideClearance = 2;  // Points above the ground at which the aim's dotted line ends.
 };

@@ -46,7 +46,7 @@ void followPath(WeaponFlight& flight) {
 }
 
 float getNextSpin(const WeaponFamily& family, float spin) {
-    if (family.spinStep != 0) spin += family.spinStep;
+    if (family.spinStepDegrees != 0) spin += family.spinStepDegrees;
     if (family.spinFactor != 1) spin *= family.spinFactor;
     return spin;
 }
