@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "play/GameLayer.h"
+#include "ui/ScreenParts.h"
 #include "velmoraCppLibs/audio/XQAudio.h"
 #include "velmoraCppLibs/display/XQSprite.h"
 #include "velmoraCppLibs/scheduler/XQScheduler.h"
@@ -25,7 +26,6 @@ AppData& getData() {
 
 constexpr engine::Rgba kPopupBackdrop{27, 9, 1, 76};
 constexpr float kSceneFade = 0.4F;
-constexpr int kMenuPalette = 1;
 
 constexpr float kMusicFade = 0.5F;
 constexpr float kMusicBreakBetweenDays = 1.5F;
@@ -65,7 +65,7 @@ engine::Rgb getFadeColour(const std::string& from, const std::string& to) {
     const bool isEnteringTheme =
         from == SceneKey::theme && isOneOf(to, {SceneKey::level, SceneKey::tutorial, SceneKey::game});
     const AppData& data = getData();
-    if (isFromMenus && !isEnteringTheme) return data.getThemeColorDataVec()[kMenuPalette].color1;
+    if (isFromMenus && !isEnteringTheme) return ScreenParts::getMenuColours().color1;
     return data.getCurrentThemeColorData().color1;
 }
 

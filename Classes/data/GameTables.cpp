@@ -14,6 +14,7 @@ namespace {
 // Each theme's, in the order of the themes, and then the carousel's last card's.
 std::vector<kThemeColorData> collectPalettes() {
     std::vector<kThemeColorData> palettes;
+    palettes.reserve(kThemeCount + 1);
     for (int theme = 0; theme < kThemeCount; ++theme) palettes.push_back(getThemeDescriptor(theme).palette);
     palettes.push_back(kComingSoonPalette);
     return palettes;

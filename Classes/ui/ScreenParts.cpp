@@ -17,12 +17,14 @@ AppData& getData() {
     return *AppData::getInstance();
 }
 
+constexpr int kMenuTheme = 1;  // The menus wear the first hunt's colours.
+
 }  // namespace
 
 namespace ScreenParts {
 
 const kThemeColorData& getMenuColours() {
-    return getData().getThemeColorDataVec()[1];
+    return getData().getThemeColorDataVec()[kMenuTheme];
 }
 
 engine::Vec2 fromCentre(float x, float y) {
