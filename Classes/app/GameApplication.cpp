@@ -86,7 +86,7 @@ void GameApplication::onScreenSizeChanged(int width, int height) {
 }
 
 void GameApplication::onShutDown() {
-    if (!skinFolder.empty()) SceneDirector::getInstance()->waitForLoaders();
+    if (!skinFolder.empty()) SceneDirector::getInstance()->endStartUpThreads();
 }
 
 void GameApplication::changeResolution() {

@@ -32,6 +32,9 @@ public:
     int getCountXMLTotal() const override { return countXMLTotal; }
     int getCountXMLLoaded() const override { return countXMLLoaded; }
     void waitForLoaders();
+    // Before the engine goes: drops the data files read ahead that the start-up has not taken, and waits
+    // for the file being read and for the loader threads.
+    void endStartUpThreads();
 
     void changeScene(const std::string& key) override;
     engine::Scene* getTransitionScene(XQScene* scene) override;

@@ -19,6 +19,7 @@
 #include "data/ThemeDescriptor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ReadAhead.h"
+#include "engine/core/Threads.h"
 #include "engine/render/FrameCache.h"
 #include "hunter/HunterLabels.h"
 #include "services/AdsDirector.h"
@@ -82,7 +83,7 @@ std::vector<DataReading> getDataReadings() {
 
 // The data files, read on a thread of their own while the intro shows, each to be taken in its turn.
 engine::ReadAhead<std::unique_ptr<GameTables>>& getReadAhead() {
-    static engine::ReadAhead<std::unique_ptr<GameTables>> readAhead;
+    static engine::ReadAhead<std::unique_ptr<GameTables>> readAhead("data reader");
     return readAhead;
 }
 
@@ -182,10 +183,17 @@ void SceneDirector::setupXMLData() {
     };
     // Two threads, each with half of the animals, the second with the odd one.
     countXMLTotal = kThemeCount;
-    getLoaders().emplace_back(loadAnimals, 0, kThemeCount / 2);
-    getLoaders().emplace_back(loadAnimals, kThemeCount / 2, kThemeCount);
+    getLoaders().push_back(
+        engine::startThread("clip loader 1", [loadAnimals] { loadAnimals(0, kThemeCount / 2); }));
+    getLoaders().push_back(
+        engine::startThread("clip loader 2", [loadAnimals] { loadAnimals(kThemeCount / 2, kThemeCount); }));
 }
 
 void SceneDirector::waitForLoaders() {
     getLoaders().clear();
+}
+
+void SceneDirector::endStartUpThreads() {
+    getReadAhead().end();
+    waitForLoaders();
 }

@@ -24,7 +24,8 @@ public:
     virtual void onEnterForeground() {}
     virtual void onScreenSizeChanged(int /*width*/, int /*height*/) {}
 
-    // The last call, while the scene still runs; the preferences are flushed after it.
+    // The last call, while the scene still runs; the preferences are flushed after it. The threads that
+    // the app has started end here.
     virtual void onShutDown() {}
 };
 

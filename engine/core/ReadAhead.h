@@ -15,17 +15,18 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
 template <class Result>
 class ReadAhead {
 public:
-    ReadAhead() = default;
+    // The thread's name, for as long as it runs.
+    explicit ReadAhead(std::string threadName) : threadName(std::move(threadName)) {}
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
-    // Waits for every piece, taken or not.
-    ~ReadAhead() = default;
+    ~ReadAhead() { end(); }
 
     // After the pieces added before it. The work must be safe on any thread.
     void add(std::string name, std::function<Result()> work) {
@@ -43,7 +44,18 @@ public:
         if (std::exchange(isRunning, true)) return;
         // The thread before has found the queue empty and is on its way out.
         if (worker.joinable()) worker.join();
-        worker = std::jthread([this] { runQueued(); });
+        worker = startThread(threadName, [this] { runQueued(); });
+    }
+
+    // Waits for the piece being done, drops those that have not begun and forgets every result, so that
+    // the thread has ended once it returns. Loads to come read their files then. More may be added after.
+    void end() {
+        {
+            const std::scoped_lock lock(mutex);
+            queue.clear();
+        }
+        if (worker.joinable()) worker.join();
+        pieces.clear();
     }
 
     // Waits for the piece if it is not done, writes what it logged and hands its result over. None when
@@ -82,6 +94,7 @@ private:
         }
     }
 
+    std::string threadName;
     std::map<std::string, std::future<Done>, std::less<>> pieces;  // Of the thread that adds and takes.
     std::mutex mutex;
     std::deque<std::packaged_task<Done()>> queue;  // Guarded by the mutex, and so is isRunning.

@@ -58,7 +58,7 @@ bool getIsInside(const Rect& piece, Size sheet) {
 
 }  // namespace
 
-FrameCache::FrameCache() = default;
+FrameCache::FrameCache() : prepared("sheet reader") {}
 
 // A sheet still being read ahead is waited for.
 FrameCache::~FrameCache() = default;
@@ -78,6 +78,10 @@ std::unique_ptr<FrameCache::SheetReader> FrameCache::readAhead(std::string_view 
 
 void FrameCache::prepareSheet(std::string_view file) {
     prepared.add(std::string(file), [file = std::string(file)] { return readAhead(file); });
+}
+
+void FrameCache::endPreparing() {
+    prepared.end();
 }
 
 std::unique_ptr<FrameCache::SheetReader> FrameCache::readSheet(std::string_view file) {

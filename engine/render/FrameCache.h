@@ -21,6 +21,9 @@ public:
     // Reads the sheet and decodes its picture on a thread of its own, for the next addSheet of it to
     // take, and to log what it finds: for a sheet that a loading to come needs, while a scene shows.
     void prepareSheet(std::string_view file);
+    // Waits for the sheet being read ahead, if any, and reads no other: before the renderer goes, as the
+    // thread hands it the picture. Sheets added later read their files then.
+    void endPreparing();
 
     // A sheet that is missing or damaged is logged and adds nothing.
     void addSheet(std::string_view file);

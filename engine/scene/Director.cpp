@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FadeTransition.h"
 
@@ -67,8 +68,12 @@ void Director::changeScreenSize(int width, int height) {
     if (application) application->onScreenSizeChanged(width, height);
 }
 
+// The threads end first, while all that they use is there: the game's, then the sheet reader, which hands
+// pictures to the renderer, and with the sound the effects' reader. The host then lets the renderer go,
+// which ends its decoders.
 void Director::shutDown() {
     if (application) application->onShutDown();
+    frameCache().endPreparing();
     replaceScene(nullptr);
     if (fade) dismiss(std::exchange(fade, std::nullopt)->outgoing);
     if (runningScene) runningScene->onExitTransitionStart();

@@ -6,14 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
 #include "engine/core/SpareTimeWork.h"
+#include "engine/render/gl/PictureDecoder.h"
 #include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
 using namespace std::chrono_literals;
 
 TEST(ReadAheadTest, EachPieceIsLoggedWhenItIsTakenAndNotBefore) {
     LogRecorder log;
-    engine::ReadAhead<int> ahead;
+    engine::ReadAhead<int> ahead("test");
     for (const int piece : {1, 2}) {
         ahead.add(fmt::format("piece {}", piece), [piece] {
             engine::logError("piece {} found a fault", piece);
@@ -34,11 +36,31 @@ TEST(ReadAheadTest, EachPieceIsLoggedWhenItIsTakenAndNotBefore) {
 }
 
 TEST(ReadAheadTest, PiecesAddedAfterTheThreadHasEndedGetOneOfTheirOwn) {
-    engine::ReadAhead<int> ahead;
+    engine::ReadAhead<int> ahead("test");
     ahead.add("first", [] { return 1; });
     EXPECT_EQ(ahead.take("first"), 1);
     ahead.add("second", [] { return 2; });
     EXPECT_EQ(ahead.take("second"), 2);
+}
+
+// A quit need not wait for every picture of the scene to come: a decoder that goes finishes only those
+// that its two threads have begun, and the tickets of the rest are done and give nothing.
+TEST(PictureDecoderTest, ItsEndDropsThePicturesStillQueued) {
+    constexpr int kPictures = 40;
+    const TemporaryFolder folder;
+    const std::string path = folder.writePicture("large.png", 2048, 2048);
+    std::vector<engine::PictureDecoder::Ticket> tickets;
+    {
+        engine::PictureDecoder decoder;
+        for (int picture = 0; picture < kPictures; ++picture) tickets.push_back(decoder.start(path, 2048));
+    }
+    int decoded = 0;
+    for (const auto& ticket : tickets) {
+        ASSERT_NE(ticket, nullptr);
+        ASSERT_TRUE(engine::PictureDecoder::getIsDone(ticket));
+        if (engine::PictureDecoder::take(ticket)) ++decoded;
+    }
+    EXPECT_LT(decoded, kPictures / 2);
 }
 
 TEST(SpareTimeWorkTest, ItRunsOnceAskedInAFrameThatLeavesTheTimeItTook) {

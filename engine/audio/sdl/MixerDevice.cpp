@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/Threads.h"
 #include "engine/io/MutedErrors.h"
 
 namespace engine {
@@ -91,7 +92,9 @@ void MixerDevice::close() {
 
 void MixerDevice::prepareEffects(const std::vector<std::string>& paths) {
     if (!open() || preparing.valid()) return;
+    // Owned by the device, whose close waits for it.
     preparing = std::async(std::launch::async, [paths] {
+        nameThisThread("effect reader");
         Effects read;
         for (const std::string& path : paths) read.emplace(path, trimmed(Mix_LoadWAV(path.c_str())));
         SDL_TLSCleanup();  // The thread's record of SDL's errors, which SDL frees only for threads of its

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "engine/core/Memory.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,7 @@ std::vector<Bitmap> makeLevelsToFill(int width, int height) {
 
 class PictureDecoder::Decoding {
 public:
-    enum class State { queued, decoded, damaged };
+    enum class State { queued, decoded, damaged, dropped };
 
     Decoding() = default;
     Decoding(const Decoding&) = delete;
@@ -93,10 +94,11 @@ public:
             if (isDecoded) bitmap.premultiply();
         }
         if (isDecoded) bitmap.shrinkInto(levels);
-        const std::scoped_lock lock(mutex);
-        state = isDecoded ? State::decoded : State::damaged;
-        ended.notify_all();
+        end(isDecoded ? State::decoded : State::damaged);
     }
+
+    // Its decoder has gone before it was decoded.
+    void drop() { end(State::dropped); }
 
     bool getIsDone() {
         const std::scoped_lock lock(mutex);
@@ -114,11 +116,17 @@ public:
     }
 
 private:
-    // False when the picture turned out damaged.
+    void end(State result) {
+        const std::scoped_lock lock(mutex);
+        state = result;
+        ended.notify_all();
+    }
+
+    // False when the picture turned out damaged, or was dropped.
     bool wait() {
         std::unique_lock lock(mutex);
         ended.wait(lock, [this] { return state != State::queued; });
-        return state != State::damaged;
+        return state == State::decoded;
     }
 
     std::mutex mutex;
@@ -127,13 +135,16 @@ private:
 };
 
 PictureDecoder::PictureDecoder() {
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([this](const std::stop_token& stop) { decodeQueued(stop); });
+    for (int i = 0; i < kThreads; ++i) {
+        threads.push_back(
+            startThread("picture decoder", [this](const std::stop_token& stop) { decodeQueued(stop); }));
+    }
 }
 
 PictureDecoder::~PictureDecoder() {
     for (auto& thread : threads) thread.request_stop();
     threads.clear();
+    for (const Ticket& dropped : waiting) dropped->drop();
 }
 
 PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int largestSide, bool withMipmaps) {
@@ -198,7 +209,9 @@ void PictureDecoder::decodeQueued(const std::stop_token& stop) {
         Ticket next;
         {
             std::unique_lock lock(mutex);
-            if (!queued.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+            // Once stopped, what is queued is left for the destructor to drop.
+            queued.wait(lock, stop, [this] { return !waiting.empty(); });
+            if (stop.stop_requested()) return;
             next = std::move(waiting.front());
             waiting.pop_front();
         }

@@ -26,7 +26,8 @@ public:
     PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
-    // Waits for the picture that each thread is decoding; those still queued are not decoded.
+    // Waits for the picture that each thread is decoding; those still queued are not decoded, and their
+    // tickets are done and dropped.
     ~PictureDecoder();
 
     // Null for a file that is missing, cut short, or wider or taller than the largest side.
@@ -37,7 +38,7 @@ public:
     static int widthOf(const Ticket& ticket);
     static int heightOf(const Ticket& ticket);
     static bool getIsDone(const Ticket& ticket);
-    // Waits until it is decoded. None when its pixels turned out damaged.
+    // Waits until it is decoded. None when its pixels turned out damaged, or it was dropped.
     static std::optional<Bitmap> take(const Ticket& ticket);
     // Waits for the levels below the picture, the largest first; none when its pixels turned out damaged.
     static std::vector<Bitmap> takeMipmaps(const Ticket& ticket);
