@@ -17,14 +17,15 @@ void nameThisThread(const std::string& name);
 // The work may take a std::stop_token, which its owner's request_stop sets.
 template <class Work>
 std::jthread startThread(std::string name, Work work) {
-    return std::jthread([name = std::move(name), work = std::move(work)](const std::stop_token& stop) mutable {
-        nameThisThread(name);
-        if constexpr (std::is_invocable_v<Work&, const std::stop_token&>) {
-            work(stop);
-        } else {
-            work();
-        }
-    });
+    return std::jthread(
+        [name = std::move(name), work = std::move(work)](const std::stop_token& stop) mutable {
+            nameThisThread(name);
+            if constexpr (std::is_invocable_v<Work&, const std::stop_token&>) {
+                work(stop);
+            } else {
+                work();
+            }
+        });
 }
 
 }  // namespace engine
