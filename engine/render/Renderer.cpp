@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-constexpr unsigned kLargestSide = 16384;
 
 unsigned readBigEndian(std::string_view bytes) {
     unsigned number = 0;
@@ -30,8 +29,7 @@ public:
         const std::string_view header(bytes.data(), bytes.size());
         const unsigned width = readBigEndian(header.substr(kPngStart.size(), 4));
         const unsigned height = readBigEndian(header.substr(kPngStart.size() + 4, 4));
-        const auto isSide = [](unsigned side) { return side > 0 && side <= kLargestSide; };
-        if (!header.starts_with(kPngStart) || !isSide(width) || !isSide(height)) return std::nullopt;
+        if (!header.starts_with(kPngStart) || !getIsPictureSize(width, height)) return std::nullopt;
         return createTexture(static_cast<int>(width), static_cast<int>(height), {});
     }
 

@@ -17,6 +17,16 @@ namespace engine {
 using TextureId = unsigned;
 constexpr TextureId kNoTexture = 0;
 
+// The most that a picture's file may hold, in pixels. A header that claims more is damaged, and decides no
+// allocation: the largest that the game needs, the effects' sheet of its densest skin, is 4096 x 1350.
+constexpr std::uint32_t kLargestPictureSide = 16384;
+constexpr std::uint64_t kMostPicturePixels = 4096 * 2048;
+
+constexpr bool getIsPictureSize(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide &&
+           std::uint64_t{width} * height <= kMostPicturePixels;
+}
+
 struct TextureHandle {
     TextureId id = kNoTexture;
     int width = 0;

@@ -27,14 +27,17 @@ TEST_F(FilesTest, TheFirstSearchPathWithTheNameWins) {
 
 TEST_F(FilesTest, WhatIsMissingOrDamagedIsLoggedOnceByName) {
     folder.write("torn.png", "\x89PNG");
+    folder.writePictureClaiming("huge.png", 16384, 16384);
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(engine::Sprite::create("gone.png"), nullptr);
         EXPECT_EQ(engine::Sprite::create("torn.png"), nullptr);
+        EXPECT_EQ(engine::Sprite::create("huge.png"), nullptr);
         EXPECT_EQ(engine::Sprite::create(engine::frameCache().find("frame")), nullptr);
         engine::audio().playEffect("gone.wav", 1);
     }
     EXPECT_THAT(log.getErrors(), ElementsAre("Missing picture: gone.png", "Damaged picture: torn.png",
-                                             "Invalid spriteFrameName: frame", "Missing sound: gone.wav"));
+                                             "Damaged picture: huge.png", "Invalid spriteFrameName: frame",
+                                             "Missing sound: gone.wav"));
     EXPECT_TRUE(sound.effects.empty());
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -164,6 +166,42 @@ TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
     EXPECT_EQ(engine::Sprite::create("pixels.png"), nullptr);
     EXPECT_THAT(log.getErrors(),
                 testing::ElementsAre("Damaged picture: header.png", "Damaged picture: pixels.png"));
+}
+
+// Peak resident memory, in bytes.
+std::int64_t getPeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+// A file of a few bytes claims a picture of a gigabyte, or one just over what a picture may hold. Each
+// way in which a picture is read refuses it before its pixels have a byte: the decoding threads, the
+// sheet read ahead, and the drawing thread's own reading.
+TEST_F(PixelsTest, APictureWhoseHeaderClaimsTooManyPixelsIsRefusedBeforeAnythingIsAllocated) {
+    const struct {
+        const char* file;
+        std::uint32_t width;
+        std::uint32_t height;
+    } claims[] = {{"huge.png", 16384, 16384}, {"over.png", 4096, 2049}, {"sheet.png", 16384, 16384}};
+    for (const auto& [file, width, height] : claims) folder.writePictureClaiming(file, width, height);
+    folder.write(
+        "sheet.plist",
+        "<plist><dict><key>frames</key><dict/><key>image</key><string>sheet.png</string></dict></plist>");
+    pixelAt({0, 0});  // The driver's own memory for the surface comes first.
+    const std::int64_t before = getPeakMemory();
+
+    EXPECT_EQ(engine::Sprite::create("huge.png"), nullptr);
+    EXPECT_EQ(engine::Sprite::create("over.png"), nullptr);
+    engine::frameCache().prepareSheet("sheet.plist");
+    engine::frameCache().addSheet("sheet.plist");
+    for (const auto& claim : claims) EXPECT_EQ(engine::Bitmap::load(folder.pathOf(claim.file)), std::nullopt);
+    pixelAt({0, 0});
+
+    EXPECT_THAT(log.getErrors(),
+                testing::ElementsAre("Damaged picture: huge.png", "Damaged picture: over.png",
+                                     "Damaged picture: sheet.png"));
+    EXPECT_LT(getPeakMemory() - before, std::int64_t{engine::kMostPicturePixels} * sizeof(engine::Rgba));
 }
 
 // Its chunks are whole, so it is known to be damaged only once its pixels are decoded, off the drawing

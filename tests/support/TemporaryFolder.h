@@ -1,6 +1,7 @@
 // A folder for one test's files, removed with all that is in it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
 
     // A white PNG of that many pixels.
     std::string writePicture(std::string_view name, int width, int height) const;
+    // A PNG of a few pixels whose header claims that size, its check made again so that only the size is
+    // wrong, as in a file damaged there.
+    std::string writePictureClaiming(std::string_view name, std::uint32_t width, std::uint32_t height) const;
 
 private:
     std::string path;

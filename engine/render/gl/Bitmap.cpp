@@ -5,11 +5,10 @@
 #include <SDL_surface.h>
 #include <png.h>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
 namespace {
-
-// Pixels. A header that claims more is damaged, and must not decide how much is allocated.
-constexpr png_uint_32 kLargestSide = 16384;
 
 Bitmap blank(int width, int height) {
     return {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
@@ -36,7 +35,7 @@ void premultiplyPixel(Rgba& pixel) {
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
     png_image file{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&file, path.c_str())) return std::nullopt;
-    if (std::max(file.width, file.height) > kLargestSide) {
+    if (!getIsPictureSize(file.width, file.height)) {
         png_image_free(&file);
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Memory.h"
 #include "engine/core/Threads.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,6 @@ constexpr int kThreads = 2;
 
 constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::size_t kChunkFrame = 12;  // Its length, type and check, around its data.
-constexpr png_uint_32 kLargestSide = 16384;
 
 std::uint32_t readBigEndian(const unsigned char* bytes) {
     return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
@@ -156,8 +156,9 @@ PictureDecoder::Ticket PictureDecoder::start(const std::string& path, int larges
     png_image& image = decoding->image;
     if (!png_image_begin_read_from_memory(&image, decoding->bytes.data(), decoding->bytes.size()))
         return nullptr;
-    const auto side = std::min(kLargestSide, static_cast<png_uint_32>(std::max(largestSide, 0)));
-    if (std::max(image.width, image.height) > side) return nullptr;
+    const auto side = static_cast<png_uint_32>(std::max(largestSide, 0));
+    if (!getIsPictureSize(image.width, image.height) || std::max(image.width, image.height) > side)
+        return nullptr;
     image.format = PNG_FORMAT_RGBA;
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);

@@ -30,7 +30,8 @@ public:
     // tickets are done and dropped.
     ~PictureDecoder();
 
-    // Null for a file that is missing, cut short, or wider or taller than the largest side.
+    // Null for a file that is missing, cut short, wider or taller than the largest side, or of more pixels
+    // than a picture may hold; nothing is allocated for its pixels then.
     Ticket start(const std::string& path, int largestSide, bool withMipmaps = false);
     // The mipmaps of a picture already decoded, which the ticket keeps until it goes.
     Ticket startMipmaps(Bitmap picture);
