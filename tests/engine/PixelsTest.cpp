@@ -158,6 +158,26 @@ TEST_F(PixelsTest, ASheetReadAheadShowsItsPictureAsOneReadInItsTurn) {
     engine::frameCache().removeSheet("@sheet.plist");
 }
 
+// The sheet reader hands the renderer its picture, so the end of the game waits for it before the host
+// lets the renderer go. A sheet added later is read then. The pause lets the reader begin to decode, as
+// it has when a player quits during the intro; without it the end would come first, and show nothing.
+TEST_F(PixelsTest, TheEndOfTheGameEndsTheSheetReadAheadBeforeTheRendererGoes) {
+    folder.writePicture("@large.png", 2048, 2048);
+    folder.write("@large.plist",
+                 "<plist><dict><key>frames</key><dict><key>@whole.png</key><dict><key>width</key><integer>"
+                 "2048</integer><key>height</key><integer>2048</integer></dict></dict><key>image</key>"
+                 "<string>@large.png</string></dict></plist>");
+    engine::frameCache().prepareSheet("@large.plist");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    engine::director().shutDown();
+    engine::setRenderer(nullptr);
+
+    engine::frameCache().addSheet("@large.plist");
+    EXPECT_NE(engine::frameCache().find("@whole.png"), nullptr);
+    EXPECT_TRUE(log.getErrors().empty());
+    engine::frameCache().removeSheet("@large.plist");
+}
+
 TEST_F(PixelsTest, APictureCutShortIsLoggedAndNotShown) {
     const std::string whole = folder.read("square.png");
     folder.write("header.png", whole.substr(0, 20));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <functional>
@@ -19,6 +20,8 @@ public:
 
     // The exit code; -1 when a signal ended it.
     int wait();
+    // The signal that ended it, once it has been waited for; 0 for none.
+    int getEndingSignal() const { return WIFSIGNALED(status) ? WTERMSIG(status) : 0; }
 
 private:
     pid_t id = 0;
