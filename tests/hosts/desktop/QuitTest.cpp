@@ -41,11 +41,13 @@ std::vector<std::chrono::milliseconds> getMoments() {
 constexpr std::size_t kAtOnce = 4;
 
 // The system's font and GL libraries leave blocks behind at exit, some in a library already unloaded, which
-// no list of exceptions can name; this test looks for memory used after it is freed and for races.
+// no list of exceptions can name, and the font library's own thread meets the drawing thread in code that
+// no sanitizer has watched. This test looks for memory used after it is freed, and for races, in the game.
 std::string command(const TemporaryFolder& folder, std::size_t run) {
     return fmt::format(
         "cd / && exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-        "MESA_SHADER_CACHE_DISABLE=true ASAN_OPTIONS=detect_leaks=0 LANGUAGE=en '{}' --resources '{}' "
+        "MESA_SHADER_CACHE_DISABLE=true ASAN_OPTIONS=detect_leaks=0 "
+        "TSAN_OPTIONS=ignore_noninstrumented_modules=1 LANGUAGE=en '{}' --resources '{}' "
         "--save-dir '{}' >'{}' 2>&1",
         PROGRAM, resourceFolder(), folder.pathOf(fmt::format("saves{}", run)),
         folder.pathOf(fmt::format("output{}", run)));
