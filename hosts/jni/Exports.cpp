@@ -2,25 +2,14 @@
 // waits for the next frame there.
 #include <jni.h>
 
-#include "engine/core/Log.h"
+#include "hosts/jni/Answer.h"
 #include "hosts/jni/JniBridge.h"
 #include "hosts/jni/JniHost.h"
-#include "velmoraCppLibs/ads/XQAdsAdmob.h"
-#include "velmoraCppLibs/ads/XQAdsAppLovin.h"
-#include "velmoraCppLibs/ads/XQAdsUnity.h"
-#include "velmoraCppLibs/service/XQGameService.h"
-#include "velmoraCppLibs/system/XQSystemUtils.h"
 
 namespace {
 
-template <class Network>
-void deliverAd(std::string_view what, void (XQAdsBridge::*callback)()) {
-    JniHost::get().deliver(what, [callback] { (Network::getInstance()->*callback)(); });
-}
-
-void deliverToService(std::string_view what, std::function<void(XQGameService&)> callback) {
-    JniHost::get().deliver(what,
-                           [callback = std::move(callback)] { callback(*XQGameService::getInstance()); });
+void deliver(Answer::Kind kind, int number = 0) {
+    JniHost::get().deliver({.kind = kind, .number = number});
 }
 
 }  // namespace
@@ -35,57 +24,57 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_utils_XQJSystemUtils_showAlertNativeCallback(JNIEnv*, jobject,
                                                                                          jint answerCode) {
-    JniHost::get().deliver("alert", [answerCode] { XQSystemUtils::showAlertNativeCallback(answerCode); });
+    deliver(Answer::Kind::alert, answerCode);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_startProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsAdmob>("AdMob start", &XQAdsBridge::startProcess);
+    deliver(Answer::Kind::admobStart);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_stopProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsAdmob>("AdMob stop", &XQAdsBridge::stopProcess);
+    deliver(Answer::Kind::admobStop);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAdmob_rewardCallback(JNIEnv*, jclass) {
-    deliverAd<XQAdsAdmob>("AdMob reward", &XQAdsBridge::rewardCallback);
+    deliver(Answer::Kind::admobReward);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_startProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsAppLovin>("AppLovin start", &XQAdsBridge::startProcess);
+    deliver(Answer::Kind::appLovinStart);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_stopProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsAppLovin>("AppLovin stop", &XQAdsBridge::stopProcess);
+    deliver(Answer::Kind::appLovinStop);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsAppLovin_rewardCallback(JNIEnv*, jclass) {
-    deliverAd<XQAdsAppLovin>("AppLovin reward", &XQAdsBridge::rewardCallback);
+    deliver(Answer::Kind::appLovinReward);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_startProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsUnity>("Unity start", &XQAdsBridge::startProcess);
+    deliver(Answer::Kind::unityStart);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_stopProcess(JNIEnv*, jclass) {
-    deliverAd<XQAdsUnity>("Unity stop", &XQAdsBridge::stopProcess);
+    deliver(Answer::Kind::unityStop);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJAdsUnity_rewardCallback(JNIEnv*, jclass) {
-    deliverAd<XQAdsUnity>("Unity reward", &XQAdsBridge::rewardCallback);
+    deliver(Answer::Kind::unityReward);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_connectCallback(JNIEnv*, jclass) {
-    deliverToService("sign-in", [](XQGameService& service) { service.connectCallback(); });
+    deliver(Answer::Kind::signIn);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadScoreCallback(JNIEnv*, jclass,
                                                                                         jint score) {
-    deliverToService("score", [score](XQGameService& service) { service.loadScoreCallback(score); });
+    deliver(Answer::Kind::score, score);
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadRankCallback(JNIEnv*, jclass,
                                                                                        jint rank) {
-    deliverToService("rank", [rank](XQGameService& service) { service.loadRankCallback(rank); });
+    deliver(Answer::Kind::rank, rank);
 }
 
 // The text is read on the thread where it arrives, as its reference is good only there.
@@ -93,15 +82,12 @@ JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadAchiev
     JNIEnv* env, jclass, jstring identifier, jfloat percent) {
     auto text = JniBridge::toUtf8(env, identifier, "achievement identifier");
     if (!text) return;
-    deliverToService("achievement", [text = std::move(*text), percent](XQGameService& service) {
-        service.loadAchievementCallback(text, percent);
-    });
+    JniHost::get().deliver({.kind = Answer::Kind::achievement, .percent = percent, .text = std::move(*text)});
 }
 
 JNIEXPORT void JNICALL Java_velmoraJavaLibs_data_XQJGameServiceGoogle_loadAchievementCallbackFinish(JNIEnv*,
                                                                                                     jclass) {
-    deliverToService("achievements' end",
-                     [](XQGameService& service) { service.loadAchievementCallbackFinish(); });
+    deliver(Answer::Kind::achievementsEnd);
 }
 
 }  // extern "C"

@@ -72,7 +72,7 @@ void JniHost::keepMachine(JavaVM* machine) {
 void JniHost::takeGameThread() {
     const Turn turn(*this);
     setDrawingThread(std::this_thread::get_id());
-    takesAnswers = true;
+    isLaunched = hasSurface = takesAnswers = true;
 }
 
 void JniHost::takeAnswers() {
@@ -88,25 +88,30 @@ void JniHost::createSurface(int width, int height) {
     createSurfaceNow(width, height);
 }
 
+// A GL view tells of a lost context only by creating its surface again, so a second creation loses the
+// first one's objects, as its end would have.
 void JniHost::createSurfaceNow(int width, int height) {
-    if (hasSurface) {
-        engine::logError("A surface was created while there was one: destroy it first");
-        return;
-    }
-    if (!isSideInRange(width, height, "created")) return;
+    const bool isSizeToCome = width == 0 && height == 0;
+    if (!isSizeToCome && !isSideInRange(width, height, "created")) return;
+    if (hasSurface) loseSurface();
     setDrawingThread(std::this_thread::get_id());
+    hasSurface = true;
     if (!isLaunched) {
-        isLaunched = launch(width, height);
-        hasSurface = isLaunched;
+        if (!isSizeToCome) launchNow(width, height);
     } else if (renderer->remakeObjects()) {
-        hasSurface = true;
         isDestroyed = false;
         lastFrame.reset();
-        changeSurfaceNow(width, height);
+        if (!isSizeToCome) changeSurfaceNow(width, height);
     } else {
         engine::logError("The new GL context refuses the shaders: nothing is drawn");
+        hasSurface = false;
     }
     if (!hasSurface) setDrawingThread({});
+}
+
+void JniHost::launchNow(int width, int height) {
+    isLaunched = launch(width, height);
+    hasSurface = isLaunched;
 }
 
 // The app unpacks the resources into a folder of its own, and keeps the save in its documents.
@@ -144,6 +149,11 @@ void JniHost::changeSurface(int width, int height) {
 // The game lays itself out again at its next tick; a full one follows, so that the re-layout falls due
 // before anything is drawn at the new size.
 void JniHost::changeSurfaceNow(int width, int height) {
+    if (hasSurface && !isLaunched) {  // Created with no size.
+        if (isSideInRange(width, height, "changed")) launchNow(width, height);
+        if (!hasSurface) setDrawingThread({});
+        return;
+    }
     if (!canPlay("surface change") || !isSideInRange(width, height, "changed")) return;
     engine::View& view = *engine::director().getView();
     const engine::Size size(static_cast<float>(width), static_cast<float>(height));
@@ -164,12 +174,17 @@ void JniHost::destroySurfaceNow() {
         engine::logError("A surface was destroyed that had not been created");
         return;
     }
+    loseSurface();
+    setDrawingThread({});
+    takeQueued();  // From now on other threads run their calls themselves, after these.
+}
+
+void JniHost::loseSurface() {
     hasSurface = false;
+    if (!isLaunched) return;
     renderer->loseContext();
     engine::input().cancelAllTouches();
     downPointers.reset();
-    setDrawingThread({});
-    takeQueued();  // From now on other threads run their calls themselves, after these.
 }
 
 JniHost::FrameResult JniHost::frame() {
@@ -200,7 +215,8 @@ float JniHost::takeFrameTime() {
 
 void JniHost::touch(int pointerId, int phase, float x, float y) {
     if (!isTouchValid(pointerId, phase, x, y)) return;
-    runOrQueue([this, pointerId, phase, x, y] { touchNow(pointerId, static_cast<Phase>(phase), x, y); });
+    runOrQueue(WaitingCalls::Call{
+        .kind = static_cast<WaitingCalls::Kind>(phase), .pointerId = pointerId, .x = x, .y = y});
 }
 
 bool JniHost::isTouchValid(int pointerId, int phase, float x, float y) {
@@ -219,6 +235,9 @@ bool JniHost::isTouchValid(int pointerId, int phase, float x, float y) {
     }
     return true;
 }
+
+static_assert(static_cast<int>(JniHost::Phase::cancel) == static_cast<int>(WaitingCalls::Kind::cancel),
+              "a touch waits with its phase as its kind");
 
 void JniHost::touchNow(int pointerId, Phase phase, float x, float y) {
     if (!canPlay("touch")) return;
@@ -244,7 +263,7 @@ engine::Vec2 JniHost::toDesign(float x, float y) const {
 }
 
 void JniHost::pressBack() {
-    runOrQueue([this] { pressBackNow(); });
+    runOrQueue(WaitingCalls::Call{.kind = WaitingCalls::Kind::back});
 }
 
 void JniHost::pressBackNow() {
@@ -253,7 +272,7 @@ void JniHost::pressBackNow() {
 }
 
 void JniHost::pause() {
-    runOrQueue([this] { pauseNow(); });
+    runOrQueue(WaitingCalls::Call{.kind = WaitingCalls::Kind::pause});
 }
 
 void JniHost::pauseNow() {
@@ -268,7 +287,7 @@ void JniHost::pauseNow() {
 }
 
 void JniHost::resume() {
-    runOrQueue([this] { resumeNow(); });
+    runOrQueue(WaitingCalls::Call{.kind = WaitingCalls::Kind::resume});
 }
 
 void JniHost::resumeNow() {
@@ -282,7 +301,7 @@ void JniHost::resumeNow() {
 }
 
 void JniHost::destroy() {
-    runOrQueue([this] { destroyNow(); });
+    runOrQueue(WaitingCalls::Call{.kind = WaitingCalls::Kind::destroy});
 }
 
 // The game's services last as long as the process, so a new activity goes on with the same game.
@@ -296,30 +315,58 @@ void JniHost::destroyNow() {
     engine::preferences().flush();
 }
 
-void JniHost::deliver(std::string_view what, std::function<void()> answer) {
-    runOrQueue([this, what, answer = std::move(answer)] {
-        if (!takesAnswers) {
-            engine::logError("The {} callback came before the game launched", what);
-            return;
-        }
-        answer();
-    });
+void JniHost::deliver(Answer answer) {
+    runOrQueue(std::move(answer));
 }
 
-void JniHost::runOrQueue(std::function<void()> call) {
+// With no drawing thread, the call waits too, behind what still does, for the turn that this thread takes.
+template <class Call>
+void JniHost::runOrQueue(Call call) {
     if (isInTurn) {
-        call();
+        run(call);
         return;
     }
+    bool isDropping = false;
+    bool isForDrawing = false;
     {
         const std::scoped_lock lock(queueLock);
-        if (drawingThread != std::thread::id() && drawingThread != std::this_thread::get_id()) {
-            queued.push_back(std::move(call));
-            return;
+        if constexpr (std::is_same_v<Call, Answer>) {
+            waiting.post(std::move(call));
+        } else {
+            isDropping = waiting.post(call);
         }
+        isForDrawing = drawingThread != std::thread::id() && drawingThread != std::this_thread::get_id();
     }
-    const Turn turn(*this);
-    call();
+    if (isDropping) {
+        engine::logError(
+            "Touches come faster than a hand gives them: past {} waiting for a frame, new ones are "
+            "dropped until the frames catch up",
+            WaitingCalls::kMostTouches);
+    }
+    if (isForDrawing) return;
+    const Turn turn(*this);  // Which takes the call in, after any that still wait.
+}
+
+void JniHost::run(const WaitingCalls::Call& call) {
+    using Kind = WaitingCalls::Kind;
+    switch (call.kind) {
+        case Kind::down:
+        case Kind::move:
+        case Kind::up:
+        case Kind::cancel: touchNow(call.pointerId, static_cast<Phase>(call.kind), call.x, call.y); break;
+        case Kind::back: pressBackNow(); break;
+        case Kind::pause: pauseNow(); break;
+        case Kind::resume: resumeNow(); break;
+        case Kind::destroy: destroyNow(); break;
+    }
+}
+
+void JniHost::run(const Answer& answer) {
+    if (!takesAnswers) {
+        engine::logError("The {} callback came before the game launched", answer.getName());
+        return;
+    }
+    answer.give();
 }
 
 bool JniHost::isOnDrawingThread(std::string_view what) {
@@ -334,23 +381,17 @@ void JniHost::setDrawingThread(std::thread::id thread) {
     drawingThread = thread;
 }
 
-// Only what was queued when it began, so that a thread that posts without pause cannot hold up the frame;
-// a call that it runs may take in what is queued after it, in order.
+// Only what was queued when it began, and a bounded number of answers, so that a thread that posts
+// without pause cannot hold up the frame; a call that it runs may take in what is queued after it.
 void JniHost::takeQueued() {
-    std::size_t count = 0;
+    WaitingCalls::Taken taken;
     {
         const std::scoped_lock lock(queueLock);
-        count = queued.size();
+        taken = waiting.take(kMostAnswersATurn);
     }
-    for (; count > 0; --count) {
-        std::function<void()> call;
-        {
-            const std::scoped_lock lock(queueLock);
-            if (queued.empty()) return;
-            call = std::move(queued.front());
-            queued.pop_front();
-        }
-        call();
+    for (const WaitingCalls::Call& call : taken.calls) run(call);
+    for (const WaitingCalls::AnswerRun& given : taken.answers) {
+        for (std::uint32_t count = given.count; count > 0; --count) run(given.answer);
     }
 }
 

@@ -4,24 +4,24 @@
 //
 // Any thread may call. The thread that created the surface draws; the surface's calls and frames are
 // refused on any other. Input, the app's life and its answers that come on another thread while there
-// is a surface wait, in order, for the drawing thread's next call; with no surface nothing draws, and
-// they run at once. Only one thread at a time runs the game.
+// is a surface wait, in order and within bounds, for the drawing thread's next call, and the poster
+// goes on at once; with no surface nothing draws, and they run at once, after any that still wait. Only
+// one thread at a time runs the game.
 #pragma once
 
 #include <bitset>
 #include <chrono>
-#include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include <jni.h>
 
 #include "engine/core/Geometry.h"
+#include "hosts/jni/Answer.h"
 #include "hosts/jni/JniBridge.h"
+#include "hosts/jni/WaitingCalls.h"
 
 namespace engine {
 class GlRenderer;
@@ -39,7 +39,9 @@ public:
     // From the library's loading; nothing of the game runs.
     void keepMachine(JavaVM* machine);
 
-    // The GL context is current on the calling thread, which draws from now on.
+    // The GL context is current on the calling thread, which draws from now on. A second one with no
+    // destroy between means that the context was lost: the old one's objects are gone. A size of 0 x 0
+    // is not known yet, and the first change gives it.
     void createSurface(int width, int height);
     void changeSurface(int width, int height);
     void destroySurface();
@@ -56,10 +58,10 @@ public:
     void destroy();
 
     // For the app's answers. Before the launch it is logged and dropped.
-    void deliver(std::string_view what, std::function<void()> answer);
+    void deliver(Answer answer);
 
-    // For a test that runs the game itself: the calling thread becomes the drawing one, and answers are
-    // taken in from now on, when it asks.
+    // For a test that runs the game itself and draws nothing: the calling thread becomes the drawing
+    // one, and input and answers are taken in from now on, when it asks.
     void takeGameThread();
     void takeAnswers();
 
@@ -67,21 +69,29 @@ private:
     class Turn;
 
     static constexpr int kLargestSide = 8192;  // Pixels.
-    static constexpr int kMostPointers = 32;   // Pointer ids are below this.
+    static constexpr int kMostPointers = WaitingCalls::kMostPointers;
+    // Answers taken in a turn, so that the frame after a flood of them keeps its time: each schedules
+    // the game's timers, some 2 microseconds' work.
+    static constexpr std::size_t kMostAnswersATurn = 4096;
     // A longer stall is dropped: the game slows down rather than leaps ahead. Seconds.
     static constexpr float kLongestFrame = 4.0F / 60;
 
     // Runs the call now where the game may run on this thread, or queues it for the drawing thread.
-    void runOrQueue(std::function<void()> call);
+    template <class Call>
+    void runOrQueue(Call call);
+    void run(const WaitingCalls::Call& call);
+    void run(const Answer& answer);
     // False, with a line of the log, on a thread that is not the drawing one while there is a surface.
     bool isOnDrawingThread(std::string_view what);
     void setDrawingThread(std::thread::id thread);
     void takeQueued();
 
     void createSurfaceNow(int width, int height);
+    void launchNow(int width, int height);
     bool launch(int width, int height);
     void changeSurfaceNow(int width, int height);
     void destroySurfaceNow();
+    void loseSurface();
     void touchNow(int pointerId, Phase phase, float x, float y);
     void pressBackNow();
     void pauseNow();
@@ -99,7 +109,7 @@ private:
     engine::GlRenderer* renderer = nullptr;  // Owned by the engine.
     bool isLaunched = false;
     bool takesAnswers = false;
-    bool hasSurface = false;
+    bool hasSurface = false;  // From its creation to its end, launched or waiting for its size.
     bool isPaused = false;
     bool isDestroyed = false;
     std::bitset<kMostPointers> downPointers;
@@ -108,5 +118,5 @@ private:
     std::mutex gameLock;
     std::mutex queueLock;           // Guards the two below.
     std::thread::id drawingThread;  // None while there is no surface.
-    std::deque<std::function<void()>> queued;
+    WaitingCalls waiting;
 };

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <jni.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,12 @@ JNIEXPORT void JNICALL Java_JniTest_launch(JNIEnv*, jclass) {
     finishLoading();
 }
 
+// Each tick takes in what waits, as each of the app's frames does.
 JNIEXPORT void JNICALL Java_JniTest_runFor(JNIEnv*, jclass, jfloat seconds) {
-    JniHost::get().takeAnswers();
-    runFor(seconds);
+    for (long ticks = std::lround(seconds / engine::kTickSeconds); ticks > 0; --ticks) {
+        JniHost::get().takeAnswers();
+        runTicks(1);
+    }
 }
 
 JNIEXPORT void JNICALL Java_JniTest_callEveryMethod(JNIEnv*, jclass) {

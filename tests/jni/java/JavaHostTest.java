@@ -70,7 +70,7 @@ public final class JavaHostTest {
             require(after.startsWith("bad: ") || after.startsWith("fine: "), step[1] + " got a second line: " + after);
             ++count;
         }
-        require(count == 35, count + " bad inputs");
+        require(count == 34, count + " bad inputs");
     }
 
     // Touches and the app's life come on the UI thread at full speed while the GL thread draws.
@@ -326,7 +326,6 @@ public final class JavaHostTest {
         screen.run(1);
 
         fine("on the title");
-        bad("while there was one", "a second surface", () -> Engine.surfaceCreated(852, 480));
         bad("0 x 100", "a change to no width", () -> Engine.surfaceChanged(0, 100));
         bad("9000 x 480", "a change too wide", () -> Engine.surfaceChanged(9000, 480));
         bad("pointer id -1", "a negative pointer", () -> Engine.touch(-1, Engine.TOUCH_DOWN, 10, 10));

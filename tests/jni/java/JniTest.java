@@ -80,7 +80,7 @@ public final class JniTest {
         });
         network.start();
         network.join();
-        runFor(0.2f);
+        runFor(0.5f);  // The frames take them in a few thousand at a time.
         expect("JniTest.heard(answers: " + count + ")");
         require(!Calls.all.contains("JniTest.heard(answers: " + (count + 1) + ")"), "an answer came twice");
     }
