@@ -83,6 +83,26 @@ public final class JavaHostTest {
         runApp("newSizes", Files.createTempDirectory("documents"));
     }
 
+    // A GL view tells of a lost context only by creating its surface again.
+    static void ASecondSurfaceWithNoEndIsANewContext() throws Exception {
+        runApp("lostContext", Files.createTempDirectory("documents"));
+    }
+
+    // A view may not know its size before its first change.
+    static void ASurfaceOfNoSizeStartsAtItsFirstChange() throws Exception {
+        runApp("sizeToCome", Files.createTempDirectory("documents"));
+    }
+
+    // Each app ends at another moment of its first two seconds: while the game loads, mid-frame, and while
+    // touches and answers come from other threads.
+    static void TheAppEndsAtAnyMomentOfItsStart() throws Exception {
+        final int apps = 20;
+        final int lastMoment = 2000;  // Milliseconds after the app's start.
+        for (int app = 0; app < apps; ++app) {
+            runApp("endAt", Files.createTempDirectory("documents"), String.valueOf(app * lastMoment / apps));
+        }
+    }
+
     static void TheLogAndTheVersionGoToTheApp() throws Exception {
         System.load(given[1]);
         String version = System.getProperty("spearfall.version");
@@ -224,6 +244,80 @@ public final class JavaHostTest {
         }
         Engine.pause();
         Engine.destroy();
+    }
+
+    static void lostContext() throws Exception {
+        Screen screen = new Screen();
+        screen.create(Screen.WIDTH, Screen.HEIGHT);
+        require(screen.waitFor(20, 300, SKY, 120), "no title");
+        screen.run(1);
+        TestSurface.close();
+        screen.create(Screen.WIDTH, Screen.HEIGHT);
+        screen.run(1);
+        expectTitle(screen);
+        require(screen.countColours() > 30, "a blank title in the new context");
+        Engine.pause();
+        Engine.destroy();
+    }
+
+    static void sizeToCome() throws Exception {
+        Screen screen = new Screen();
+        require(TestSurface.open(Screen.WIDTH, Screen.HEIGHT), "no EGL context");
+        Engine.surfaceCreated(0, 0);
+        require(Engine.frame() == Engine.FRAME_NOT_DRAWN, "a frame of no size was drawn");
+        Engine.surfaceChanged(Screen.WIDTH, Screen.HEIGHT);
+        require(screen.waitFor(20, 300, SKY, 120), "no title");
+        screen.run(1);
+
+        // And a new activity's surface, whose size comes the same way.
+        Engine.pause();
+        screen.destroy();
+        Engine.destroy();
+        Engine.resume();
+        require(TestSurface.open(Screen.WIDTH, Screen.HEIGHT), "no EGL context");
+        Engine.surfaceCreated(0, 0);
+        Engine.surfaceChanged(Screen.WIDTH, Screen.HEIGHT);
+        screen.run(1);
+        expectTitle(screen);
+        Engine.pause();
+        Engine.destroy();
+    }
+
+    // The app's threads as on a phone: its GL thread draws flat out, its UI thread touches and the network
+    // answers, until the app ends and the process with it.
+    static void endAt() throws Exception {
+        long moment = Long.parseLong(given[5]);
+        Thread drawing = new Thread(() -> {
+            Screen screen = new Screen();
+            screen.create(Screen.WIDTH / 3, Screen.HEIGHT / 3);
+            for (;;) screen.frame();
+        });
+        Thread ui = new Thread(() -> {
+            Random random = new Random(moment);
+            for (;;) {
+                int pointer = random.nextInt(3);
+                float x = random.nextFloat() * Screen.WIDTH / 3;
+                float y = random.nextFloat() * Screen.HEIGHT / 3;
+                Engine.touch(pointer, Engine.TOUCH_DOWN, x, y);
+                Engine.touch(pointer, Engine.TOUCH_MOVE, x + 5, y + 5);
+                Engine.touch(pointer, Engine.TOUCH_UP, x + 5, y + 5);
+            }
+        });
+        Thread network = new Thread(() -> {
+            for (;;) {
+                XQJSystemUtils.showAlertNativeCallback(-1);
+                XQJAdsAppLovin.rewardCallback();
+                LockSupport.parkNanos(100_000);
+            }
+        });
+        for (Thread thread : List.of(drawing, ui, network)) {
+            thread.setDaemon(true);
+            thread.start();
+        }
+        Thread.sleep(moment);
+        Engine.pause();
+        Engine.destroy();
+        System.exit(0);
     }
 
     static void logToApp() throws Exception {
@@ -406,12 +500,13 @@ public final class JavaHostTest {
 
     // Helpers.
 
-    private static String runApp(String name, Path documents) throws Exception {
+    private static String runApp(String name, Path documents, String... more) throws Exception {
         List<String> command = new ArrayList<>(List.of(
                 Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xcheck:jni",
                 "-Dspearfall.version=" + System.getProperty("spearfall.version"), "-cp",
                 System.getProperty("java.class.path"), "JavaHostTest", name, given[1], given[2], given[3],
                 documents.toString()));
+        command.addAll(List.of(more));
         Process app = new ProcessBuilder(command).redirectErrorStream(true).start();
         ByteArrayOutputStream output = new ByteArrayOutputStream();
         try (InputStream printed = app.getInputStream()) {
