@@ -11,9 +11,11 @@
 #include "app/Launch.h"
 #include "app/SceneDirector.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/io/Url.h"
 #include "engine/java/Java.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "hosts/jni/JniHost.h"
 #include "hosts/jni/SpearfallLog.h"
 #include "services/AdsDirector.h"
@@ -32,6 +34,16 @@ void report(const char* format, const auto&... values) {
     engine::callJava({"JniTest", "heard", "(Ljava/lang/String;)V"},
                      {fmt::format(fmt::runtime(format), values...)});
 }
+
+// What the game has taken of a flood, and the log's lines of touches dropped.
+struct Taken {
+    int presses = 0;
+    int releases = 0;
+    int answers = 0;
+    int dropLines = 0;
+};
+
+Taken taken;
 
 void callEveryMethodOf(XQAdsAbstract& network) {
     network.getIsReady();
@@ -111,6 +123,28 @@ JNIEXPORT void JNICALL Java_JniTest_showAlert(JNIEnv*, jclass) {
 JNIEXPORT void JNICALL Java_JniTest_showCountingAlert(JNIEnv*, jclass) {
     static int answers = 0;
     XQSystemUtils::showAlert("title", "message", [](int) { report("answers: {}", ++answers); });
+}
+
+// A listener on the title, which stays, hears every touch; the alert's callback counts its answers.
+JNIEXPORT void JNICALL Java_JniTest_countWhatIsTaken(JNIEnv*, jclass) {
+    engine::setLogSink([](engine::LogLevel, std::string_view line) {
+        if (line.find("faster than a hand") != std::string_view::npos) ++taken.dropLines;
+    });
+    auto* listener = engine::TouchListener::create();
+    listener->onBegan = [](const engine::Touch&) { return ++taken.presses > 0; };
+    listener->onEnded = [](const engine::Touch&) { ++taken.releases; };
+    listener->onCancelled = listener->onEnded;
+    auto* node = engine::Node::create();
+    engine::director().getRunningScene()->addChild(node);
+    engine::input().addListener(listener, node);
+    XQSystemUtils::showAlert("title", "message", [](int) { ++taken.answers; });
+}
+
+JNIEXPORT jintArray JNICALL Java_JniTest_countTaken(JNIEnv* env, jclass) {
+    const jint counts[] = {taken.presses, taken.releases, taken.answers, taken.dropLines};
+    jintArray array = env->NewIntArray(std::size(counts));
+    env->SetIntArrayRegion(array, 0, std::size(counts), counts);
+    return array;
 }
 
 JNIEXPORT void JNICALL Java_JniTest_logThroughASink(JNIEnv*, jclass) {

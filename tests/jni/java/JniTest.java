@@ -1,6 +1,14 @@
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.List;
+import java.util.Random;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicInteger;
+import java.util.concurrent.locks.LockSupport;
+import java.util.function.BooleanSupplier;
 import spearfall.engine.Engine;
 import velmoraJavaLibs.Calls;
 import velmoraJavaLibs.StandIns;
@@ -24,6 +32,9 @@ public final class JniTest {
     private static native void loadFromService();
     private static native void openLink();
     private static native void readVersion();
+    private static native void countWhatIsTaken();
+    /** Presses, releases, answers, and lines of the log that said touches were dropped. */
+    private static native int[] countTaken();
 
     static void heard(String report) { Calls.note("JniTest", report); }
 
@@ -83,6 +94,99 @@ public final class JniTest {
         runFor(0.5f);  // The frames take them in a few thousand at a time.
         expect("JniTest.heard(answers: " + count + ")");
         require(!Calls.all.contains("JniTest.heard(answers: " + (count + 1) + ")"), "an answer came twice");
+    }
+
+    // Three fingers, each pressed and released at a hand's pace, move flat out, and two network threads
+    // repeat one answer flat out, while the frames come 60 a second; then one finger taps flat out. The
+    // process grows by no more than the bound, and the game takes every press, release and answer of the
+    // first flood, and a release for each press of the second.
+    static void AFloodOfTouchesAndAnswersIsHeldWithinBounds() throws Exception {
+        final long mostGrowth = 128L << 20;  // Bytes: before, one thread's moves alone took 2 GB in 2.3 s.
+        final int answersEach = 250_000;
+        launch();
+        countWhatIsTaken();
+        long before = residentBytes();
+        AtomicBoolean isFlooding = new AtomicBoolean(true);
+        AtomicInteger presses = new AtomicInteger();
+        AtomicInteger answers = new AtomicInteger();
+        List<Thread> threads = new ArrayList<>();
+        for (int finger = 0; finger < 3; ++finger) {
+            final int pointer = finger;
+            threads.add(new Thread(() -> {
+                Random random = new Random(pointer);
+                while (isFlooding.get()) {
+                    Engine.touch(pointer, Engine.TOUCH_DOWN, 100, 100);
+                    presses.incrementAndGet();
+                    for (long end = System.nanoTime() + 5_000_000; System.nanoTime() < end; ) {
+                        Engine.touch(pointer, Engine.TOUCH_MOVE, random.nextFloat() * 800, random.nextFloat() * 400);
+                    }
+                    Engine.touch(pointer, Engine.TOUCH_UP, 100, 100);
+                }
+            }));
+        }
+        for (int network = 0; network < 2; ++network) {
+            threads.add(new Thread(() -> {
+                for (int i = 0; i < answersEach; ++i) {
+                    XQJSystemUtils.showAlertNativeCallback(-1);
+                    answers.incrementAndGet();
+                }
+            }));
+        }
+        threads.forEach(Thread::start);
+        long peak = runFrames(3, () -> false);
+        isFlooding.set(false);
+        for (Thread thread : threads) thread.join();
+        peak = Math.max(peak, runFrames(20, () -> countTaken()[2] == answers.get()));
+        int[] counts = countTaken();
+        require(counts[0] == presses.get() && counts[1] == presses.get(),
+                "presses and releases taken: " + counts[0] + ", " + counts[1] + " of " + presses.get());
+        require(counts[2] == 2 * answersEach, "answers taken: " + counts[2] + " of " + 2 * answersEach);
+        require(counts[3] == 0, "touches were dropped");
+
+        Thread tapping = new Thread(() -> {
+            while (isFlooding.get()) {
+                Engine.touch(5, Engine.TOUCH_DOWN, 100, 100);
+                Engine.touch(5, Engine.TOUCH_UP, 100, 100);
+            }
+        });
+        isFlooding.set(true);
+        tapping.start();
+        peak = Math.max(peak, runFrames(2, () -> false));
+        isFlooding.set(false);
+        tapping.join();
+        runFrames(1, () -> false);
+        System.err.printf("The process grew by %d MB at most%n", (peak - before) >> 20);
+        require(peak - before <= mostGrowth, "the process grew by " + ((peak - before) >> 20) + " MB");
+        counts = countTaken();
+        require(counts[0] == counts[1], "presses " + counts[0] + " and releases " + counts[1]);
+        require(counts[3] == 1, counts[3] + " lines of the log for one flood");
+    }
+
+    // Frames of the app, 60 a second, at least one, until the condition holds or the seconds are over;
+    // the process's largest resident size in bytes, as the frames saw it.
+    private static long runFrames(double seconds, BooleanSupplier isDone) {
+        final long frameNanos = 1_000_000_000L / 60;
+        long peak = residentBytes();
+        long next = System.nanoTime();
+        long end = next + (long) (seconds * 1e9);
+        do {
+            runFor(1 / 60f);
+            peak = Math.max(peak, residentBytes());
+            next += frameNanos;
+            LockSupport.parkNanos(next - System.nanoTime());
+        } while (System.nanoTime() < end && !isDone.getAsBoolean());
+        return peak;
+    }
+
+    private static long residentBytes() {
+        try {
+            for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
+                if (line.startsWith("VmRSS:")) return 1024 * Long.parseLong(line.replaceAll("[^0-9]", ""));
+            }
+        } catch (java.io.IOException failure) {
+            throw new AssertionError(failure);
+        }
+        throw new AssertionError("no VmRSS");
     }
 
     static void ARewardedAdGoesThereAndBack() {
