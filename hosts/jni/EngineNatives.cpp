@@ -45,6 +45,10 @@ JNIEXPORT void JNICALL Java_spearfall_engine_Engine_destroy(JNIEnv*, jclass) {
     JniHost::get().destroy();
 }
 
+JNIEXPORT void JNICALL Java_spearfall_engine_Engine_stopForEnd(JNIEnv*, jclass) {
+    JniHost::get().stopForEnd();
+}
+
 JNIEXPORT jstring JNICALL Java_spearfall_engine_Engine_getVersion(JNIEnv* env, jclass) {
     return static_cast<jstring>(JniBridge::toJavaString(env, std::string(gameVersion())));
 }

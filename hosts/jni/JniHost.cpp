@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    std::unique_lock<std::mutex> lock;
+    std::unique_lock<std::timed_mutex> lock;
     bool isOuter;
 };
 
@@ -77,6 +77,18 @@ void JniHost::takeGameThread() {
 
 void JniHost::takeAnswers() {
     const Turn turn(*this);
+}
+
+// The process's end frees what the game holds, on the thread that ends it, while the app's threads may
+// still call: the turn under way ends first, and none begins after it. A turn that runs on longer is the
+// one that ends the process, which waits for this.
+void JniHost::stopForEnd() {
+    if (!gameLock.try_lock_for(kLongestTurnAtEnd)) {
+        engine::logError("The process ended while the game ran on for more than {} s",
+                         std::chrono::duration<float>(kLongestTurnAtEnd).count());
+        return;
+    }
+    // Kept for good.
 }
 
 void JniHost::createSurface(int width, int height) {

@@ -65,6 +65,9 @@ public:
     void takeGameThread();
     void takeAnswers();
 
+    // As the process ends: no thread runs the game from now on.
+    void stopForEnd();
+
 private:
     class Turn;
 
@@ -73,6 +76,9 @@ private:
     // Answers taken in a turn, so that the frame after a flood of them keeps its time: each schedules
     // the game's timers, some 2 microseconds' work.
     static constexpr std::size_t kMostAnswersATurn = 4096;
+    // The longest wait at the process's end for the turn under way, as long as a frame that makes the
+    // driver's code may take.
+    static constexpr std::chrono::seconds kLongestTurnAtEnd{2};
     // A longer stall is dropped: the game slows down rather than leaps ahead. Seconds.
     static constexpr float kLongestFrame = 4.0F / 60;
 
@@ -115,7 +121,7 @@ private:
     std::bitset<kMostPointers> downPointers;
     std::optional<std::chrono::steady_clock::time_point> lastFrame;
 
-    std::mutex gameLock;
+    std::timed_mutex gameLock;
     std::mutex queueLock;           // Guards the two below.
     std::thread::id drawingThread;  // None while there is no surface.
     WaitingCalls waiting;

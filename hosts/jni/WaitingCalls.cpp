@@ -59,8 +59,9 @@ bool WaitingCalls::postTouch(const Call& call) {
 }
 
 bool WaitingCalls::drop() {
-    hasDroppedSinceTake = true;
-    return !std::exchange(isDropping, true);
+    const auto now = std::chrono::steady_clock::now();
+    const auto last = std::exchange(lastDrop, now);
+    return !last || now - *last > kQuietAfterFlood;
 }
 
 void WaitingCalls::append(const Call& call) {
@@ -90,8 +91,6 @@ void WaitingCalls::post(Answer answer) {
 WaitingCalls::Taken WaitingCalls::take(std::size_t mostAnswers) {
     Taken taken{.calls = std::exchange(calls, {}), .answers = {}};
     std::ranges::fill(lastMoves, std::nullopt);
-    if (!hasDroppedSinceTake) isDropping = false;
-    hasDroppedSinceTake = false;
 
     for (std::size_t left = mostAnswers; left > 0 && !answers.empty();) {
         Run& run = answers.front();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     // Touches that wait for a frame before new ones are dropped: ten fingers tapping for a whole second
     // give some 400, and the moves between wait as one.
     static constexpr std::size_t kMostTouches = 1024;
+    // A flood ends once no touch has been dropped for this long.
+    static constexpr std::chrono::seconds kQuietAfterFlood{1};
 
     enum class Kind : std::uint8_t { down, move, up, cancel, back, pause, resume, destroy };
     struct Call {
@@ -46,7 +49,7 @@ public:
         std::vector<AnswerRun> answers;
     };
 
-    // True when a touch was dropped after none had been since the flood before: the host logs it once.
+    // True when a touch was dropped after none had been for a while: the host logs each flood once.
     bool post(const Call& call);
     void post(Answer answer);
 
@@ -74,8 +77,7 @@ private:
     std::optional<std::size_t> lastMoves[kMostPointers];
     std::bitset<kMostPointers> pressed;  // Went down, and its release has not yet been posted.
     std::bitset<kMostPointers> dropped;  // Went down while touches were dropped: the rest of it goes too.
-    bool isDropping = false;             // Since the first touch dropped, until a turn has seen none.
-    bool hasDroppedSinceTake = false;
+    std::optional<std::chrono::steady_clock::time_point> lastDrop;
 
     std::deque<Run> answers;
     std::deque<std::string> achievements;  // The identifiers of the achievements' runs, in order.

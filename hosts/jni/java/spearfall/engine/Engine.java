@@ -9,8 +9,9 @@ import java.util.function.Consumer;
  * surface is created, with its GL context current, draws: the surface is changed and destroyed there,
  * and between those it draws frames; on any other thread these are refused with a line of the log.
  * Touches, keys and the app's life that come on another thread while there is a surface wait, in
- * order, for the drawing thread's next call; with no surface they run at once. Work for the drawing
- * thread from any other goes through {@link #runOnGameThread}.
+ * order and within bounds, for the drawing thread's next call, and the caller goes on at once; with no
+ * surface they run at once. Work for the drawing thread from any other goes through {@link
+ * #runOnGameThread}.
  */
 public final class Engine {
     /** Touch phases. */
@@ -42,6 +43,12 @@ public final class Engine {
     private static volatile Consumer<String> linkOpener = link -> {};
     private static volatile LogHandler logHandler;
 
+    // The process's end frees the library's state, so the game stops first, at the end of its turn. A
+    // thread that calls in after that waits for the end.
+    static {
+        Runtime.getRuntime().addShutdownHook(new Thread(Engine::stop, "Spearfall's end"));
+    }
+
     private Engine() {}
 
     /** The folder into which the app has unpacked the game's resources; it holds "app_skin". */
@@ -63,7 +70,9 @@ public final class Engine {
     public static void runOnGameThread(Runnable task) { queued.add(task); }
 
     /**
-     * Sizes in pixels. The first surface starts the game; a later one means that the context was lost.
+     * Sizes in pixels. The first surface starts the game; a later one, with or without a destroy before
+     * it, means that the context was lost. A surface created at 0 x 0 takes its size from the first
+     * change, and the game starts there.
      * The game is laid out for landscape, so the app locks its orientation. A new size lays the screen
      * out again and builds it anew, so a round in play starts again.
      */
@@ -97,6 +106,16 @@ public final class Engine {
     }
 
     private static native void sendLogToJava(boolean isOn);
+
+    private static native void stopForEnd();
+
+    private static void stop() {
+        try {
+            stopForEnd();
+        } catch (UnsatisfiedLinkError notLoaded) {
+            // The library was never loaded, so nothing of it runs.
+        }
+    }
 
     static void runQueued() {
         for (Runnable task; (task = queued.poll()) != null; ) task.run();
