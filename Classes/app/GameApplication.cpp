@@ -85,7 +85,7 @@ void GameApplication::onScreenSizeChanged(int width, int height) {
                                              "GameApplication::resize");
 }
 
-void GameApplication::onShutDown() {
+void GameApplication::endThreads() {
     if (!skinFolder.empty()) SceneDirector::getInstance()->endStartUpThreads();
 }
 

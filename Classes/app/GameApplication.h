@@ -14,7 +14,7 @@ public:
     void onEnterBackground() override;
     void onEnterForeground() override;
     void onScreenSizeChanged(int width, int height) override;
-    void onShutDown() override;
+    void endThreads() override;
 
     // Derives the design size from the view's frame.
     void changeResolution();

@@ -25,6 +25,7 @@ public:
     void resumeMusic() { device->resumeMusic(); }
     void setMusicVolume(float volume) { device->setMusicVolume(volume); }
 
+    void endPreparing() { device->endPreparing(); }
     // Frees the device until the next use.
     void end() { device->end(); }
 

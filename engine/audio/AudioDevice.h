@@ -16,6 +16,9 @@ public:
     virtual bool preloadEffect(const std::string& /*path*/) { return true; }
     virtual bool playEffect(const std::string& /*path*/, float /*gain*/) { return true; }
     virtual void unloadEffect(const std::string& /*path*/) {}
+    // Waits for the effects being read ahead, which are kept for their preloading: after it no thread of
+    // the device's reads.
+    virtual void endPreparing() {}
 
     virtual bool preloadMusic(const std::string& /*path*/) { return true; }
     virtual bool playMusic(const std::string& /*path*/) { return true; }

@@ -24,8 +24,10 @@ public:
     virtual void onEnterForeground() {}
     virtual void onScreenSizeChanged(int /*width*/, int /*height*/) {}
 
-    // The last call, while the scene still runs; the preferences are flushed after it. The threads that
-    // the app has started end here.
+    // Ends the threads that the app has started, once the work under way is done: before the shutdown,
+    // and at the process's end where the host never shuts the game down.
+    virtual void endThreads() {}
+    // The last call, while the scene still runs; the preferences are flushed after it.
     virtual void onShutDown() {}
 };
 

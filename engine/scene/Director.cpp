@@ -71,9 +71,15 @@ void Director::changeScreenSize(int width, int height) {
 // The threads end first, while all that they use is there: the game's, then the sheet reader, which hands
 // pictures to the renderer, and with the sound the effects' reader. The host then lets the renderer go,
 // which ends its decoders.
-void Director::shutDown() {
-    if (application) application->onShutDown();
+void Director::endThreads() {
+    if (application) application->endThreads();
     frameCache().endPreparing();
+    audio().endPreparing();
+}
+
+void Director::shutDown() {
+    endThreads();
+    if (application) application->onShutDown();
     replaceScene(nullptr);
     if (fade) dismiss(std::exchange(fade, std::nullopt)->outgoing);
     if (runningScene) runningScene->onExitTransitionStart();

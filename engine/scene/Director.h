@@ -53,6 +53,9 @@ public:
     void enterBackground();
     void enterForeground();
     void changeScreenSize(int width, int height);
+    // The app's threads and the engine's own, each once the work under way is done; what follows reads
+    // its files itself. The shutdown begins with it.
+    void endThreads();
     void shutDown();
 
     // Timers, then actions, then the change of scene; the release pool is drained last.

@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    std::unique_lock<std::timed_mutex> lock;
+    std::unique_lock<std::mutex> lock;
     bool isOuter;
 };
 
@@ -79,16 +79,29 @@ void JniHost::takeAnswers() {
     const Turn turn(*this);
 }
 
+// By trying again and again, as a sanitizer that watches the threads sees a lock's plain tries but not every
+// timed wait.
+bool JniHost::takeGameLockWithin(std::chrono::milliseconds longest) {
+    constexpr std::chrono::milliseconds kPause{5};
+    const auto end = std::chrono::steady_clock::now() + longest;
+    while (!gameLock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(kPause);
+    }
+    return true;
+}
+
 // The process's end frees what the game holds, on the thread that ends it, while the app's threads may
 // still call: the turn under way ends first, and none begins after it. A turn that runs on longer is the
 // one that ends the process, which waits for this.
 void JniHost::stopForEnd() {
-    if (!gameLock.try_lock_for(kLongestTurnAtEnd)) {
+    if (!takeGameLockWithin(kLongestTurnAtEnd)) {
         engine::logError("The process ended while the game ran on for more than {} s",
                          std::chrono::duration<float>(kLongestTurnAtEnd).count());
         return;
     }
-    // Kept for good.
+    // The lock is kept for good, and the threads that read ahead end before the library goes.
+    if (isLaunched) engine::director().endThreads();
 }
 
 void JniHost::createSurface(int width, int height) {

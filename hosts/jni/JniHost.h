@@ -91,6 +91,7 @@ private:
     bool isOnDrawingThread(std::string_view what);
     void setDrawingThread(std::thread::id thread);
     void takeQueued();
+    bool takeGameLockWithin(std::chrono::milliseconds longest);
 
     void createSurfaceNow(int width, int height);
     void launchNow(int width, int height);
@@ -121,7 +122,7 @@ private:
     std::bitset<kMostPointers> downPointers;
     std::optional<std::chrono::steady_clock::time_point> lastFrame;
 
-    std::timed_mutex gameLock;
+    std::mutex gameLock;
     std::mutex queueLock;           // Guards the two below.
     std::thread::id drawingThread;  // None while there is no surface.
     WaitingCalls waiting;

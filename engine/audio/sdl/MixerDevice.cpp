@@ -82,7 +82,7 @@ void MixerDevice::close() {
     if (state != State::open) return;
     state = State::closed;
     Mix_HaltMusic();
-    if (preparing.valid()) prepared.merge(preparing.get());
+    endPreparing();
     for (const auto& [path, effect] : std::exchange(prepared, {})) Mix_FreeChunk(effect);
     for (const auto& [path, effect] : std::exchange(effects, {})) Mix_FreeChunk(effect);
     for (const auto& [path, track] : std::exchange(tracks, {})) Mix_FreeMusic(track);
@@ -103,8 +103,12 @@ void MixerDevice::prepareEffects(const std::vector<std::string>& paths) {
     });
 }
 
-Mix_Chunk* MixerDevice::takePrepared(const std::string& path) {
+void MixerDevice::endPreparing() {
     if (preparing.valid()) prepared.merge(preparing.get());
+}
+
+Mix_Chunk* MixerDevice::takePrepared(const std::string& path) {
+    endPreparing();
     if (auto read = prepared.extract(path)) return ownedHere(read.mapped());
     return trimmed(Mix_LoadWAV(path.c_str()));
 }

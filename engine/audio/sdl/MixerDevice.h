@@ -23,6 +23,7 @@ public:
     bool preloadEffect(const std::string& path) override;
     bool playEffect(const std::string& path, float gain) override;
     void unloadEffect(const std::string& path) override;
+    void endPreparing() override;
 
     bool preloadMusic(const std::string& path) override;
     bool playMusic(const std::string& path) override;
