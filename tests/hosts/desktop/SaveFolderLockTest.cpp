@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "support/EngineTest.h"
 #include "support/Unprivileged.h"
@@ -68,32 +67,34 @@ TEST_F(SaveFolderLockTest, IsFreeOnceTheFirstRunHasGone) {
     EXPECT_EQ(secondRun.take(saves), Outcome::taken);
 }
 
-// Each run in a process of its own, both let go at once: they hold the folder a moment, so that each
-// tries it while the other may hold it.
+// Each run in a process of its own, both let go at once. Each holds what it took until every run has told
+// its outcome, however late the system lets one of them start.
 std::vector<Outcome> startAtOnce(const std::string& saves, int runs) {
     int gate[2];
-    if (pipe(gate) != 0) return {};
-    std::vector<pid_t> children;
+    int told[2];
+    int end[2];
+    if (pipe(gate) != 0 || pipe(told) != 0 || pipe(end) != 0) return {};
     for (int run = 0; run < runs; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(gate[1]);
-            char ignored = 0;
-            [[maybe_unused]] const auto opened = read(gate[0], &ignored, 1);
-            SaveFolderLock lock;
-            const Outcome outcome = lock.take(saves);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            _exit(static_cast<int>(outcome));
-        }
-        children.push_back(child);
+        if (fork() != 0) continue;
+        close(gate[1]);
+        close(told[0]);
+        close(end[1]);
+        char ignored = 0;
+        [[maybe_unused]] const auto opened = read(gate[0], &ignored, 1);
+        SaveFolderLock lock;
+        const auto outcome = static_cast<char>(lock.take(saves));
+        [[maybe_unused]] const auto written = write(told[1], &outcome, 1);
+        [[maybe_unused]] const auto ended = read(end[0], &ignored, 1);
+        _exit(0);
     }
-    close(gate[0]);
+    for (const int unused : {gate[0], told[1], end[0]}) close(unused);
     close(gate[1]);
     std::vector<Outcome> outcomes;
-    for (const pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcomes.push_back(static_cast<Outcome>(WEXITSTATUS(status)));
+    for (char outcome = 0; std::ssize(outcomes) < runs && read(told[0], &outcome, 1) == 1;)
+        outcomes.push_back(static_cast<Outcome>(outcome));
+    close(told[0]);
+    close(end[1]);
+    while (wait(nullptr) > 0) {
     }
     return outcomes;
 }
