@@ -67,10 +67,8 @@ Species::Names Species::getAssembledFigures() const {
 }
 
 const Species* findSpeciesOfTheme(int theme) {
-    constexpr const Species& (*kSpecies[])() = {getSpeciesT0, getSpeciesT1, getSpeciesT2, getSpeciesT3,
-                                                getSpeciesT4};
-    static_assert(std::size(kSpecies) == kThemeCount, "one species for each theme");
-    return theme >= 0 && theme < kThemeCount ? &kSpecies[theme]() : nullptr;
+    static_assert(std::size(kSpeciesOfThemes) == kThemeCount, "one species for each theme");
+    return theme >= 0 && theme < kThemeCount ? &kSpeciesOfThemes[theme]() : nullptr;
 }
 
 const Species& getSpeciesOfTheme(int theme) {

@@ -1,7 +1,7 @@
 // One kind of animal, described once: the tables that its own code reads, what makes it in a round and on
 // the menus, its shadow, the roles of its parts, the frames in which it strikes, how it enters and what it
-// does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp to SpeciesT4.cpp,
-// and the table of them by theme is checked against the count of themes.
+// does with the hunter it has caught. Each kind is described in one file, SpeciesT0.cpp and on, one for each
+// theme, which the build lists by theme.
 #pragma once
 
 #include <limits>
@@ -14,6 +14,7 @@
 #include "animals/AnimalFigure.h"
 #include "animals/AnimalShadow.h"
 #include "animals/AnimalTraits.h"
+#include "animals/SpeciesList.h"
 
 class ClipActorAnimal;
 class ClipSpriteAnimal;
@@ -151,10 +152,3 @@ ClipSpriteAnimal* createViewOf(XQClipData* clip, engine::Node* parent, const Ani
 // Of the animal of a theme, from 0 to kThemeCount - 1; null for any other number.
 const Species* findSpeciesOfTheme(int theme);
 const Species& getSpeciesOfTheme(int theme);
-
-// Each in the animal's own file.
-const Species& getSpeciesT0();
-const Species& getSpeciesT1();
-const Species& getSpeciesT2();
-const Species& getSpeciesT3();
-const Species& getSpeciesT4();

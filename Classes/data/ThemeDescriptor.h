@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/BuildSettings.h"
+#include "data/ThemeDescriptorList.h"
 #include "data/kThemeColorData.h"
 #include "engine/core/Geometry.h"
 
@@ -63,7 +64,8 @@ struct ThemeDescriptor {
     std::optional<BuildSettings::ServiceIdentifier> clearing;  // The achievement of the days won, of 100.
 };
 
-// Of themes 0 to kThemeCount - 1; the training camp's for any other number.
+// Of themes 0 to kThemeCount - 1, each of which has its own file, ThemeDescriptorT0.cpp and on; the training
+// camp's for any other number.
 const ThemeDescriptor& getThemeDescriptor(int theme);
 
 // The palette of the carousel's last card, which promises more themes.

@@ -27,8 +27,8 @@ class MapLayer : public XQWorldLayer, public RoundField {
     friend class HitRules;
 
 public:
-    // The map type of the theme, MapLayerT0 to MapLayerT4; the training camp's for a theme beyond them.
-    // Null when the day cannot be played.
+    // The map type of the theme, MapLayerT0 and on, one for each theme; the training camp's for a theme
+    // beyond them. Null when the day cannot be played.
     static MapLayer* createForTheme(int theme);
     ~MapLayer() override;
 
