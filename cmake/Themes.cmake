@@ -56,6 +56,17 @@ function(write_theme_header target name folder prefix extension body)
     target_include_directories(${target} PUBLIC "${generated}")
 endfunction()
 
+# Writes FOLDER/TYPEList.h for TARGET: the function getTYPETn of each theme n, which returns its TYPE and stands
+# in its OWNER's own file, and the table of them by theme, TABLE, which READER reads.
+function(write_getter_list target folder type table reader owner)
+    theme_lines(declarations "const ${type}& get${type}T@n@();" ${ARGN})
+    theme_lines(entries "    get${type}T@n@," ${ARGN})
+    string(CONCAT body "struct ${type};\n\n// Each in the ${owner}'s own file.\n${declarations}\n\n"
+        "// By theme, as ${reader} reads them.\n// clang-format off\n"
+        "inline constexpr const ${type}& (*${table}[])() = {\n${entries}\n};\n// clang-format on")
+    write_theme_header(${target} ${folder}/${type}List.h ${folder} ${type} cpp "${body}")
+endfunction()
+
 # Writes each tier's list of its themes' own files: the count of themes, the descriptors, the species and the
 # map types.
 function(write_theme_lists)
@@ -75,19 +86,8 @@ function(write_theme_lists)
     write_theme_header(game_data data/ThemeCount.h data ThemeDescriptor cpp
         "inline constexpr int kThemeCount = ${count};")
 
-    theme_lines(declarations "const ThemeDescriptor& getThemeDescriptorT@n@();" ${descriptors})
-    theme_lines(entries "    getThemeDescriptorT@n@," ${descriptors})
-    string(CONCAT body "struct ThemeDescriptor;\n\n// Each in the theme's own file.\n${declarations}\n\n"
-        "// By theme, as getThemeDescriptor reads them.\n// clang-format off\n"
-        "inline constexpr const ThemeDescriptor& (*kThemeDescriptors[])() = {\n${entries}\n};\n// clang-format on")
-    write_theme_header(game_data data/ThemeDescriptorList.h data ThemeDescriptor cpp "${body}")
-
-    theme_lines(declarations "const Species& getSpeciesT@n@();" ${species})
-    theme_lines(entries "    getSpeciesT@n@," ${species})
-    string(CONCAT body "struct Species;\n\n// Each in the animal's own file.\n${declarations}\n\n"
-        "// By theme, as findSpeciesOfTheme reads them.\n// clang-format off\n"
-        "inline constexpr const Species& (*kSpeciesOfThemes[])() = {\n${entries}\n};\n// clang-format on")
-    write_theme_header(game_animals animals/SpeciesList.h animals Species cpp "${body}")
+    write_getter_list(game_data data ThemeDescriptor kThemeDescriptors getThemeDescriptor theme ${descriptors})
+    write_getter_list(game_animals animals Species kSpeciesOfThemes findSpeciesOfTheme animal ${species})
 
     # In the order in which the format sorts them, where 10 comes before 2.
     set(in_name_order ${maps})
