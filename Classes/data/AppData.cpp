@@ -117,8 +117,8 @@ void AppData::removeNotification() {
     isNotificationSet = false;
 }
 
-void AppData::updateUserGameData() {
-    const bool isImproved = round.scoreRound(progress);
+void AppData::updateUserGameData(const RoundOutcome& outcome) {
+    const bool isImproved = round.scoreRound(outcome, progress);
     saveRoundRecords();  // Now, as the program may end before the result is shown.
     if (isImproved || getCurrentThemeData()->getRank() == 0) {
         XQScheduler::getInstance()->scheduleOnce([this] { updateThemeRank(round.getCurrentTheme()); },

@@ -13,6 +13,7 @@
 #include "data/InventoryData.h"
 #include "data/Progress.h"
 #include "data/RecordTable.h"
+#include "data/RoundOutcome.h"
 #include "data/RoundSetup.h"
 #include "data/SettingData.h"
 #include "data/StoredProgress.h"
@@ -67,15 +68,16 @@ public:
     void setGameTotalWeaponCount(int value) { round.setGameTotalWeaponCount(value); }
     int getGameWeakCount() const { return round.getGameWeakCount(); }
     void setGameWeakCount(int value) { round.setGameWeakCount(value); }
-    int getPlayedDamage() const { return round.getPlayedDamage(); }
-    void setPlayedDamage(int value) { round.setPlayedDamage(value); }
+    int getPlayedDamage() const { return round.getOutcome().damage; }
+    void setPlayedDamage(int value) { round.getOutcome().damage = value; }
     float getPlayedDuration() const { return round.getPlayedDuration(); }
     void setPlayedDuration(float value) { round.setPlayedDuration(value); }
-    bool getIsPlayedGameSuccess() const { return round.getIsPlayedGameSuccess(); }
-    void setIsPlayedGameSuccess(bool value) { round.setIsPlayedGameSuccess(value); }
+    bool getIsPlayedGameSuccess() const { return round.getOutcome().isWon; }
+    void setIsPlayedGameSuccess(bool value) { round.getOutcome().isWon = value; }
 
-    // The first turns the outcome into progress and ivory, and saves them; the second also reports online.
-    void updateUserGameData();
+    // The first keeps the outcome of the round that ended, turns it into progress and ivory, and saves
+    // them; the second also reports online.
+    void updateUserGameData(const RoundOutcome& outcome);
     void saveUserGameData();
 
     // The game's page in the store app and on the web; empty when the build names none.

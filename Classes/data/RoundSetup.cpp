@@ -33,7 +33,8 @@ std::string RoundSetup::getMapFile() const {
                                          : fmt::format("assemble_animalT0Camp{}.xml", campNumberVec.front());
 }
 
-bool RoundSetup::scoreRound(StoredProgress& progress) {
+bool RoundSetup::scoreRound(const RoundOutcome& played, StoredProgress& progress) {
+    outcome = played;
     const bool isImproved =
         currentTheme == kTrainingTheme ? scoreTrainingRound(progress) : scoreHuntingRound(progress);
     progress.getSettingData()->addCountPlayGame(1);
@@ -42,7 +43,7 @@ bool RoundSetup::scoreRound(StoredProgress& progress) {
 
 bool RoundSetup::scoreTrainingRound(StoredProgress& progress) {
     ThemeData& theme = *progress.getThemeDataVec()[currentTheme];
-    const int score = std::max(playedDamage, 0);
+    const int score = std::max(outcome.damage, 0);
     theme.setRetryCount(theme.getRetryCount() + 1);
     theme.setDropCount(theme.getDropCount() + 1);
     theme.setLastScore(score);
@@ -57,7 +58,7 @@ bool RoundSetup::scoreTrainingRound(StoredProgress& progress) {
 bool RoundSetup::scoreHuntingRound(StoredProgress& progress) {
     ThemeData& theme = *progress.getThemeDataVec()[currentTheme];
     const bool isNewestDay = theme.getEnableLevel() == currentLevel;
-    if (!isPlayedGameSuccess) {
+    if (!outcome.isWon) {
         if (isNewestDay) theme.setRetryCount(theme.getRetryCount() + 1);
         theme.setDropCount(theme.getDropCount() + 1);
         return false;

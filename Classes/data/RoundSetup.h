@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/RoundOutcome.h"
+
 class StoredProgress;
 
 class RoundSetup {
@@ -32,16 +34,15 @@ public:
     void setGameTotalWeaponCount(int value) { gameTotalWeaponCount = value; }
     int getGameWeakCount() const { return gameWeakCount; }
     void setGameWeakCount(int value) { gameWeakCount = value; }
-    int getPlayedDamage() const { return playedDamage; }
-    void setPlayedDamage(int value) { playedDamage = value; }
+    RoundOutcome& getOutcome() { return outcome; }
+    const RoundOutcome& getOutcome() const { return outcome; }
     float getPlayedDuration() const { return playedDuration; }
     void setPlayedDuration(float value) { playedDuration = value; }
-    bool getIsPlayedGameSuccess() const { return isPlayedGameSuccess; }
-    void setIsPlayedGameSuccess(bool value) { isPlayedGameSuccess = value; }
 
-    // Turns the outcome into the current theme's progress, ivory and the count of rounds, in memory, and
-    // moves the training on to its next camp. Returns whether the theme's result improved.
-    bool scoreRound(StoredProgress& progress);
+    // Keeps the outcome of the round that ended and turns it into the current theme's progress, ivory and
+    // the count of rounds, in memory, and moves the training on to its next camp. Returns whether the
+    // theme's result improved.
+    bool scoreRound(const RoundOutcome& played, StoredProgress& progress);
 
 private:
     bool scoreTrainingRound(StoredProgress& progress);
@@ -54,7 +55,6 @@ private:
     int gameTotalTime = 0;
     int gameTotalWeaponCount = 0;
     int gameWeakCount = 0;
-    int playedDamage = 0;
+    RoundOutcome outcome;
     float playedDuration = 0;
-    bool isPlayedGameSuccess = false;
 };

@@ -180,10 +180,7 @@ void GameLayer::startGame() {
 }
 
 void GameLayer::recordResult(bool isWon) {
-    AppData* data = &getData();
-    data->setIsPlayedGameSuccess(isWon);
-    data->setPlayedDamage(round().getPlayedDamage());
-    data->updateUserGameData();
+    getData().updateUserGameData({.isWon = isWon, .damage = round().getPlayedDamage()});
     finishGame();
 }
 

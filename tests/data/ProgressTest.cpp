@@ -14,9 +14,7 @@ protected:
     static void finishRound(int themeIndex, int day, bool isWon, int damage = 0) {
         data().setCurrentTheme(themeIndex);
         data().setCurrentLevel(day);
-        data().setIsPlayedGameSuccess(isWon);
-        data().setPlayedDamage(damage);
-        data().updateUserGameData();
+        data().updateUserGameData({.isWon = isWon, .damage = damage});
     }
 
     // The open day, retries, drops, last score, best score, and ivory.

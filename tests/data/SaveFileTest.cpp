@@ -29,8 +29,7 @@ protected:
     static void winADay() {
         data().setCurrentTheme(1);
         data().setCurrentLevel(theme(1).getEnableLevel());
-        data().setIsPlayedGameSuccess(true);
-        data().updateUserGameData();
+        data().updateUserGameData({.isWon = true});
         runFor(0.2F);
     }
 

@@ -184,8 +184,7 @@ TEST_P(NextProcessTest, ReadsProgressSavedInTheLastMoment) {
         store.open(folder.pathOf("save"));
         launch();
         data().setCurrentTheme(1);
-        data().setIsPlayedGameSuccess(true);
-        data().updateUserGameData();
+        data().updateUserGameData({.isWon = true});
         data().saveUserGameData();
         GetParam() ? engine::director().enterBackground() : engine::director().shutDown();
         std::_Exit(0);

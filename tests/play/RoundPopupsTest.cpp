@@ -27,9 +27,7 @@ protected:
         data().setCurrentTheme(round.theme);
         data().setCurrentLevel(round.day);
         data().getCurrentThemeData()->setEnableLevel(round.openDay > 0 ? round.openDay : round.day);
-        data().setIsPlayedGameSuccess(round.isWon);
-        data().setPlayedDamage(round.damage);
-        data().updateUserGameData();
+        data().updateUserGameData({.isWon = round.isWon, .damage = round.damage});
         scenes().getRound()->completeGame();
         runFor(1);
     }

@@ -129,8 +129,7 @@ TEST_F(GameServiceTest, AKnownRankIsRefreshedOnlyAfterABetterResult) {
     theme(0).setBestScore(1000);
     signIn();
     for (int damage : {800, 1234}) {
-        data().setPlayedDamage(damage);
-        data().updateUserGameData();
+        data().updateUserGameData({.damage = damage});
         runFor(1.1F);
         EXPECT_EQ(takeCalls("loadRank").size(), damage > 1000 ? 1 : 0);
     }
