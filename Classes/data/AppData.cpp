@@ -53,7 +53,9 @@ bool AppData::init() {
     progress.updateAppVersion();
     dataLoadedCallback();
     setupLanguageTextData();
-    if (engine::preferences().getFound() == engine::Preferences::Found::unreadable) showSaveUnreadableAlert();
+    if (engine::preferences().getFound() == engine::Preferences::Found::unreadable) {
+        progress.showSaveUnreadableAlert();
+    }
     if (getThemeDataVec()[kTrainingTheme]->getLastScore() == 0) round.startWithFirstCamp();
     return true;
 }

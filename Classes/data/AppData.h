@@ -34,7 +34,6 @@ public:
     bool init();
 
     // The selection, which the round being set up keeps.
-    RoundSetup& getRound() { return round; }
     int getCurrentTheme() const { return round.getCurrentTheme(); }
     void setCurrentTheme(int value) { round.setCurrentTheme(value); }
     int getCurrentLevel() const { return round.getCurrentLevel(); }
@@ -131,10 +130,7 @@ public:
 
     void flushData() { progress.flushData(); }
     void updateAppVersion() { progress.updateAppVersion(); }
-    void estimateCounters() { progress.estimateCounters(); }
     void showDataErrorAlert();
-    void showSaveUnreadableAlert() { progress.showSaveUnreadableAlert(); }
-    void showSaveFailedAlert() { progress.showSaveFailedAlert(); }
 
     // The language: the player's choice, or else the device's.
     std::string getCurrentLanguageCode() const;

@@ -67,7 +67,7 @@ void restoreCounters(SettingData& settings) {
     const int daysWon = first.getEnableLevel() - 1;
     const bool areCountsTooLow = XQGameService::getInstance()->getAchievementMp().empty() ||
                                  settings.getCountPlayGame() < daysWon + first.getRetryCount();
-    if (daysWon > 0 && areCountsTooLow) getData().estimateCounters();
+    if (daysWon > 0 && areCountsTooLow) getData().getProgress().estimateCounters();
 }
 
 // Returns whether the service knew of any.

@@ -46,8 +46,8 @@ TEST_F(AlertWordsTest, EveryButtonOfAnAlertIsAWordOfTheGamesLanguage) {
         java.alerts.clear();
         askForAnAd();
         askToExit();
-        data().showSaveFailedAlert();
-        data().showSaveUnreadableAlert();
+        data().getProgress().showSaveFailedAlert();
+        data().getProgress().showSaveUnreadableAlert();
         FakeJava::answerAlert();
 
         const std::set<std::string> words = listButtonWords(data().getLanguageTextData());
