@@ -63,6 +63,28 @@ TEST(PictureDecoderTest, ItsEndDropsThePicturesStillQueued) {
     EXPECT_LT(decoded, kPictures / 2);
 }
 
+// A texture that goes cancels its picture, though a copy of its ticket may still be held elsewhere: the
+// pictures that no thread has begun are dropped, and taking them gives nothing at once.
+TEST(PictureDecoderTest, ACancelledPictureIsNotDecodedThoughItsTicketIsHeldElsewhere) {
+    constexpr int kPictures = 40;
+    const TemporaryFolder folder;
+    const std::string path = folder.writePicture("large.png", 2048, 2048);
+    engine::PictureDecoder decoder;
+    std::vector<engine::PictureDecoder::Ticket> tickets;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        tickets.push_back(decoder.start(path, 2048));
+        ASSERT_NE(tickets.back(), nullptr);
+        engine::PictureDecoder::cancel(tickets.back());
+    }
+    int decoded = 0;
+    for (const auto& ticket : tickets) {
+        if (engine::PictureDecoder::take(ticket)) ++decoded;
+    }
+    EXPECT_LT(decoded, kPictures / 2);
+    const engine::PictureDecoder::Ticket wanted = decoder.start(path, 2048);
+    EXPECT_TRUE(engine::PictureDecoder::take(wanted)) << "the threads go on with what is not cancelled";
+}
+
 TEST(SpareTimeWorkTest, ItRunsOnceAskedInAFrameThatLeavesTheTimeItTook) {
     int runs = 0;
     engine::SpareTimeWork work([&runs] { ++runs; }, 4ms);

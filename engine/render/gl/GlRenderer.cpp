@@ -166,7 +166,11 @@ void GlRenderer::loseContext() {
     undrawn.clear();  // The remake draws every drawing.
     warmUp.forget();
     textures.forgetNames();
-    decoding.clear();  // Their files are read again as the textures are made again, with their mipmaps.
+    // Their files are read again as the textures are made again, with their mipmaps.
+    for (const Tickets* tickets : {&decoding, &relevelling}) {
+        for (const auto& [texture, ticket] : *tickets) PictureDecoder::cancel(ticket);
+    }
+    decoding.clear();
     relevelling.clear();
     mipmapping.clear();
 }
@@ -453,8 +457,13 @@ void GlRenderer::destroyTexture(TextureId texture) {
         glDeleteTextures(2, names);
     }
     if (target == texture) target = kNoTexture;
-    std::erase_if(decoding, [&](const auto& entry) { return entry.first == texture; });
-    std::erase_if(relevelling, [&](const auto& entry) { return entry.first == texture; });
+    const auto isForgotten = [&](const auto& entry) {
+        if (entry.first != texture) return false;
+        PictureDecoder::cancel(entry.second);
+        return true;
+    };
+    std::erase_if(decoding, isForgotten);
+    std::erase_if(relevelling, isForgotten);
     std::erase_if(mipmapping, [&](const Mipmapping& each) {
         if (each.texture != texture) return false;
         if (!isContextLost) glDeleteTextures(1, &each.name);

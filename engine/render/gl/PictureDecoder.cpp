@@ -1,6 +1,7 @@
 #include "engine/render/gl/PictureDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <string_view>
 
@@ -83,6 +84,7 @@ public:
     png_image image{.version = PNG_IMAGE_VERSION};
     Bitmap bitmap;
     std::vector<Bitmap> levels;  // The mipmaps to make of it, if any.
+    std::atomic_bool isCancelled = false;
 
     // On a decoding thread.
     void decode() {
@@ -205,6 +207,10 @@ std::vector<Bitmap> PictureDecoder::takeMipmaps(const Ticket& ticket) {
     return ticket->takeLevels();
 }
 
+void PictureDecoder::cancel(const Ticket& ticket) {
+    ticket->isCancelled = true;
+}
+
 void PictureDecoder::decodeQueued(const std::stop_token& stop) {
     while (true) {
         Ticket next;
@@ -216,7 +222,11 @@ void PictureDecoder::decodeQueued(const std::stop_token& stop) {
             next = std::move(waiting.front());
             waiting.pop_front();
         }
-        if (next.use_count() > 1) next->decode();  // Or its texture has gone already.
+        if (next->isCancelled) {
+            next->drop();
+        } else {
+            next->decode();
+        }
     }
 }
 

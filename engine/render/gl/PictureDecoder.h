@@ -43,6 +43,9 @@ public:
     static std::optional<Bitmap> take(const Ticket& ticket);
     // Waits for the levels below the picture, the largest first; none when its pixels turned out damaged.
     static std::vector<Bitmap> takeMipmaps(const Ticket& ticket);
+    // Its picture is no longer wanted: if no thread has begun it, it is dropped undecoded, whatever else
+    // holds the ticket.
+    static void cancel(const Ticket& ticket);
 
 private:
     void enqueue(const Ticket& decoding);
