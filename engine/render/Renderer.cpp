@@ -41,9 +41,14 @@ public:
     }
 };
 
-std::unique_ptr<Renderer>& installed() {
-    static auto* backEnd = new std::unique_ptr<Renderer>(std::make_unique<SilentRenderer>());
-    return *backEnd;
+Renderer* silent() {
+    static auto* backEnd = new SilentRenderer;
+    return backEnd;
+}
+
+Renderer*& installed() {
+    static Renderer* backEnd = silent();
+    return backEnd;
 }
 
 }  // namespace
@@ -52,8 +57,8 @@ Renderer& renderer() {
     return *installed();
 }
 
-void setRenderer(std::unique_ptr<Renderer> backEnd) {
-    installed() = backEnd ? std::move(backEnd) : std::make_unique<SilentRenderer>();
+void setRenderer(Renderer* backEnd) {
+    installed() = backEnd ? backEnd : silent();
 }
 
 }  // namespace engine

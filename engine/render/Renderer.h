@@ -81,7 +81,8 @@ public:
 
 Renderer& renderer();
 
-// Null goes back to the silent one. Textures do not carry over, so install it before the launch.
-void setRenderer(std::unique_ptr<Renderer> backEnd);
+// The host keeps it, and sets null before it goes, which goes back to the silent one. Textures do not carry
+// over, so install it before the launch.
+void setRenderer(Renderer* backEnd);
 
 }  // namespace engine

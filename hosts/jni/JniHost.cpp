@@ -149,13 +149,12 @@ bool JniHost::launch(int width, int height) {
     if (documents.empty()) engine::logError("The app gave no document folder: progress is not saved");
 
     const auto openDevices = [this, width, height]() -> std::optional<engine::Size> {
-        auto built = engine::GlRenderer::create();
-        if (!built) {
+        renderer = engine::GlRenderer::create();
+        if (!renderer) {
             engine::logError("The GL context refuses the shaders: the game cannot start");
             return std::nullopt;
         }
-        renderer = built.get();
-        engine::setRenderer(std::move(built));
+        engine::setRenderer(renderer.get());
         engine::audio().setDevice(std::make_unique<engine::MixerDevice>());
         return engine::Size(static_cast<float>(width), static_cast<float>(height));
     };

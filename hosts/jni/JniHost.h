@@ -11,6 +11,7 @@
 
 #include <bitset>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -113,7 +114,7 @@ private:
 
     // Only the thread that holds gameLock reads or writes these.
     std::optional<JniBridge> bridge;
-    engine::GlRenderer* renderer = nullptr;  // Owned by the engine.
+    std::unique_ptr<engine::GlRenderer> renderer;  // The engine's from the launch on.
     bool isLaunched = false;
     bool takesAnswers = false;
     bool hasSurface = false;  // From its creation to its end, launched or waiting for its size.

@@ -170,7 +170,7 @@ TEST_F(PixelsTest, TheEndOfTheGameEndsTheSheetReadAheadBeforeTheRendererGoes) {
     engine::frameCache().prepareSheet("@large.plist");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine::director().shutDown();
-    engine::setRenderer(nullptr);
+    closeSoftwareGl();
 
     engine::frameCache().addSheet("@large.plist");
     EXPECT_NE(engine::frameCache().find("@whole.png"), nullptr);
@@ -317,7 +317,7 @@ TEST_F(StripesTest, APictureFirstShrunkOnceItIsOnTheGpuIsSmoothedSoonAfter) {
 // Its mipmaps are made on the decoding threads rather than in the frame that first shrinks it, and put
 // beside it: the same picture drawn at its size stays sharp, with them and after a lost context.
 TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfterAndStaysSharpAtItsSize) {
-    auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
+    engine::GlRenderer& gl = softwareGl();
     writeStripes(1200, 400);
     showStripes(0.3F);
     auto* full = engine::Sprite::create("stripes.png");
@@ -369,7 +369,7 @@ TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {
 // What is drawn into a texture is kept as it is drawn, so it comes back with a new context though the
 // picture that it showed has gone; drawn small, it is smoothed before and after.
 TEST_F(StripesTest, ADrawnTextureComesBackWithANewContextThoughWhatItShowedHasGone) {
-    auto& gl = dynamic_cast<engine::GlRenderer&>(engine::renderer());
+    engine::GlRenderer& gl = softwareGl();
     auto* stripes = engine::Sprite::create("stripes.png");
     stripes->setAnchor({0, 0});
     auto* drawn = engine::Sprite::create(engine::renderToTexture({60, 20}, withAlpha(kRed), stripes));

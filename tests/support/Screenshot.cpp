@@ -52,14 +52,20 @@ void useSoftwareGl(engine::Size pixels) {
     // A shader cache in the home folder would make a test's run depend on the runs before it. Once that cache
     // is warm, the driver leaves a thread's dynamic TLS in a state that crashes LeakSanitizer's scan at exit.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    [[maybe_unused]] static const int isClosedAtExit = std::atexit(closeWindow);
+    if (window) closeWindow();
     std::string problem;
-    if (window) {
-        closeWindow();
-    } else {
-        std::atexit(closeWindow);
-    }
     window = engine::GlWindow::open({.size = pixels, .isOffscreen = true}, problem).release();
     if (!window) fail(problem);
+}
+
+engine::GlRenderer& softwareGl() {
+    if (!window) fail("Call useSoftwareGl first.");
+    return window->getRenderer();
+}
+
+void closeSoftwareGl() {
+    closeWindow();
 }
 
 engine::Rgb pixelAt(engine::Vec2 designPoint) {

@@ -67,18 +67,20 @@ bool GlWindow::createContext(const Options& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(options.size.width), static_cast<int>(options.size.height), flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
-    auto built = context ? GlRenderer::create() : nullptr;
-    if (!built) return false;
+    backEnd = context ? GlRenderer::create() : nullptr;
+    if (!backEnd) return false;
 
     SDL_GL_SetSwapInterval(1);
     isSwapIdle = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    backEnd = built.get();
-    setRenderer(std::move(built));
+    setRenderer(backEnd.get());
     return true;
 }
 
 GlWindow::~GlWindow() {
-    if (backEnd) setRenderer(nullptr);
+    if (backEnd) {
+        setRenderer(nullptr);
+        backEnd.reset();  // While its context is current.
+    }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -39,6 +39,9 @@ public:
     // The frame that has been drawn and not yet presented.
     Bitmap readPixels() const;
 
+    // What draws into it, with the calls that only its host makes.
+    GlRenderer& getRenderer() const { return *backEnd; }
+
 private:
     GlWindow() = default;
 
@@ -46,7 +49,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    GlRenderer* backEnd = nullptr;  // Owned by the engine.
+    std::unique_ptr<GlRenderer> backEnd;  // The engine's while the window lives.
     // A surface that shows nothing is a buffer that a swap leaves alone: nothing hands its frame to the
     // driver or waits for it. A software driver would queue frame after frame, and the end of the context
     // would draw them all first: 47 s after a quarter of a minute at 8192 x 8192. So each is waited for.
