@@ -166,13 +166,7 @@ void GlRenderer::loseContext() {
     undrawn.clear();  // The remake draws every drawing.
     warmUp.forget();
     textures.forgetNames();
-    // Their files are read again as the textures are made again, with their mipmaps.
-    for (const Tickets* tickets : {&decoding, &relevelling}) {
-        for (const auto& [texture, ticket] : *tickets) PictureDecoder::cancel(ticket);
-    }
-    decoding.clear();
-    relevelling.clear();
-    mipmapping.clear();
+    pending.clear();  // Their files are read again as the textures are made again, with their mipmaps.
 }
 
 bool GlRenderer::remakeObjects() {
@@ -236,10 +230,7 @@ void GlRenderer::replay(TextureId id, const Record& record) {
 
 // One that shows a picture still being decoded waits for it, and those after it too, as they may show it.
 std::size_t GlRenderer::countUndrawnReady() const {
-    const auto isDecoding = [this](TextureId texture) {
-        const auto found = std::ranges::find(decoding, texture, &Tickets::value_type::first);
-        return found != decoding.end() && !PictureDecoder::getIsDone(found->second);
-    };
+    const auto isDecoding = [this](TextureId texture) { return pending.getIsPictureDecoding(texture); };
     const auto isWaiting = [&](TextureId drawn) {
         return std::ranges::any_of(std::get<TextureRecords::Drawing>(textures.find(drawn)->source).shown,
                                    isDecoding);
@@ -308,7 +299,7 @@ std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
     const int width = PictureDecoder::widthOf(ticket);
     const int height = PictureDecoder::heightOf(ticket);
     const TextureId id = keep({.width = width, .height = height, .source = TextureRecords::FromFile{path}});
-    decoding.emplace_back(id, std::move(ticket));
+    pending.addPicture(id, std::move(ticket));
     return TextureHandle{id, width, height};
 }
 
@@ -322,13 +313,11 @@ std::optional<TextureHandle> GlRenderer::keepLoaded(const std::string& path,
 
 // Waits for the picture if it is not decoded yet. A damaged one leaves the texture clear.
 void GlRenderer::finishUpload(TextureId texture) {
-    const auto found = std::ranges::find(decoding, texture, &Tickets::value_type::first);
-    if (found == decoding.end()) return;
-    const PictureDecoder::Ticket ticket = std::move(found->second);
-    decoding.erase(found);
+    const std::optional<PictureDecoder::Ticket> ticket = pending.takePicture(texture);
+    if (!ticket) return;
 
     Record& record = *textures.find(texture);
-    std::optional<Bitmap> bitmap = PictureDecoder::take(ticket);
+    std::optional<Bitmap> bitmap = PictureDecoder::take(*ticket);
     if (!bitmap)
         logErrorOnce(
             fmt::format("Damaged picture: {}", std::get<TextureRecords::FromFile>(record.source).path));
@@ -341,67 +330,46 @@ void GlRenderer::makeMipmaps(TextureId texture, Bitmap picture) {
     if (picture.width * picture.height <= kMostPixelsMippedInAFrame) {
         uploadMipmaps(picture);
     } else {
-        relevelling.emplace_back(texture, decoder.startMipmaps(std::move(picture)));
+        pending.addMipmaps(texture, decoder.startMipmaps(std::move(picture)));
     }
 }
 
 bool GlRenderer::uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure) {
-    const auto isDone = [](const auto& entry) { return PictureDecoder::getIsDone(entry.second); };
-    const auto pixelsOf = [](int width, int height) { return static_cast<double>(width) * height; };
     for (bool isSure = isFirstSure;; isSure = false) {
-        const auto next = std::ranges::find_if(decoding, isDone);
-        const auto again = std::ranges::find_if(relevelling, isDone);
-        double pixels = 0;
-        if (next != decoding.end()) {
-            const Record& record = *textures.find(next->first);
-            pixels = pixelsOf(record.width, record.height);
-        } else if (!mipmapping.empty()) {
-            for (const Bitmap& level : mipmapping.front().levels)
-                pixels += pixelsOf(level.width, level.height);
-        } else if (again != relevelling.end()) {
-            // Its first mipmap has a quarter of its pixels.
-            const Record& record = *textures.find(again->first);
-            pixels = pixelsOf(record.width, record.height) / 4;
-        } else {
-            return false;
-        }
+        const std::optional<PendingUploads::Next> next = pending.findNext();
+        if (!next) return false;
         const auto start = std::chrono::steady_clock::now();
-        const std::chrono::duration<double, std::nano> expected(pixels * uploadNanosecondsPerPixel);
+        const std::chrono::duration<double, std::nano> expected(next->pixels * uploadNanosecondsPerPixel);
         if (!isSure && start + expected > end) return true;
 
-        if (next != decoding.end()) {
-            finishUpload(next->first);
-        } else if (!mipmapping.empty()) {
-            finishMipmapping();
-        } else {
-            startMipmapping(again);
+        switch (next->kind) {
+            case PendingUploads::Kind::picture: finishUpload(next->texture); break;
+            case PendingUploads::Kind::restOfLevels: finishMipmapping(); break;
+            case PendingUploads::Kind::firstMipmap: startMipmapping(next->texture); break;
         }
         const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-        takeIntoMean(uploadNanosecondsPerPixel, took.count() / std::max(pixels, 1.0));
+        takeIntoMean(uploadNanosecondsPerPixel, took.count() / std::max(next->pixels, 1.0));
     }
 }
 
 // A large picture's mipmaps go on the GPU beside it, in a texture of their own: a driver moves a texture to
 // make room for levels added after its first, which for one of some millions of pixels takes longer than a
 // frame. The first of them goes in one step, with room for the rest, which follow in the next.
-void GlRenderer::startMipmapping(Tickets::iterator done) {
-    const auto [texture, ticket] = std::move(*done);
-    relevelling.erase(done);
-    std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(ticket);
+void GlRenderer::startMipmapping(TextureId texture) {
+    std::vector<Bitmap> levels = PictureDecoder::takeMipmaps(pending.takeMipmaps(texture));
     // A file changed since would leave the levels unlike its first, and the texture unusable.
     if (!getIsBelow(levels, *textures.find(texture))) return;
     const Bitmap& first = levels.front();
     const unsigned name = uploadTexture(first.width, first.height, first.pixels.data(), true);
     levels.erase(levels.begin());
-    mipmapping.push_back({texture, name, std::move(levels)});
+    pending.addLevels({texture, name, std::move(levels)});
 }
 
 void GlRenderer::finishMipmapping() {
-    const Mipmapping& first = mipmapping.front();
+    const PendingUploads::Levels first = pending.takeLevels();
     glBindTexture(GL_TEXTURE_2D, first.name);
     uploadMipmaps(first.levels);
     textures.find(first.texture)->smallerName = first.name;
-    mipmapping.erase(mipmapping.begin());
 }
 
 TextureHandle GlRenderer::createText(const std::string& text, const std::string& fontPath, float pixels) {
@@ -419,10 +387,10 @@ TextureHandle GlRenderer::createText(const std::string& text, const std::string&
 void GlRenderer::createMipmaps(TextureId texture) {
     Record* record = textures.find(texture);
     if (!canMipmap || !record || std::exchange(record->hasMipmaps, true) || isContextLost) return;
-    if (std::ranges::find(decoding, texture, &Tickets::value_type::first) != decoding.end()) return;
+    if (pending.getIsPictureComing(texture)) return;
     if (const auto* file = std::get_if<TextureRecords::FromFile>(&record->source)) {
         if (PictureDecoder::Ticket ticket = decoder.start(file->path, largestSide, true))
-            relevelling.emplace_back(texture, std::move(ticket));
+            pending.addMipmaps(texture, std::move(ticket));
     } else if (std::holds_alternative<TextureRecords::Drawing>(record->source)) {
         // One that is being drawn, or waits to be, gets them once it is drawn.
         if (texture == target || std::ranges::find(undrawn, texture) != undrawn.end()) return;
@@ -457,18 +425,8 @@ void GlRenderer::destroyTexture(TextureId texture) {
         glDeleteTextures(2, names);
     }
     if (target == texture) target = kNoTexture;
-    const auto isForgotten = [&](const auto& entry) {
-        if (entry.first != texture) return false;
-        PictureDecoder::cancel(entry.second);
-        return true;
-    };
-    std::erase_if(decoding, isForgotten);
-    std::erase_if(relevelling, isForgotten);
-    std::erase_if(mipmapping, [&](const Mipmapping& each) {
-        if (each.texture != texture) return false;
-        if (!isContextLost) glDeleteTextures(1, &each.name);
-        return true;
-    });
+    const std::vector<unsigned> beside = pending.forget(texture);
+    if (!isContextLost) glDeleteTextures(static_cast<GLsizei>(beside.size()), beside.data());
     textures.remove(texture);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/DriverWarmUp.h"
+#include "engine/render/gl/PendingUploads.h"
 #include "engine/render/gl/PictureDecoder.h"
 #include "engine/render/gl/TextureRecords.h"
 
@@ -64,7 +65,6 @@ public:
 
 private:
     using Record = TextureRecords::Record;
-    using Tickets = std::vector<std::pair<TextureId, PictureDecoder::Ticket>>;
 
     GlRenderer() = default;
 
@@ -93,7 +93,7 @@ private:
     // Those that are expected to be on the GPU by the end, and the first whatever it takes if it is sure.
     // True when one was left for want of time.
     bool uploadDecoded(std::chrono::steady_clock::time_point end, bool isFirstSure);
-    void startMipmapping(Tickets::iterator done);
+    void startMipmapping(TextureId texture);
     void finishMipmapping();
     void startFrameShares();
     void bindTarget(TextureId target, Size pixels, Rgba clearColour);
@@ -121,18 +121,7 @@ private:
     TextureRecords textures;
     std::mutex decodedMutex;
     std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
-    // The textures whose pictures are on their way, the oldest first.
-    Tickets decoding;
-    // Those whose mipmaps are made on the decoding threads, from their pictures or from their files decoded
-    // again.
-    Tickets relevelling;
-    // A large picture's mipmaps, the first already on the GPU, the oldest first.
-    struct Mipmapping {
-        TextureId texture;
-        unsigned name;               // GL's, of the texture beside the picture that holds them.
-        std::vector<Bitmap> levels;  // Those still to come.
-    };
-    std::vector<Mipmapping> mipmapping;
+    PendingUploads pending;
     // What the last uploads took, mostly the latest; until one has been timed, about what a software
     // driver takes.
     double uploadNanosecondsPerPixel = 4;
