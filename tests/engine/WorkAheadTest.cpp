@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReadAhead.h"
 #include "engine/core/SpareTimeWork.h"
+#include "engine/render/gl/DecodedAhead.h"
 #include "engine/render/gl/PictureDecoder.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
@@ -83,6 +85,32 @@ TEST(PictureDecoderTest, ACancelledPictureIsNotDecodedThoughItsTicketIsHeldElsew
     EXPECT_LT(decoded, kPictures / 2);
     const engine::PictureDecoder::Ticket wanted = decoder.start(path, 2048);
     EXPECT_TRUE(engine::PictureDecoder::take(wanted)) << "the threads go on with what is not cancelled";
+}
+
+// The thread that reads ahead decodes pictures for the drawing thread, which takes each once, as it comes: a
+// file that fails is taken as none, and a path never decoded ahead is left for the renderer to load.
+TEST(DecodedAheadTest, TheDrawingThreadTakesEachPictureOnceAsItComes) {
+    const TemporaryFolder folder;
+    const std::string picture = folder.writePicture("picture.png", 30, 20);
+    const std::string broken = folder.write("broken.png", "not a picture");
+    engine::DecodedAhead ahead;
+    std::jthread reader([&] {
+        ahead.decode(broken);
+        ahead.decode(picture);
+    });
+    std::optional<std::optional<engine::Bitmap>> taken;
+    while (!taken) taken = ahead.take(picture);
+    ASSERT_TRUE(taken->has_value());
+    EXPECT_EQ((*taken)->width, 30);
+    EXPECT_EQ((*taken)->height, 20);
+    EXPECT_EQ((*taken)->pixels.size(), 30U * 20U);
+    EXPECT_FALSE(ahead.take(picture).has_value()) << "taken once";
+
+    reader.join();
+    const auto failed = ahead.take(broken);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(failed->has_value());
+    EXPECT_FALSE(ahead.take(folder.pathOf("never.png")).has_value());
 }
 
 TEST(SpareTimeWorkTest, ItRunsOnceAskedInAFrameThatLeavesTheTimeItTook) {

@@ -278,19 +278,11 @@ TextureHandle GlRenderer::createTexture(int width, int height, std::span<const R
 }
 
 void GlRenderer::decodeAhead(const std::string& path) {
-    std::optional<Bitmap> bitmap = Bitmap::load(path);
-    const std::scoped_lock lock(decodedMutex);
-    decodedAhead.insert_or_assign(path, std::move(bitmap));
-}
-
-std::optional<std::optional<Bitmap>> GlRenderer::takeDecodedAhead(const std::string& path) {
-    const std::scoped_lock lock(decodedMutex);
-    if (auto decoded = decodedAhead.extract(path)) return std::move(decoded.mapped());
-    return std::nullopt;
+    decodedAhead.decode(path);
 }
 
 std::optional<TextureHandle> GlRenderer::loadTexture(const std::string& path) {
-    if (auto ahead = takeDecodedAhead(path)) return keepLoaded(path, *ahead);
+    if (auto ahead = decodedAhead.take(path)) return keepLoaded(path, *ahead);
     // A picture decoded on the way could otherwise come after the context's remake, which reads its file.
     if (isContextLost) return keepLoaded(path, Bitmap::load(path));
 

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +10,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/render/gl/DecodedAhead.h"
 #include "engine/render/gl/DriverWarmUp.h"
 #include "engine/render/gl/PendingUploads.h"
 #include "engine/render/gl/PictureDecoder.h"
@@ -85,8 +84,6 @@ private:
     void mipmapDrawing(const Record& record);
     void resumeFrame();
     void leaveAsNew() const;
-    // None when the picture was not decoded ahead; else what its decoding gave.
-    std::optional<std::optional<Bitmap>> takeDecodedAhead(const std::string& path);
     std::optional<TextureHandle> keepLoaded(const std::string& path, const std::optional<Bitmap>& bitmap);
     void finishUpload(TextureId texture);
     void makeMipmaps(TextureId texture, Bitmap picture);
@@ -119,8 +116,7 @@ private:
     // What the last drawings took each, mostly the latest; until one has been timed, a guess.
     double drawingMicroseconds = 1000;
     TextureRecords textures;
-    std::mutex decodedMutex;
-    std::map<std::string, std::optional<Bitmap>> decodedAhead;  // Guarded by the mutex.
+    DecodedAhead decodedAhead;
     PendingUploads pending;
     // What the last uploads took, mostly the latest; until one has been timed, about what a software
     // driver takes.
