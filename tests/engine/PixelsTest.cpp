@@ -335,6 +335,31 @@ TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfterAndStaysSharpAtIts
     }
 }
 
+// A new context decodes the files and a large picture's mipmaps again on the decoding threads, and draws the
+// frame that the old one drew, to the byte.
+TEST_F(StripesTest, ANewContextDrawsTheFrameThatTheOldOneDrew) {
+    writeStripes(1200, 400);
+    showStripes(0.3F);
+    auto* full = engine::Sprite::create("stripes.png");
+    full->setAnchor({0, 0});
+    full->setPosition({0, 150});
+    scene->addChild(full);
+    for (int each = 0; each < 3; ++each) {
+        scene->addChild(square({420.0F + 50.0F * static_cast<float>(each), 20}, each % 2 ? kRed : kBlue));
+    }
+    ASSERT_TRUE(getIsSmoothSoon());
+    engine::GlRenderer& gl = softwareGl();
+    engine::director().draw();
+    const engine::Bitmap before = gl.readSurface();
+
+    gl.loseContext();
+    ASSERT_TRUE(gl.remakeObjects());
+    engine::director().draw();
+    const engine::Bitmap after = gl.readSurface();
+    EXPECT_TRUE(after.pixels == before.pixels);
+    EXPECT_TRUE(getIsSmooth());
+}
+
 // Each level halves the one above, to a pixel, and averages the four pixels above each of its own; a side of
 // one keeps its one, and the last column or row of an odd side is left out.
 TEST(MipmapLevelsTest, HalveTheirPictureDownToAPixel) {

@@ -175,7 +175,8 @@ bool GlRenderer::remakeObjects() {
     if (!getIsLinked(texturedProgram) || !getIsLinked(plainProgram)) return false;
     warmUp.plan(texturedProgram, plainProgram, canMipmap);  // The driver's code went with the context.
 
-    textures.remakeAll([this](Record& record) { remake(record); },
+    const Remaking remaking = startRemaking();
+    textures.remakeAll([&](Record& record) { remake(record, remaking); },
                        [this](TextureId id, const Record& record) { replay(id, record); },
                        [](Record& record) {
                            glDeleteTextures(1, &record.name);
@@ -185,10 +186,37 @@ bool GlRenderer::remakeObjects() {
     return true;
 }
 
-void GlRenderer::remake(Record& record) {
-    const std::optional<Bitmap> picture = findPicture(record);
+// Every file is decoded on the decoding threads while the drawing thread puts those before it on the GPU;
+// so are the mipmaps of a large picture at hand.
+GlRenderer::Remaking GlRenderer::startRemaking() {
+    Remaking remaking;
+    textures.visitAll([&](const Record& record) {
+        const bool withMipmaps = record.hasMipmaps && canMipmap;
+        PictureDecoder::Ticket ticket;
+        if (const auto* file = std::get_if<TextureRecords::FromFile>(&record.source)) {
+            ticket = decoder.start(file->path, largestSide, withMipmaps);
+        } else if (withMipmaps && record.width * record.height > kMostPixelsMippedInAFrame) {
+            if (std::optional<Bitmap> picture = findPicture(record))
+                ticket = decoder.startMipmaps(std::move(*picture));
+        }
+        if (ticket) remaking.emplace(&record, std::move(ticket));
+    });
+    return remaking;
+}
+
+void GlRenderer::remake(Record& record, const Remaking& remaking) {
+    const auto found = remaking.find(&record);
+    const PictureDecoder::Ticket* ticket = found == remaking.end() ? nullptr : &found->second;
+    std::optional<Bitmap> picture = ticket ? PictureDecoder::take(*ticket) : findPicture(record);
+    // A file changed since is left clear.
+    if (picture && (picture->width != record.width || picture->height != record.height)) picture.reset();
     record.name = upload(record.width, record.height, picture ? picture->pixels.data() : nullptr);
-    if (record.hasMipmaps && canMipmap && picture) uploadMipmaps(*picture);
+    if (!record.hasMipmaps || !canMipmap || !picture) return;
+    if (ticket) {
+        uploadMipmaps(PictureDecoder::takeMipmaps(*ticket));
+    } else {
+        uploadMipmaps(*picture);
+    }
 }
 
 // What a texture shows, from what it was made of. None for a drawing, and for a file that fails now.

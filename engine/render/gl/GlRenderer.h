@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,12 @@ private:
     void makePrograms();
     TextureId keep(Record record);
     unsigned upload(int width, int height, const Rgba* pixels) const;
-    void remake(Record& record);
+    using Remaking = std::unordered_map<const Record*, PictureDecoder::Ticket>;
+
+    // The files of the textures, and the mipmaps of a large picture, for the decoding threads to make
+    // again, each by its record.
+    Remaking startRemaking();
+    void remake(Record& record, const Remaking& remaking);
     static std::optional<Bitmap> findPicture(const Record& record);
     void replay(TextureId id, const Record& record);
     // Of the drawings that wait, from the first, those whose pictures are at hand.

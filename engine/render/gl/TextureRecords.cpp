@@ -127,4 +127,10 @@ void TextureRecords::remakeAll(const std::function<void(Record&)>& remake,
     for (auto& [id, record] : keptForDrawings) unmake(record);
 }
 
+void TextureRecords::visitAll(const std::function<void(const Record&)>& visit) const {
+    for (const auto* records : {&this->records, &keptForDrawings}) {
+        for (const auto& [id, record] : *records) visit(record);
+    }
+}
+
 }  // namespace engine

@@ -77,6 +77,8 @@ public:
     void remakeAll(const std::function<void(Record&)>& remake,
                    const std::function<void(TextureId, const Record&)>& replay,
                    const std::function<void(Record&)>& unmake);
+    // Each record that remakeAll remakes, in the same order.
+    void visitAll(const std::function<void(const Record&)>& visit) const;
 
 private:
     Drawing* findDrawing(TextureId texture);
