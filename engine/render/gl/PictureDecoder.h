@@ -1,8 +1,8 @@
 // Decodes picture files on threads of its own, so that a scene can be built while the scene before it
-// still shows, and makes their mipmaps there too. The drawing thread reads each file and checks its layout
-// and header, so that a file that is cut short or claims an impossible size is known at once. It frees the
-// pixels once they are on the GPU; it also gives the buffer of a small picture, so that the decoding threads'
-// heaps keep no free blocks.
+// still shows, and makes their mipmaps there too. Each picture has a ticket, by which its pixels are taken.
+// The drawing thread reads each file and checks its layout and header as it starts it, so that a file that
+// is cut short or claims an impossible size is known at once. It also gives the buffer of a small picture,
+// and frees it once its pixels are on the GPU, so that the decoding threads' heaps keep no free blocks.
 #pragma once
 
 #include <condition_variable>
@@ -26,8 +26,8 @@ public:
     PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
-    // Waits for the picture that each thread is decoding; those still queued are not decoded, and their
-    // tickets are done and dropped.
+    // Waits for the picture that each thread is decoding. Those still queued are not decoded: their tickets
+    // are done, and give nothing.
     ~PictureDecoder();
 
     // Null for a file that is missing, cut short, wider or taller than the largest side, or of more pixels
@@ -39,12 +39,12 @@ public:
     static int widthOf(const Ticket& ticket);
     static int heightOf(const Ticket& ticket);
     static bool getIsDone(const Ticket& ticket);
-    // Waits until it is decoded. None when its pixels turned out damaged, or it was dropped.
+    // Waits until it is decoded. None when its pixels turned out damaged, or it was dropped or cancelled.
     static std::optional<Bitmap> take(const Ticket& ticket);
     // Waits for the levels below the picture, the largest first; none when its pixels turned out damaged.
     static std::vector<Bitmap> takeMipmaps(const Ticket& ticket);
-    // Its picture is no longer wanted: if no thread has begun it, it is dropped undecoded, whatever else
-    // holds the ticket.
+    // Its picture is no longer wanted: unless a thread has begun it, it is dropped undecoded, however many
+    // copies of the ticket are held.
     static void cancel(const Ticket& ticket);
 
 private:
