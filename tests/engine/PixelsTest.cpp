@@ -279,6 +279,14 @@ protected:
         return sprite;
     }
 
+    // Beside those that show already, at its size.
+    void addStripes(engine::Vec2 corner) const {
+        auto* full = engine::Sprite::create("stripes.png");
+        full->setAnchor({0, 0});
+        full->setPosition(corner);
+        scene->addChild(full);
+    }
+
     // Within the frames that a second gives.
     static bool getIsSmoothSoon() {
         bool isSmooth = false;
@@ -320,10 +328,7 @@ TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfterAndStaysSharpAtIts
     engine::GlRenderer& gl = softwareGl();
     writeStripes(1200, 400);
     showStripes(0.3F);
-    auto* full = engine::Sprite::create("stripes.png");
-    full->setAnchor({0, 0});
-    full->setPosition({0, 100});
-    scene->addChild(full);
+    addStripes({0, 100});
     for (int context = 0; context < 2; ++context) {
         if (context == 1) {
             gl.loseContext();
@@ -340,10 +345,7 @@ TEST_F(StripesTest, ALargePictureDrawnSmallIsSmoothedSoonAfterAndStaysSharpAtIts
 TEST_F(StripesTest, ANewContextDrawsTheFrameThatTheOldOneDrew) {
     writeStripes(1200, 400);
     showStripes(0.3F);
-    auto* full = engine::Sprite::create("stripes.png");
-    full->setAnchor({0, 0});
-    full->setPosition({0, 150});
-    scene->addChild(full);
+    addStripes({0, 150});
     for (int each = 0; each < 3; ++each) {
         scene->addChild(square({420.0F + 50.0F * static_cast<float>(each), 20}, each % 2 ? kRed : kBlue));
     }
