@@ -45,7 +45,7 @@ struct ServiceIdentifier {
 };
 
 // What the service calls each leaderboard and achievement but those of a theme, which its descriptor names
-// (data/ThemeDescriptor.cpp).
+// (data/ThemeDescriptorT0.cpp and on).
 inline constexpr ServiceIdentifier kServiceIdentifiers[] = {
     {"ts", "score_total"},       {"h100", "headshots_100"},     {"h500", "headshots_500"},
     {"h1000", "headshots_1000"}, {"h10000", "headshots_10000"}, {"w50", "weak_points_50"},
